@@ -1,0 +1,16 @@
+#pragma once
+// The program's life from entry to exit: open (or create) the database, bring its schema up to
+// date, run the main window, close everything.
+
+#include <QString>
+
+// "TESK.db" in the folder of the executable.
+QString defaultDatabasePath();
+
+// Registers the images of MyImages and the program's window icon.
+void registerImages();
+
+// The main routine. When the file cannot be opened, writes "Can't create or open database file"
+// and a line end to standard output and shows no window. Returns whether the main window ran.
+// A non-null `beforeRun` is called with the main window just before it runs (for tests).
+bool runTesk(const QString& databasePath, void (*beforeRun)(class TESK&) = nullptr);

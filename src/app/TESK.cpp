@@ -1,0 +1,78 @@
+#include "app/TESK.h"
+
+#include "app/AboutDlg.h"
+#include "db/Seed.h"
+#include "toolkit/DateFormat.h"
+#include "toolkit/Prompts.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+TESK::TESK() : menu_(new QMenuBar(this)), title_(QStringLiteral("TESK 1.0.1"))
+{
+    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
+    setDateScan(QStringLiteral("dmy"));
+
+    const int menuHeight = menu_->sizeHint().height();
+    applyLayout(320, 200);
+    setFixedSize(width(), height() + menuHeight);
+    setTitle(title_);
+    setModal(false);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setMenuBar(menu_);
+    frame->addStretch();
+    buildMenu();
+
+    seedDefaults();
+}
+
+template <class Dlg, class... Args>
+void TESK::open(Args&&... args)
+{
+    Dlg dlg(std::forward<Args>(args)...);
+    dlg.run();
+}
+
+void TESK::buildMenu()
+{
+    QMenu* file = menu_->addMenu(tr("File"));
+    file->addAction(tr("Manufacturers"));
+    file->addAction(tr("Games"));
+    file->addAction(tr("Locations"));
+    file->addAction(tr("Origins"));
+    file->addSeparator();
+    connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);
+
+    QMenu* pcb = menu_->addMenu(tr("PCB"));
+    pcb->addAction(tr("PCB list"));
+
+    QMenu* options = menu_->addMenu(tr("Options"));
+    QMenu* defaults = options->addMenu(tr("Default values"));
+    defaults->addAction(tr("PCB Faults"));
+    defaults->addAction(tr("PCB States"));
+    defaults->addAction(tr("PCB Types"));
+
+    connect(menu_->addAction(tr("?")), &QAction::triggered, this,
+            [this] { open<AboutDlg>(title_); });
+}
+
+void TESK::exitPrompt()
+{
+    if (PromptOKCancel(tr("Exit TESK ?")))
+        breakLoop(IDOK);
+}
+
+bool TESK::event(QEvent* e)
+{
+    // Tab does not move the focus inside the main window; Shift+Tab and the arrows do.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier))
+            return true;
+    }
+    return WithTESKLayout<TopWindow>::event(e);
+}

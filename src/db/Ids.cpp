@@ -1,0 +1,34 @@
+#include "db/Ids.h"
+
+const SqlId MAKER("MAKER");
+const SqlId ID("ID");
+const SqlId MAKER_NAME("MAKER_NAME");
+const SqlId GAME("GAME");
+const SqlId MAKER_ID("MAKER_ID");
+const SqlId GAME_NAME("GAME_NAME");
+const SqlId PCB_TYPE("PCB_TYPE");
+const SqlId LABEL("LABEL");
+const SqlId PCB_STATE("PCB_STATE");
+const SqlId INK("INK");
+const SqlId PAPER("PAPER");
+const SqlId PCB_FAULT("PCB_FAULT");
+const SqlId PCB("PCB");
+const SqlId GAME_ID("GAME_ID");
+const SqlId PCB_TYPE_ID("PCB_TYPE_ID");
+const SqlId PCB_STATE_ID("PCB_STATE_ID");
+const SqlId PCB_FAULT_OPTION("PCB_FAULT_OPTION");
+const SqlId TAG("TAG");
+const SqlId LOCATION_ID("LOCATION_ID");
+const SqlId ORIGIN_ID("ORIGIN_ID");
+const SqlId LAST_TEST_DATE("LAST_TEST_DATE");
+const SqlId PCB_ACTION("PCB_ACTION");
+const SqlId PCB_ID("PCB_ID");
+const SqlId PARENT_ID("PARENT_ID");
+const SqlId ACTION_DATE("ACTION_DATE");
+const SqlId COMMENTARY("COMMENTARY");
+const SqlId FINISHED("FINISHED");
+const SqlId ACTION_TYPE("ACTION_TYPE");
+const SqlId LOCATION("LOCATION");
+const SqlId ORIGIN("ORIGIN");
+const SqlId NAME("NAME");
+const SqlId COUNT("count(*)");

@@ -1,0 +1,95 @@
+#include "toolkit/AttrText.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QDateTime>
+
+QColor colorFromValue(int value)
+{
+    if (value < 0 || (value & 0xFF000000))
+        return {};
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int valueFromColor(const QColor& c)
+{
+    if (!c.isValid())
+        return NoColor;
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+QString displayText(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<AttrText>())
+        return v.value<AttrText>().text;
+    return v.toString();
+}
+
+namespace {
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNullValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().isEmpty();
+    if (v.metaType() == QMetaType::fromType<AttrText>())
+        return v.value<AttrText>().text.isEmpty();
+    return false;
+}
+
+const QCollator& collator()
+{
+    static const QCollator c = [] {
+        QCollator k;
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        k.setNumericMode(false);
+        return k;
+    }();
+    return c;
+}
+} // namespace
+
+int stdValueCompare(const QVariant& a, const QVariant& b)
+{
+    const bool na = isNullValue(a), nb = isNullValue(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate) {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const QString x = displayText(a), y = displayText(b);
+    const int c = collator().compare(x, y);
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    const int d = x.compare(y);
+    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The database session: one SQLite connection, the process-wide default session, the query
+// object `Sql`, named identifiers `SqlId` and a small statement builder that binds every value.
+//
+// Values travel as QVariant:
+//   - a null QVariant is SQL NULL, and NULL reads back as a null QVariant;
+//   - an empty QString is written as NULL;
+//   - integers read back as qlonglong, reals as double, text as QString;
+//   - a QDate is written as "yyyy-MM-dd", a QDateTime as "yyyy-MM-dd HH:mm:ss"; a result column
+//     whose declared type is exactly "date" / "datetime" reads back as QDate / QDateTime.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A named SQL identifier (a table or column name, or an expression such as "count(*)").
+class SqlId {
+public:
+    SqlId() = default;
+    explicit SqlId(const char* name) : name_(QString::fromLatin1(name)) {}
+    explicit SqlId(const QString& name) : name_(name) {}
+    const QString& toString() const { return name_; }
+    QString of(const SqlId& table) const { return table.name_ + '.' + name_; }
+    bool operator==(const SqlId& o) const { return name_ == o.name_; }
+    bool isEmpty() const { return name_.isEmpty(); }
+
+private:
+    QString name_;
+};
+
+class Session {
+public:
+    Session();
+    ~Session(); // closes the connection and uninstalls itself when it is the default session
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Opens the file for reading and writing, creating it when absent. Fails (and leaves the
+    // file as it was) when the file is not a database, is damaged so that its schema cannot be
+    // read, or can only be opened for reading.
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_; }
+    QString path() const { return path_; }
+
+    static Session* defaultSession();
+    static void setDefault(Session* s);
+
+    // Runs one statement (no rows expected). Returns false and records the error on failure.
+    bool execute(const QString& sql, const QVariantList& params = {});
+
+    // Error state: kept until cleared.
+    bool wasError() const { return errorCode_ != 0; }
+    int errorCode() const { return errorCode_; }
+    QString errorText() const { return errorText_; }
+    QString errorStatement() const { return errorStatement_; }
+    void clearError();
+
+    qint64 lastInsertId() const;
+
+    bool begin();
+    bool commit();
+    bool rollback();
+
+    // Every statement text handed to SQLite is passed to the trace, in order.
+    void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
+
+    // Used by Sql.
+    sqlite3_stmt* prepare(const QString& sql);
+    void setError(int code, const QString& text, const QString& statement);
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int errorCode_ = 0;
+    QString errorText_;
+    QString errorStatement_;
+    std::function<void(const QString&)> trace_;
+};
+
+// A statement text with its parameters, in order.
+struct SqlStatement {
+    QString text;
+    QVariantList params;
+};
+
+// The query object. Runs on the given session, or on the default session when none is given.
+class Sql {
+public:
+    explicit Sql(Session* session = nullptr);
+    ~Sql();
+    Sql(const Sql&) = delete;
+    Sql& operator=(const Sql&) = delete;
+
+    // Prepares and runs the text with "?" parameters bound in order. The first row (if any) is
+    // read by the first fetch(). Returns false on failure; the session keeps the error.
+    bool execute(const QString& sql, const QVariantList& params = {});
+    bool execute(const SqlStatement& st) { return execute(st.text, st.params); }
+
+    // Moves to the next row; false when there is none (or on error).
+    bool fetch();
+
+    int columns() const;
+    QString columnName(int i) const;
+    QVariant operator[](int i) const;
+    QVariant operator[](const SqlId& id) const; // by column name, case-insensitive
+    QVariantList row() const;
+
+    bool ok() const { return ok_; }
+    qint64 lastInsertId() const;
+    bool wasError() const;
+    QString errorText() const;
+    Session* session() const { return session_; }
+
+private:
+    void finish();
+    Session* session_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QStringList declTypes_;
+    bool pending_ = false; // a row was stepped by execute() and not yet handed out
+    bool hasRow_ = false;
+    bool ok_ = false;
+    QString text_;
+};
+
+// Binds the value as SQLite would store it under the rules at the top of this file.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
+
+// Statement builder. Every value becomes a "?" parameter; identifiers are the program's own.
+class SqlCond {
+public:
+    SqlCond() = default;
+    SqlCond(const QString& text, const QVariantList& params) : text(text), params(params) {}
+    QString text;
+    QVariantList params;
+};
+SqlCond operator==(const SqlId& col, const QVariant& value);
+SqlCond operator&&(const SqlCond& a, const SqlCond& b);
+
+class SqlSelect {
+public:
+    explicit SqlSelect(const QList<SqlId>& columns);
+    SqlSelect& from(const SqlId& table);
+    SqlSelect& where(const SqlCond& cond);
+    SqlSelect& orderBy(const SqlId& col, bool descending = false);
+    SqlStatement statement() const;
+    operator SqlStatement() const { return statement(); }
+
+private:
+    QList<SqlId> columns_;
+    SqlId table_;
+    SqlCond where_;
+    QStringList order_;
+};
+
+class SqlInsert {
+public:
+    explicit SqlInsert(const SqlId& table) : table_(table) {}
+    SqlInsert& operator()(const SqlId& col, const QVariant& value);
+    SqlStatement statement() const;
+    operator SqlStatement() const { return statement(); }
+
+private:
+    SqlId table_;
+    QList<SqlId> cols_;
+    QVariantList values_;
+};
+
+class SqlUpdate {
+public:
+    explicit SqlUpdate(const SqlId& table) : table_(table) {}
+    SqlUpdate& operator()(const SqlId& col, const QVariant& value);
+    SqlUpdate& where(const SqlCond& cond);
+    SqlStatement statement() const;
+    operator SqlStatement() const { return statement(); }
+
+private:
+    SqlId table_;
+    QList<SqlId> cols_;
+    QVariantList values_;
+    SqlCond where_;
+};
+
+class SqlDelete {
+public:
+    explicit SqlDelete(const SqlId& table) : table_(table) {}
+    SqlDelete& where(const SqlCond& cond);
+    SqlStatement statement() const;
+    operator SqlStatement() const { return statement(); }
+
+private:
+    SqlId table_;
+    SqlCond where_;
+};
+
+// Runs a statement on the default session (or the given one).
+bool SqlExecute(const SqlStatement& st, Session* session = nullptr);
+
+// Runs the statements one by one inside one transaction; rolls back and returns false at the
+// first failure (the session keeps that failure's error).
+bool SqlTransaction(const QList<SqlStatement>& statements, Session* session = nullptr);

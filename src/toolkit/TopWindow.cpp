@@ -1,0 +1,117 @@
+#include "toolkit/TopWindow.h"
+
+#include "toolkit/Prompts.h"
+#include "toolkit/ValueCtrl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QPushButton>
+#include <cmath>
+
+TopWindow::TopWindow(QWidget* parent) : QDialog(parent)
+{
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+double TopWindow::layoutScale()
+{
+    // Layout units are pixels at a standard font 16 pixels high; larger fonts scale them up.
+    const double h = QFontMetricsF(QApplication::font()).height();
+    return std::max(1.0, h / 16.0);
+}
+
+int TopWindow::scaled(int layoutUnits)
+{
+    return int(std::lround(layoutUnits * layoutScale()));
+}
+
+namespace {
+void scaleChildren(QWidget* w, double f)
+{
+    if (w->layout())
+        return;
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->isWindow())
+            continue;
+        const QRect g = c->geometry();
+        c->setGeometry(int(std::lround(g.x() * f)), int(std::lround(g.y() * f)),
+                       int(std::lround(g.width() * f)), int(std::lround(g.height() * f)));
+        scaleChildren(c, f);
+    }
+}
+} // namespace
+
+void TopWindow::applyLayout(int designWidth, int designHeight)
+{
+    const double f = layoutScale();
+    if (f != 1.0)
+        scaleChildren(this, f);
+    setFixedSize(scaled(designWidth), scaled(designHeight));
+}
+
+int TopWindow::run()
+{
+    if (!parentWidget()) {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (!owner)
+            owner = QApplication::activeWindow();
+        if (owner && owner != this) {
+            const Qt::WindowFlags f = windowFlags();
+            setParent(owner, f);
+        }
+    }
+    return exec();
+}
+
+void TopWindow::okCancel(QPushButton* ok, QPushButton* cancel)
+{
+    if (ok) {
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &TopWindow::acceptWindow);
+    }
+    if (cancel)
+        connect(cancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+}
+
+void TopWindow::closeButton(QPushButton* button, int code)
+{
+    connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
+}
+
+bool TopWindow::acceptCheck()
+{
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(this) || !w->isEnabled() || !isValueCtrl(w))
+            continue;
+        const QString err = ctrlError(w);
+        if (!err.isEmpty()) {
+            Exclamation(err);
+            w->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TopWindow::acceptWindow()
+{
+    if (acceptCheck())
+        done(IDOK);
+}
+
+void TopWindow::reject()
+{
+    done(IDCANCEL);
+}
+
+void TopWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    done(IDCANCEL);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A top-level window run modally with a result code. Layout windows derive from
+// With<Name>Layout<TopWindow>, which sets up the Qt Designer form <Name>Layout on the window; the
+// form's geometry is in layout units, which applyLayout() scales with the standard font.
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+
+class TopWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum { IDOK = 1, IDCANCEL = 2, IDCLOSE = 999 };
+
+    explicit TopWindow(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title) { setWindowTitle(title); }
+    QString title() const { return windowTitle(); }
+
+    // Scales the children of the form from layout units and fixes the window's size to the
+    // design size (windows are not sizeable).
+    void applyLayout(int designWidth, int designHeight);
+    static double layoutScale();
+    static int scaled(int layoutUnits);
+
+    // Runs the window modally over the active window; returns the code given to breakLoop(),
+    // IDOK for an accepted OK, IDCANCEL for Cancel or the close box.
+    int run();
+    void breakLoop(int code) { done(code); }
+
+    // OK runs the accept check and ends with IDOK; Cancel ends with IDCANCEL.
+    void okCancel(QPushButton* ok, QPushButton* cancel);
+    // The button ends the run with the code (999 for the list windows' "Close").
+    void closeButton(QPushButton* button, int code = IDCLOSE);
+
+    // Checks every visible, enabled value control of the window. On the first refused value it
+    // shows the control's message, gives that control the focus and returns false.
+    virtual bool acceptCheck();
+
+    // Closes with IDOK after a successful check.
+    void acceptWindow();
+
+protected:
+    void reject() override; // Escape and the close box
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// Used by the With<Name>Layout templates generated for each form.
+template <class Ui, class Base>
+class WithLayout : public Base, public Ui {
+public:
+    explicit WithLayout(QWidget* parent = nullptr) : Base(parent) { Ui::setupUi(this); }
+};
