@@ -6,7 +6,7 @@ TEST_BUILD ?= build-test
 TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-build
+.PHONY: all deps build run test test-build bench
 
 all: build
 
@@ -29,3 +29,8 @@ test: test-build
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Builds the benchmark and runs it with its default sizes (about two minutes).
+bench: build
+	@cmake --build $(BUILD) --target tesk_bench tesk_start_probe empty_qt
+	./$(BUILD)/bench/tesk_bench
