@@ -89,7 +89,7 @@ public:
         int pos_ = 0;
         int index_ = 0;
         QString header_;
-        QWidget* editor_ = nullptr;
+        QPointer<QWidget> editor_; // the window's widget, which may go before the grid
         std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
         const GridDisplay* display_ = nullptr;
