@@ -90,6 +90,7 @@ public:
         int index_ = 0;
         QString header_;
         QPointer<QWidget> editor_; // the window's widget, which may go before the grid
+        QPointer<QWidget> home_;   // the editor's parent before the grid took it
         std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
         const GridDisplay* display_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -64,10 +65,15 @@ QByteArray validDatabase()
 }
 
 
-int countRows(const QString& db, const char* sql)
+// Counts rows of the file. While the program runs, `noLocks` reads without taking SQLite's
+// shared lock, so that the poll cannot make the program's start-up writes fail.
+int countRows(const QString& db, const char* sql, bool noLocks = false)
 {
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    const QByteArray name = noLocks ? "file:" + QUrl::toPercentEncoding(db, "/") + "?immutable=1"
+                                    : db.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(h);
         return -1;
     }
@@ -152,7 +158,7 @@ void TestStartup::databaseIsBesideTheExecutable()
     QVERIFY(p.waitForStarted());
     const QString db = dir.filePath(QStringLiteral("TESK.db"));
     // The main window runs until it is closed: wait for the seeding, then end the process.
-    QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT", true), 6, 20000);
     p.kill();
     p.waitForFinished();
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("TESK.db"))));
