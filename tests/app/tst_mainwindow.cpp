@@ -1,0 +1,169 @@
+// The main window, its menus, the exit prompt and the About window.
+#include "TestSupport.h"
+#include "app/AboutDlg.h"
+#include "app/TESK.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+QStringList entries(const QMenu* m)
+{
+    QStringList out;
+    for (QAction* a : m->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                                 : a->menu() ? a->text() + QStringLiteral(" >") : a->text());
+    return out;
+}
+
+QAction* topEntry(TESK& w, const QString& text)
+{
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void captionAndMenus();
+    void exitAsksAndOkEnds();
+    void exitCancelKeepsRunning();
+    void closeBoxEndsWithoutAsking();
+    void questionMarkOpensAbout();
+    void aboutText();
+    void tabDoesNothing();
+    void buildingTheWindowSeedsTheDefaults();
+};
+
+void TestMainWindow::captionAndMenus()
+{
+    TestDb db;
+    TESK w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("TESK 1.0.1"));
+    QStringList top;
+    for (QAction* a : w.menuBar()->actions())
+        top << a->text();
+    QCOMPARE(top, QStringList({"File", "PCB", "Options", "?"}));
+    QCOMPARE(entries(topEntry(w, "File")->menu()),
+             QStringList({"Manufacturers", "Games", "Locations", "Origins", "-", "Exit"}));
+    QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list"}));
+    QMenu* options = topEntry(w, "Options")->menu();
+    QCOMPARE(entries(options), QStringList({"Default values >"}));
+    QCOMPARE(entries(options->actions().first()->menu()),
+             QStringList({"PCB Faults", "PCB States", "PCB Types"}));
+    QVERIFY(!topEntry(w, "?")->menu()); // a command in the bar itself
+    for (QAction* a : w.menuBar()->actions()) {
+        QVERIFY(a->shortcut().isEmpty());
+        QVERIFY(a->icon().isNull());
+    }
+}
+
+void TestMainWindow::exitAsksAndOkEnds()
+{
+    TestDb db;
+    TESK w;
+    QString text, caption;
+    whenModal([&](QWidget* box) {
+        caption = box->windowTitle();
+        auto* m = qobject_cast<QMessageBox*>(box);
+        QVERIFY(m);
+        text = m->text();
+        QCOMPARE(m->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(m->button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(m->icon(), QMessageBox::Question);
+        m->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(0, &w, [&] { topEntry(w, "File")->menu()->actions().last()->trigger(); });
+    QCOMPARE(w.run(), int(TopWindow::IDOK));
+    QCOMPARE(text, QStringLiteral("Exit TESK ?"));
+    QCOMPARE(caption, QCoreApplication::applicationName());
+}
+
+void TestMainWindow::exitCancelKeepsRunning()
+{
+    TestDb db;
+    TESK w;
+    bool stillRunning = false;
+    answerBox(QMessageBox::Cancel);
+    QTimer::singleShot(0, &w, [&] {
+        w.exitPrompt();
+        stillRunning = w.isVisible();
+        w.close();
+    });
+    QCOMPARE(w.run(), int(TopWindow::IDCANCEL));
+    QVERIFY(stillRunning);
+}
+
+void TestMainWindow::closeBoxEndsWithoutAsking()
+{
+    TestDb db;
+    TESK w;
+    QTimer::singleShot(0, &w, [&] { w.close(); });
+    QCOMPARE(w.run(), int(TopWindow::IDCANCEL));
+    QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+    for (QWidget* t : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(t) || !t->isVisible());
+}
+
+void TestMainWindow::questionMarkOpensAbout()
+{
+    TestDb db;
+    TESK w;
+    w.show();
+    QString title;
+    bool mainDisabled = false;
+    whenModal([&](QWidget* dlg) {
+        title = dlg->windowTitle();
+        mainDisabled = !w.isEnabled() || QApplication::activeModalWidget() == dlg;
+        QVERIFY(qobject_cast<AboutDlg*>(dlg));
+        dlg->close();
+    });
+    topEntry(w, "?")->trigger();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(title, QStringLiteral("About"));
+    QVERIFY(mainDisabled);
+}
+
+void TestMainWindow::aboutText()
+{
+    AboutDlg dlg(QStringLiteral("TESK 1.0.1"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("About"));
+    QVERIFY(dlg.findChildren<QAbstractButton*>().isEmpty());
+    const QString plain = dlg.RTC_About->toPlainText();
+    QCOMPARE(plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList({"TESK 1.0.1", "Created by the TESK developers", "Homepage"}));
+    const QString html = AboutDlg::aboutText(QStringLiteral("TESK 1.0.1"), AboutDlg::homepage());
+    QVERIFY(html.contains(QStringLiteral("<b>TESK 1.0.1</b>")));
+    QVERIFY(AboutDlg::homepage().endsWith(QStringLiteral("/README.md")));
+    QVERIFY(html.contains(QStringLiteral("href=\"") + AboutDlg::homepage() + QStringLiteral("\">Homepage</a>")));
+    QCOMPARE(dlg.minimumSize(), dlg.maximumSize()); // not sizeable
+}
+
+void TestMainWindow::tabDoesNothing()
+{
+    TestDb db;
+    TESK w;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(QApplication::sendEvent(&w, &tab));
+    QVERIFY(tab.isAccepted());
+}
+
+void TestMainWindow::buildingTheWindowSeedsTheDefaults()
+{
+    TestDb db(false);
+    QCOMPARE(db.count(QStringLiteral("PCB_STATE")), 0);
+    TESK w;
+    QCOMPARE(db.count(QStringLiteral("PCB_TYPE")), 3);
+    QCOMPARE(db.count(QStringLiteral("PCB_STATE")), 8);
+    QCOMPARE(db.count(QStringLiteral("PCB_FAULT")), 6);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,170 @@
+// The session: values in and out, the error state, the statement builder.
+#include "TestSupport.h"
+#include "toolkit/Session.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void emptyTextIsNull();
+    void dateColumnsReadBackAsDates();
+    void errorStateIsKeptUntilCleared();
+    void builderBindsEveryValue();
+    void transactionRollsBackOnFailure();
+    void openRefusesFilesThatAreNotDatabases_data();
+    void openRefusesFilesThatAreNotDatabases();
+};
+
+void TestSession::roundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored"); // typeof() as SQLite reports it
+    QTest::newRow("int") << QVariant(42) << "ORIGIN_ID" << "integer";
+    QTest::newRow("negative colour") << QVariant(-1) << "ORIGIN_ID" << "integer";
+    QTest::newRow("int in a text column") << QVariant(1) << "TAG" << "text";
+    QTest::newRow("text") << QVariant(QStringLiteral("Street Fighter II")) << "TAG" << "text";
+    QTest::newRow("quotes") << QVariant(QStringLiteral("it's \"x\"; drop table PCB;--")) << "TAG"
+                            << "text";
+    QTest::newRow("unicode") << QVariant(QStringLiteral("ストリート 🎮 עברית")) << "TAG" << "text";
+    QTest::newRow("null") << QVariant() << "TAG" << "null";
+}
+
+void TestSession::roundTrip()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    TestDb db;
+    Sql q;
+    QVERIFY(q.execute(QStringLiteral("insert into PCB(%1) values (?)").arg(column), {value}));
+    const qint64 id = q.lastInsertId();
+    QCOMPARE(db.value(QStringLiteral("select typeof(%1) from PCB where ID = ?").arg(column), {id})
+                 .toString(),
+             stored);
+    QVERIFY(q.execute(QStringLiteral("select %1 from PCB where ID = ?").arg(column), {id}));
+    QVERIFY(q.fetch());
+    if (value.isValid())
+        QCOMPARE(q[0].toString(), value.toString());
+    else
+        QVERIFY(q[0].isNull());
+    QVERIFY(!q.fetch());
+}
+
+void TestSession::emptyTextIsNull()
+{
+    TestDb db;
+    QVERIFY(SqlExecute(SqlInsert(SqlId("PCB"))(SqlId("TAG"), QString())));
+    QVERIFY(SqlExecute(SqlInsert(SqlId("PCB"))(SqlId("TAG"), QStringLiteral(""))));
+    QCOMPARE(db.value(QStringLiteral("select count(*) from PCB where TAG is null")).toInt(), 2);
+}
+
+void TestSession::dateColumnsReadBackAsDates()
+{
+    TestDb db;
+    Sql q;
+    QVERIFY(q.execute(QStringLiteral("insert into PCB(LAST_TEST_DATE) values (?)"),
+                      {QDate(2012, 3, 5)}));
+    QVERIFY(q.execute(QStringLiteral("insert into PCB_ACTION(ACTION_DATE) values (?)"),
+                      {QDateTime(QDate(2012, 3, 5), QTime(14, 7))}));
+    QCOMPARE(db.value(QStringLiteral("select LAST_TEST_DATE from PCB")).toString(),
+             QStringLiteral("2012-03-05"));
+    QCOMPARE(db.value(QStringLiteral("select ACTION_DATE || '' from PCB_ACTION")).toString(),
+             QStringLiteral("2012-03-05 14:07:00"));
+
+    QVERIFY(q.execute(QStringLiteral("select LAST_TEST_DATE from PCB")) && q.fetch());
+    QCOMPARE(q[0].typeId(), int(QMetaType::QDate));
+    QCOMPARE(q[0].toDate(), QDate(2012, 3, 5));
+    QVERIFY(q.execute(QStringLiteral("select ACTION_DATE from PCB_ACTION")) && q.fetch());
+    QCOMPARE(q[0].typeId(), int(QMetaType::QDateTime));
+    QCOMPARE(q[0].toDateTime(), QDateTime(QDate(2012, 3, 5), QTime(14, 7)));
+}
+
+void TestSession::errorStateIsKeptUntilCleared()
+{
+    TestDb db;
+    Sql q;
+    QVERIFY(!q.execute(QStringLiteral("select 1 from NOWHERE")));
+    QVERIFY(db.session().wasError());
+    QVERIFY(db.session().errorText().contains(QStringLiteral("NOWHERE")));
+    QCOMPARE(db.session().errorStatement(), QStringLiteral("select 1 from NOWHERE"));
+    QVERIFY(q.execute(QStringLiteral("select 1")));
+    QVERIFY(db.session().wasError()); // a later success does not clear it
+    db.session().clearError();
+    QVERIFY(!db.session().wasError());
+}
+
+void TestSession::builderBindsEveryValue()
+{
+    TestDb db;
+    const QString nasty = QStringLiteral("x' or '1'='1");
+    db.startTrace();
+    QVERIFY(SqlExecute(SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), nasty)));
+    const qint64 id = db.session().lastInsertId();
+    QVERIFY(SqlExecute(SqlUpdate(SqlId("LOCATION"))(SqlId("LABEL"), nasty + nasty)
+                           .where(SqlId("ID") == id)));
+    Sql q;
+    QVERIFY(q.execute(SqlSelect({SqlId("ID"), SqlId("LABEL")})
+                          .from(SqlId("LOCATION"))
+                          .where(SqlId("LABEL") == nasty + nasty)
+                          .orderBy(SqlId("LABEL"))));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[SqlId("label")].toString(), nasty + nasty);
+    QVERIFY(SqlExecute(SqlDelete(SqlId("LOCATION")).where(SqlId("ID") == id)));
+    QCOMPARE(db.trace(),
+             QStringList({QStringLiteral("insert into LOCATION(LABEL) values (?)"),
+                          QStringLiteral("update LOCATION set LABEL = ? where ID = ?"),
+                          QStringLiteral("select ID, LABEL from LOCATION where LABEL = ? order by LABEL"),
+                          QStringLiteral("delete from LOCATION where ID = ?")}));
+    QCOMPARE(db.count(QStringLiteral("LOCATION")), 0);
+}
+
+void TestSession::transactionRollsBackOnFailure()
+{
+    TestDb db;
+    const bool ok = SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("A")),
+                                    SqlStatement{QStringLiteral("insert into NOWHERE values (1)"), {}}});
+    QVERIFY(!ok);
+    QCOMPARE(db.count(QStringLiteral("LOCATION")), 0);
+    QVERIFY(db.session().errorText().contains(QStringLiteral("NOWHERE")));
+    // The session is usable afterwards: no transaction is left open.
+    QVERIFY(SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("B"))}));
+    QCOMPARE(db.count(QStringLiteral("LOCATION")), 1);
+}
+
+void TestSession::openRefusesFilesThatAreNotDatabases_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text") << QByteArray("this is not a database\n").repeated(200);
+    QTest::newRow("binary") << QByteArray(5000, '\xA5');
+    QByteArray header("SQLite format 3");
+    header.append('\0');
+    header.append(QByteArray(84, '\xFF'));
+    QTest::newRow("damaged header") << header + QByteArray(4096, '\0');
+}
+
+void TestSession::openRefusesFilesThatAreNotDatabases()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.db"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    Session s;
+    QVERIFY(!s.open(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
