@@ -1,0 +1,23 @@
+#include "reference/OriginDlg.h"
+
+#include "reference/OkCancelOrder.h"
+
+#include <QTextDocument>
+
+OriginDlg::OriginDlg()
+{
+    applyLayout(400, 200);
+    setTitle(tr("Origin"));
+    arrangeOkCancel(ok, cancel);
+    okCancel(ok, cancel);
+    // The one-line fields show their line without the editor's wide inner margin.
+    LE_Name->document()->setDocumentMargin(1);
+    LE_Origin->document()->setDocumentMargin(1);
+}
+
+void OriginDlg::tabMovesFocus()
+{
+    LE_Name->setTabChangesFocus(true);
+    LE_Origin->setTabChangesFocus(true);
+    DE_Comment->setTabChangesFocus(true);
+}
