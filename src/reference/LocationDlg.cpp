@@ -1,5 +1,6 @@
 #include "reference/LocationDlg.h"
 
+#include "db/Ids.h"
 #include "reference/OkCancelOrder.h"
 
 #include <QTextDocument>
@@ -13,4 +14,5 @@ LocationDlg::LocationDlg()
     // The one-line field shows its line without the editor's wide inner margin.
     LE_Label->document()->setDocumentMargin(1);
     LE_Label->setFocus();
+    ctrls(LABEL, LE_Label);
 }

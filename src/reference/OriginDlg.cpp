@@ -1,5 +1,6 @@
 #include "reference/OriginDlg.h"
 
+#include "db/Ids.h"
 #include "reference/OkCancelOrder.h"
 
 #include <QTextDocument>
@@ -13,6 +14,7 @@ OriginDlg::OriginDlg()
     // The one-line fields show their line without the editor's wide inner margin.
     LE_Name->document()->setDocumentMargin(1);
     LE_Origin->document()->setDocumentMargin(1);
+    ctrls(NAME, LE_Name)(ORIGIN, LE_Origin)(COMMENTARY, DE_Comment);
 }
 
 void OriginDlg::tabMovesFocus()

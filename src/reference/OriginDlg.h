@@ -1,8 +1,9 @@
 #pragma once
 
 #include "layouts/OriginLayout.h"
+#include "toolkit/Ctrls.h"
 
-// The form of one origin: name, origin text and comment.
+// The form of one origin: name, origin text and comment. Enter starts a new line in each field.
 class OriginDlg : public WithOriginLayout<TopWindow> {
     Q_OBJECT
 public:
@@ -10,4 +11,6 @@ public:
 
     // Makes Tab in the three fields move the focus on instead of typing a tab character.
     void tabMovesFocus();
+
+    Ctrls ctrls; // NAME - LE_Name, ORIGIN - LE_Origin, COMMENTARY - DE_Comment
 };
