@@ -33,14 +33,22 @@ GameDlg::GameDlg()
 
     TAB_game->query();
     TAB_game->doColumnSort(1);
+    noCurrentRow();
+}
+
+void GameDlg::noCurrentRow()
+{
     TAB_game->clearCursor();
+    // Marks the empty current index as chosen, so that the view does not make its first row
+    // current when it next gets the focus.
+    TAB_game->setCurrentIndex(QModelIndex());
 }
 
 void GameDlg::Load()
 {
     TAB_game->query();
     TAB_game->reSort();
-    TAB_game->clearCursor();
+    noCurrentRow();
 }
 
 void GameDlg::GameMenu(QMenu& menu)
@@ -78,5 +86,5 @@ void GameDlg::AcceptGame()
 void GameDlg::SortGames(int col)
 {
     TAB_game->columnSort(col);
-    TAB_game->clearCursor();
+    noCurrentRow();
 }

@@ -25,4 +25,7 @@ public:
 
     DropList makerList; // the manufacturer column's in-place editor: MAKER.ID - MAKER_NAME
     QLineEdit nameEdit; // the name column's in-place editor
+
+private:
+    void noCurrentRow();
 };
