@@ -40,9 +40,6 @@ GameDlg::GameDlg()
 void GameDlg::noCurrentRow()
 {
     TAB_game->clearCursor();
-    // Marks the empty current index as chosen, so that the view does not make its first row
-    // current when it next gets the focus.
-    TAB_game->setCurrentIndex(QModelIndex());
 }
 
 void GameDlg::Load()

@@ -704,6 +704,9 @@ bool ArrayCtrl::setCursor(int row)
 void ArrayCtrl::clearCursor()
 {
     selectionModel()->clear();
+    // Marks the empty current index as chosen, so that the view does not make its first row
+    // current when it next gets the focus.
+    setCurrentIndex(QModelIndex());
 }
 
 int ArrayCtrl::scrollPos() const
