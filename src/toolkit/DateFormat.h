@@ -9,26 +9,37 @@
 // any run of characters that are neither letters nor digits; a month name or its short form may
 // stand in the month's place; missing trailing parts take today's values; years below 20 are
 // 2000 + n, 20 to 99 are 1900 + n; only non-digits may follow the date. Empty text is a null
-// date.
+// date. Years above 9999 are refused: the database keeps four-digit years.
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 void setDateFormat(const QString& format);
+// The order is a permutation of "d", "m" and "y" (any case); any other text is ignored.
 void setDateScan(const QString& order);
 QString dateFormat();
 QString dateScan();
 
+// printf-like formatting with optional argument positions: "%N:spec" takes argument N
+// (1-based), a plain "%spec" takes the argument after the one used last; "%%" is a percent
+// sign. A spec is [flags "-+ 0#"][width][.precision] and one of d i u x X o s c. A missing
+// argument formats as an empty text. Widths and precisions are capped at 100.
+QString formatArgs(const QString& format, const QVariantList& args);
+
 QString formatDate(const QDate& d);
 QString formatDateTime(const QDateTime& dt, bool seconds = true);
 
-// Scans a date. Returns false for a text that is refused; an empty text gives a null date and
-// true. `today` supplies the parts left out.
+// Scans a date. Returns false for a text that is refused; an empty (or all-blank) text gives a
+// null date and true. `today` supplies the parts left out.
 bool scanDate(const QString& text, QDate& out, const QDate& today = QDate::currentDate());
 
-// Scans a date, optionally followed by hours, ":" minutes and ":" seconds. `dateError` tells
-// whether a refusal came from the date part ("Invalid date !") or the time part
-// ("Invalid time !").
+// Scans a date, optionally followed by blanks, hours, ":" minutes and ":" seconds (the time is
+// midnight when left out). `dateError` tells whether a refusal came from the date part
+// ("Invalid date !") or the time part ("Invalid time !").
 bool scanDateTime(const QString& text, QDateTime& out, bool* dateError = nullptr,
                   const QDate& today = QDate::currentDate());
+
+// The month names the scanner knows, 1 to 12 (English; their translation is also accepted).
+QString monthName(int month, bool shortForm = false);

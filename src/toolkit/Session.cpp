@@ -3,10 +3,38 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 Session* g_default = nullptr;
+
+// A file cut short: its header promises more pages than the file holds. (A file in WAL mode keeps
+// recent pages in its -wal file, so it is not judged this way.)
+bool isTruncated(const QString& path)
+{
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = f.read(100);
+    if (h.size() < 100)
+        return false;
+    auto be32 = [&h](int at) {
+        return (quint32(quint8(h[at])) << 24) | (quint32(quint8(h[at + 1])) << 16) |
+               (quint32(quint8(h[at + 2])) << 8) | quint32(quint8(h[at + 3]));
+    };
+    quint64 pageSize = (quint32(quint8(h[16])) << 8) | quint8(h[17]);
+    if (pageSize == 1)
+        pageSize = 65536;
+    const quint32 pages = be32(28);
+    if (pages == 0 || be32(92) != be32(24))
+        return false; // the header's page count is not kept up to date by the writer
+    return quint64(f.size()) < pageSize * pages;
+}
 
 QString dateText(const QDate& d)
 {
@@ -32,6 +60,11 @@ Session::~Session()
 bool Session::open(const QString& path)
 {
     close();
+    // SQLite writes its journal beside the file: a folder that cannot be written to makes every
+    // later save fail, so such a file counts as one that cannot be opened for writing.
+    const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
+    if (::access(folder.constData(), W_OK) != 0)
+        return false;
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -52,7 +85,7 @@ bool Session::open(const QString& path)
     if (rc == SQLITE_OK)
         rc = sqlite3_step(probe);
     sqlite3_finalize(probe);
-    if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_ROW || isTruncated(path)) {
         sqlite3_close(db);
         return false;
     }

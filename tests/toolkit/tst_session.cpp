@@ -19,6 +19,7 @@ private slots:
     void transactionRollsBackOnFailure();
     void openRefusesFilesThatAreNotDatabases_data();
     void openRefusesFilesThatAreNotDatabases();
+    void emptyFileIsANewDatabase();
 };
 
 void TestSession::roundTrip_data()
@@ -164,6 +165,18 @@ void TestSession::openRefusesFilesThatAreNotDatabases()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), content);
+}
+
+void TestSession::emptyFileIsANewDatabase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.db"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Session s;
+    QVERIFY(s.open(path));
+    QVERIFY(s.execute(QStringLiteral("create table T ( ID integer primary key )")));
 }
 
 QTEST_MAIN(TestSession)

@@ -1,0 +1,179 @@
+#include "generator.h"
+
+#include "db/Schema.h"
+#include "db/Seed.h"
+#include "toolkit/Session.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <random>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+// A prepared insert reused for every row of one table.
+class Inserter {
+public:
+    Inserter(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
+    ~Inserter() { sqlite3_finalize(st_); }
+    Inserter& i(int v) { sqlite3_bind_int64(st_, ++n_, v); return *this; }
+    Inserter& t(const QByteArray& v)
+    {
+        if (v.isEmpty())
+            sqlite3_bind_null(st_, ++n_);
+        else
+            sqlite3_bind_text(st_, ++n_, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    bool run()
+    {
+        const int rc = sqlite3_step(st_);
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        n_ = 0;
+        return rc == SQLITE_DONE;
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    int n_ = 0;
+};
+
+const char* const kWords[] = {"Street", "Fighter", "Dragon", "Star", "Force", "Galaxy", "Metal",
+                              "Turbo", "Ninja", "Blaster", "Racer", "Knight", "Thunder", "Legend",
+                              "Cyber", "Shadow", "Final", "Super", "Space", "Strike"};
+
+QByteArray words(std::mt19937& rng, int n)
+{
+    QByteArray out;
+    std::uniform_int_distribution<int> w(0, int(std::size(kWords)) - 1);
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            out += ' ';
+        out += kWords[w(rng)];
+    }
+    return out;
+}
+
+void fillBoardEntries(Inserter& action, std::mt19937& rng, int board, int entries)
+{
+    // Analyses under the root, each action under an earlier entry of the board's tree. Entries
+    // are dated in insertion order, so node numbers are the insertion positions.
+    std::uniform_int_distribution<int> coin(0, 1);
+    const QDateTime start(QDate(2010, 1, 1), QTime(9, 0));
+    for (int e = 0; e < entries; ++e) {
+        const bool analysis = e == 0 || coin(rng) == 0;
+        const int parent = analysis ? 0 : std::uniform_int_distribution<int>(1, e)(rng);
+        const QDateTime when = start.addSecs(qint64(board) * 3600 + e * 60);
+        action.i(board)
+            .i(parent)
+            .t(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8())
+            .t(words(rng, 4))
+            .t(analysis ? "0" : (coin(rng) ? "1" : "0"))
+            .i(analysis ? 0 : 1)
+            .run();
+    }
+}
+} // namespace
+
+bool generateInventory(const QString& path, const InventorySize& size, QString* error)
+{
+    if (QFile::exists(path)) {
+        *error = QStringLiteral("%1 exists already").arg(path);
+        return false;
+    }
+    Session session;
+    if (!session.open(path)) {
+        *error = QStringLiteral("cannot create %1").arg(path);
+        return false;
+    }
+    Session::setDefault(&session);
+    upgradeSchema(&session);
+    seedDefaults();
+    sqlite3* db = session.handle();
+    std::mt19937 rng(size.seed);
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    {
+        Inserter fault(db, "insert into PCB_FAULT(LABEL) values (?)");
+        for (int f = 7; f <= size.faults; ++f)
+            fault.t("Fault kind " + QByteArray::number(f)).run();
+
+        Inserter maker(db, "insert into MAKER(MAKER_NAME) values (?)");
+        for (int m = 1; m <= size.makers; ++m)
+            maker.t(words(rng, 1) + " " + QByteArray::number(m)).run();
+
+        Inserter game(db, "insert into GAME(MAKER_ID, GAME_NAME) values (?, ?)");
+        std::uniform_int_distribution<int> anyMaker(1, size.makers);
+        for (int g = 1; g <= size.games; ++g)
+            game.i(anyMaker(rng)).t(words(rng, 3)).run();
+
+        Inserter location(db, "insert into LOCATION(LABEL) values (?)");
+        for (int l = 1; l <= size.locations; ++l)
+            location.t("Shelf " + QByteArray::number(l)).run();
+        Inserter origin(db, "insert into ORIGIN(NAME, ORIGIN, COMMENTARY) values (?, ?, ?)");
+        for (int o = 1; o <= size.origins; ++o)
+            origin.t("Seller " + QByteArray::number(o)).t("Market " + QByteArray::number(o)).t("").run();
+
+        // Fault kinds in label order, as the board editor writes them.
+        std::vector<int> faultOrder;
+        {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "select ID from PCB_FAULT order by LABEL", -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                faultOrder.push_back(sqlite3_column_int(st, 0));
+            sqlite3_finalize(st);
+        }
+
+        Inserter board(db,
+                       "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+                       "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (?, ?, ?, ?, ?, ?, ?, ?)");
+        Inserter action(db,
+                        "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                        "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
+        std::uniform_int_distribution<int> anyGame(1, size.games), anyType(1, 3), anyState(1, 8),
+            anyLocation(0, size.locations), anyOrigin(0, size.origins), tick(0, 5),
+            entries(0, 2 * size.entriesPerBoard), day(0, 5000);
+        for (int b = 1; b <= size.boards; ++b) {
+            QByteArray faults;
+            for (int f : faultOrder)
+                faults += QByteArray::number(f) + ':' + (tick(rng) == 0 ? '1' : '0') + ';';
+            board.i(anyGame(rng))
+                .i(anyType(rng))
+                .i(anyState(rng))
+                .t(faults)
+                .t("TAG-" + QByteArray::number(b))
+                .i(anyLocation(rng))
+                .i(anyOrigin(rng))
+                .t(QDate(2008, 1, 1).addDays(day(rng)).toString(Qt::ISODate).toUtf8())
+                .run();
+            fillBoardEntries(action, rng, b, entries(rng));
+        }
+    }
+    const bool ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    Session::setDefault(nullptr);
+    return ok;
+}
+
+int addBoardWithEntries(const QString& path, int entries, unsigned seed)
+{
+    Session session;
+    if (!session.open(path))
+        return 0;
+    sqlite3* db = session.handle();
+    std::mt19937 rng(seed);
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    int id = 0;
+    {
+        Inserter board(db, "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
+                           "ORIGIN_ID, TAG) values (1, 1, 1, 0, 0, 'BENCH')");
+        board.run();
+        id = int(sqlite3_last_insert_rowid(db));
+        Inserter action(db, "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                            "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
+        fillBoardEntries(action, rng, id, entries);
+    }
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    return id;
+}
