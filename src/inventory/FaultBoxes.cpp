@@ -12,9 +12,10 @@ FaultBoxes::FaultBoxes(QGroupBox* frame) : QScrollArea(frame->parentWidget()), c
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(false);
+    setWidget(content_);
+    // Shown on the frame's own background.
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
-    setWidget(content_);
     // Inside the frame: below its title, within its border.
     const int top = QFontMetrics(frame->font()).height() + 2;
     const QRect g = frame->geometry();
