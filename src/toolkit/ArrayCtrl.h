@@ -1,0 +1,288 @@
+#pragma once
+// The grid: a QTableView over a row model of our own.
+//
+// Every row holds a list of values by position. Keys, hidden values and visible columns share
+// one position numbering, in the order they were declared:
+//
+//     grid.addIndex(ID);                           // position 0, hidden
+//     grid.addColumn(LABEL, tr("Label"));          // position 1, visible column 0
+//     grid.addIndex();                             // position 2, hidden
+//     grid.addColumn(PAPER, tr("Background"));     // position 3, visible column 1
+//
+// get()/set() take positions; the functions that speak of columns (widths, sort, header clicks,
+// cell displays) take visible column numbers, counted from 0.
+//
+// Rows are kept compactly (one value list per row) and the view paints them through a delegate,
+// so large lists cost no widget per cell. Only columns with per-cell controls (ctrls()) create
+// a widget for each row; use them for short lists.
+//
+// In-row editing: the column editors are the window's own widgets. startEdit() places them over
+// the cells of the row, fills them from the row and focuses the first one; accept() writes their
+// values back into the row and asks acceptRow() (and the accept hook) whether the row may be
+// kept; reject() drops the edit (and a row being appended). Enter accepts, Escape rejects,
+// moving to another row (keys, mouse) or clicking a header accepts by itself. An editor that
+// handles Enter itself (see whenEnter()) keeps the key from the grid.
+
+#include "toolkit/Session.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QTableView>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QPainter;
+class ArrayCtrl;
+
+// How a cell is painted (the cell display; not called "Display", which the X11 headers that Qt
+// pulls in already define as a global type). The grid resolves the colours first: ink and paper are the grid's
+// (selection colours on the selected row), replaced by the colours of an AttrText value where
+// those are not "no colour".
+class GridDisplay {
+public:
+    enum State { CURSOR = 1, SELECT = 2, FOCUS = 4 };
+    virtual ~GridDisplay() = default;
+    virtual void paint(QPainter& p, const QRect& r, const QVariant& value, const QColor& ink,
+                       const QColor& paper, int state) const;
+    // The display used when a cell or column names none.
+    static const GridDisplay& standard();
+};
+
+// Makes Enter (and Return) in the widget run the action; the key goes no further, so a grid the
+// widget is editing in does not accept the row by itself.
+void whenEnter(QWidget* w, std::function<void()> action);
+
+class ArrayModel;
+class ArrayDelegate;
+
+class ArrayCtrl : public QTableView {
+    Q_OBJECT
+public:
+    class Column {
+    public:
+        Column& edit(QWidget* editor);
+        // Display converter: the column shows (and sorts by) the converted value.
+        Column& setConvert(std::function<QVariant(const QVariant&)> convert);
+        // Per-cell controls: the factory is called with the row number for every row added;
+        // the grid owns the control, places it over the cell, sets it from the cell's value and
+        // takes the control's value as the cell's value.
+        Column& ctrls(std::function<QWidget*(int row)> factory);
+        Column& setDisplay(const GridDisplay* display);
+        Column& noMargin();
+        // A header click sorts by this column (when the grid has no header hook).
+        Column& sorting();
+
+        int pos() const { return pos_; }
+        QString header() const { return header_; }
+        QWidget* editor() const { return editor_; }
+
+    private:
+        friend class ArrayCtrl;
+        friend class ArrayModel;
+        friend class ArrayDelegate;
+        ArrayCtrl* grid_ = nullptr;
+        int pos_ = 0;
+        int index_ = 0;
+        QString header_;
+        QWidget* editor_ = nullptr;
+        std::function<QVariant(const QVariant&)> convert_;
+        std::function<QWidget*(int)> factory_;
+        const GridDisplay* display_ = nullptr;
+        bool margin_ = true;
+        bool sorting_ = false;
+    };
+
+    explicit ArrayCtrl(QWidget* parent = nullptr);
+    ~ArrayCtrl() override;
+
+    // ---- declaration
+    int addKey(const SqlId& id = SqlId());   // returns the position
+    int addIndex(const SqlId& id = SqlId()); // returns the position
+    Column& addColumn(const SqlId& id, const QString& header);
+    Column& addColumn(const QString& header);
+    int positions() const { return int(ids_.size()); }
+    SqlId positionId(int pos) const { return ids_.at(pos); }
+    int findPosition(const SqlId& id) const; // -1 when not declared
+    int keyPosition() const { return keyPos_ < 0 ? 0 : keyPos_; }
+    int columnCount() const { return int(columns_.size()); }
+    Column& column(int col) { return *columns_.at(col); }
+    const Column& column(int col) const { return *columns_.at(col); }
+    // The visible column at a position, or -1.
+    int columnAt(int pos) const;
+
+    // Relative widths of the visible columns, e.g. "346 82 81 82".
+    void setColumnWidths(const QString& widths);
+
+    // ---- rows
+    int count() const { return int(rows_.size()); }
+    void add(const QVariantList& values); // missing positions are null
+    void insert(int row, const QVariantList& values);
+    // Bulk loading: between beginLoad() and endLoad() add() only stores; endLoad() resets the
+    // view once.
+    void beginLoad();
+    void endLoad();
+    void addRows(std::vector<QVariantList> rows);
+    void remove(int row); // removes the row from the grid only
+    void clear();         // all rows, the cursor and an open edit
+
+    QVariant get(int row, int pos) const;
+    QVariant get(int row, const SqlId& id) const;
+    void set(int row, int pos, const QVariant& v);
+    void set(int row, const QVariantList& values);
+    QVariantList row(int row) const;
+    QVariant key(int row) const { return get(row, keyPosition()); }
+    // The value shown in the cell (after the column's converter).
+    QVariant shown(int row, int col) const;
+    // The first row whose value at the position equals v (the key position by default); -1.
+    int find(const QVariant& v, int pos = -1) const;
+
+    // Per-cell display (visible column number); nullptr goes back to the column's.
+    void setCellDisplay(int row, int col, const GridDisplay* display);
+    // The per-cell control of a row, or nullptr.
+    QWidget* cellCtrl(int row, int col) const;
+
+    // ---- cursor and scrolling
+    int cursor() const;
+    bool isCursor() const { return cursor() >= 0; }
+    // Makes the row current (accepting an edit open on another row first; false when refused).
+    bool setCursor(int row);
+    void clearCursor();
+    int scrollPos() const;
+    void setScrollPos(int pos);
+
+    // ---- sorting
+    // Toggles the direction when col is the column sorted last, else sorts col ascending.
+    void columnSort(int col);
+    void doColumnSort(int col, bool descending = false);
+    // Sorts again by the last sort column and direction (no effect when nothing was sorted).
+    void reSort();
+    int sortColumn() const { return sortColumn_; }
+    bool isSortDescending() const { return sortDescending_; }
+
+    // ---- hooks
+    void setWhenHeaderClick(std::function<void(int col)> f) { whenHeaderClick_ = std::move(f); }
+    // Replaces the standard context menu.
+    void setMenu(std::function<void(QMenu&)> f) { menu_ = std::move(f); }
+    void setWhenDoubleClick(std::function<void()> f) { whenDoubleClick_ = std::move(f); }
+    // Runs after the editor values were written into the row; false keeps the edit open.
+    void setWhenAcceptRow(std::function<bool()> f) { whenAcceptRow_ = std::move(f); }
+    void setWhenRejectRow(std::function<void()> f) { whenRejectRow_ = std::move(f); }
+    // Runs when an edit starts, before the editors are filled from the row.
+    void setWhenStartEdit(std::function<void(int row)> f) { whenStartEdit_ = std::move(f); }
+    void setWhenCursor(std::function<void()> f) { whenCursor_ = std::move(f); }
+
+    // ---- editing
+    bool startEdit(int row);
+    bool accept();
+    void reject();
+    bool isEdit() const { return editRow_ >= 0; }
+    bool isInsert() const { return editRow_ >= 0 && editInsert_; }
+    int editRow() const { return editRow_; }
+
+    // ---- modes and the standard menu
+    void appending(bool on = true) { appending_ = on; }
+    void removing(bool on = true) { removing_ = on; }
+    void askRemove(bool on) { askRemove_ = on; }
+    bool isAppending() const { return appending_; }
+    bool isRemoving() const { return removing_; }
+    void setRowName(const QString& name) { rowName_ = name; }
+    QString rowName() const { return rowName_; }
+
+    // Appends an empty row, makes it current and starts editing it.
+    bool startAppend();
+    // Starts editing the current row.
+    bool doEdit();
+    // Asks (when set to) and removes the current row.
+    bool doRemove();
+
+    void standardMenu(QMenu& menu);
+    // Fills the context menu as a right click would (the hook, else the standard menu).
+    void buildMenu(QMenu& menu);
+
+protected:
+    // The row was accepted with its new values in place. The default runs the accept hook.
+    virtual bool acceptRow(int row);
+    // The row is about to be removed by doRemove(); false keeps it.
+    virtual bool removeRowData(int row);
+    virtual QString appendText() const;
+    // The value a position held when the open edit started.
+    QVariant editValueBefore(int pos) const { return editOriginal_.value(pos); }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private slots:
+    void ctrlSignal();
+
+private:
+    friend class ArrayModel;
+    friend class ArrayDelegate;
+
+    struct Extra {
+        std::vector<const GridDisplay*> displays; // by column
+        std::vector<QPointer<QWidget>> ctrls; // by column
+    };
+    struct Row {
+        QVariantList v;
+        std::unique_ptr<Extra> x;
+    };
+
+    int declare(const SqlId& id);
+    QVariant rawAt(const Row& r, int pos) const;
+    QVariant shownAt(const Row& r, int col) const;
+    Extra& extra(Row& r);
+    void makeCtrls(int row);
+    void dropCtrls(Row& r);
+    void ctrlChanged(QWidget* w);
+    int rowOfCtrl(const QWidget* w) const;
+    void placeEditors();
+    void placeCtrls();
+    void endEdit();
+    void applyWidths();
+    void applySortMark();
+    void headerClicked(int col);
+    bool moveCursorBy(QKeyEvent* e);
+
+    ArrayModel* model_;
+    ArrayDelegate* delegate_;
+    std::vector<SqlId> ids_;
+    std::vector<std::unique_ptr<Column>> columns_;
+    std::vector<int> colAtPos_;
+    int keyPos_ = -1;
+    std::vector<Row> rows_;
+    bool loading_ = false;
+    bool hasCtrls_ = false;
+    std::vector<QPointer<QWidget>> shownCtrls_;
+    std::vector<int> widths_;
+
+    int editRow_ = -1;
+    bool editInsert_ = false;
+    QVariantList editOriginal_;
+
+    int sortColumn_ = -1;
+    bool sortDescending_ = false;
+
+    bool appending_ = false;
+    bool removing_ = false;
+    bool askRemove_ = true;
+    QString rowName_;
+
+    std::function<void(int)> whenHeaderClick_;
+    std::function<void(QMenu&)> menu_;
+    std::function<void()> whenDoubleClick_;
+    std::function<bool()> whenAcceptRow_;
+    std::function<void()> whenRejectRow_;
+    std::function<void(int)> whenStartEdit_;
+    std::function<void()> whenCursor_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The grid bound to one table. The key and every position declared with an identifier (addKey,
+// addIndex, addColumn with an SqlId) are bound columns: query() selects them, an accepted new
+// row is inserted with the bound columns other than the key (the key then comes from the last
+// insert), an accepted changed row updates only the columns that changed, by key, and doRemove()
+// asks and deletes by key. Each write runs in a transaction of its own; on failure it is rolled
+// back and the "Database error" window shows what went wrong. A failed insert or update leaves
+// the edit open, a failed delete leaves the row.
+
+#include "toolkit/ArrayCtrl.h"
+
+class Session;
+
+// The modal "Database error" window: the message, the database's error text and the statement.
+void showDatabaseError(const QString& message, const QString& errorText,
+                       const QString& statement);
+
+class SqlArray : public ArrayCtrl {
+    Q_OBJECT
+public:
+    explicit SqlArray(QWidget* parent = nullptr);
+
+    // The table and its key column; the key becomes a hidden position when none is declared yet
+    // (call it before declaring the columns so that the key is position 0).
+    void setTable(const SqlId& table, const SqlId& key = SqlId("ID"));
+    SqlId table() const { return table_; }
+    void setOrderBy(const SqlId& col, bool descending = false);
+    void setWhere(const SqlCond& cond) { where_ = cond; }
+    // The session written to; the default session when none is set.
+    void setSession(Session* s) { session_ = s; }
+
+    // Empties the grid and fills it from the table.
+    bool query();
+
+    // Appends an empty row and opens it for editing; nothing is written before it is accepted.
+    bool startInsert() { return startAppend(); }
+
+protected:
+    bool acceptRow(int row) override;
+    bool removeRowData(int row) override;
+    QString appendText() const override;
+
+private:
+    QList<SqlId> boundIds(bool withKey) const;
+    Session* session() const;
+
+    SqlId table_;
+    SqlId orderBy_;
+    bool orderDesc_ = false;
+    SqlCond where_;
+    Session* session_ = nullptr;
+};
