@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,13 @@ bool pickEntry(List* list, const QString& text)
 inline void clickBox(QWidget* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A right click at `pos` (in the target's coordinates), as the window system reports it.
+inline void rightClick(QWidget* target, QPoint pos)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &e);
 }
 
 // Triggers the entry `text` of the next pop-up menu, and tells which entries were enabled.
