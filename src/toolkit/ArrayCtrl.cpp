@@ -394,11 +394,14 @@ void ArrayCtrl::applyWidths()
     const int avail = viewport()->width();
     if (avail <= 0 || total <= 0)
         return;
-    int used = 0;
+    // Rounded at the running sum, so the columns fill the width exactly.
+    qint64 sum = 0;
+    int left = 0;
     for (int i = 0; i < n; ++i) {
-        const int px = i == n - 1 ? avail - used : int(qint64(avail) * w[i] / total);
-        horizontalHeader()->resizeSection(i, std::max(1, px));
-        used += px;
+        sum += w[i];
+        const int right = int((qint64(avail) * sum * 2 + total) / (2 * total));
+        horizontalHeader()->resizeSection(i, std::max(1, right - left));
+        left = right;
     }
 }
 
@@ -1122,6 +1125,10 @@ void ArrayCtrl::mouseDoubleClickEvent(QMouseEvent* e)
         e->accept();
         return;
     }
+    // The first click of a double click made its row current; make sure of it.
+    const int row = rowAt(e->position().toPoint().y());
+    if (row >= 0 && row != cursor())
+        setCursor(row);
     if (whenDoubleClick_)
         whenDoubleClick_();
     e->accept();
@@ -1130,7 +1137,7 @@ void ArrayCtrl::mouseDoubleClickEvent(QMouseEvent* e)
 void ArrayCtrl::contextMenuEvent(QContextMenuEvent* e)
 {
     if (e->reason() == QContextMenuEvent::Mouse) {
-        const int row = rowAt(viewport()->mapFrom(this, e->pos()).y());
+        const int row = rowAt(e->pos().y()); // viewport coordinates
         if (row >= 0 && row != cursor())
             setCursor(row);
     }
