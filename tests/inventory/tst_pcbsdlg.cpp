@@ -95,10 +95,10 @@ void selectRow(ArrayCtrl* grid, int row)
 // Opens the list's context menu on a row (or below the rows for -1) and picks the entry.
 void listMenu(PcbsDlg& dlg, int row, const QString& entry)
 {
-    const QPoint p = row >= 0 ? dlg.TAB_pcbs->viewport()->mapTo(dlg.TAB_pcbs, rowPoint(dlg.TAB_pcbs, row))
-                              : QPoint(20, dlg.TAB_pcbs->height() - 10);
+    QWidget* v = dlg.TAB_pcbs->viewport();
+    const QPoint p = row >= 0 ? rowPoint(dlg.TAB_pcbs, row) : QPoint(20, v->height() - 5);
     whenMenu(entry);
-    rightClick(dlg.TAB_pcbs, p);
+    rightClick(v, p);
 }
 
 // Fills a new board in the editor and presses OK.
