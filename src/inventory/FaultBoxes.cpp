@@ -17,9 +17,9 @@ FaultBoxes::FaultBoxes(QGroupBox* frame) : QScrollArea(frame->parentWidget()), c
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
     // Inside the frame: below its title, within its border.
-    const int top = QFontMetrics(frame->font()).height() + 2;
+    const int top = QFontMetrics(frame->font()).height() + 6;
     const QRect g = frame->geometry();
-    setGeometry(g.x() + 6, g.y() + top, g.width() - 10, g.height() - top - 4);
+    setGeometry(g.x() + 6, g.y() + top, g.width() - 10, g.height() - top - 6);
     content_->resize(viewport()->width(), 0);
     show();
 }

@@ -71,6 +71,34 @@ inline void rightClick(QWidget* target, QPoint pos)
     QApplication::sendEvent(target, &e);
 }
 
+// While it lives, closes every modal window that opens and is not one of the allowed classes
+// (a message box counts by its text, "QMessageBox:<text>"), and records it, so a test fails
+// at once instead of hanging on a window nobody answers.
+class NoOtherWindow {
+public:
+    explicit NoOtherWindow(QStringList allowed)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, allowed] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            QString name = QString::fromLatin1(w->metaObject()->className());
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                name += u':' + box->text();
+            if (allowed.contains(name))
+                return;
+            seen << name;
+            w->close();
+        });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
+
 // Triggers the entry `text` of the next pop-up menu, and tells which entries were enabled.
 inline void whenMenu(const QString& text, QStringList* enabled = nullptr)
 {

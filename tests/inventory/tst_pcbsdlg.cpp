@@ -396,8 +396,10 @@ void TestPcbsDlg::createFailing()
     whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
     answerBox(QMessageBox::Ok, &message);
     // Nothing else may open: no question, no analysis, no editor.
+    NoOtherWindow guard({"PcbsDlg", "PcbDlg", "QMessageBox:database is full"});
     dlg.NewPcb();
     QVERIFY(modalAnswersUsed());
+    QCOMPARE(guard.seen, QStringList{});
     QCOMPARE(message, QStringLiteral("database is full"));
     QCOMPARE(db->count("PCB"), 8);
     QCOMPARE(db->count("PCB_ACTION"), 3);
@@ -490,10 +492,12 @@ void TestPcbsDlg::nothingSelected()
     QCOMPARE(dlg.TAB_pcbs->cursor(), -1);
     db->startTrace();
     // No window and no question may open.
+    NoOtherWindow guard({"PcbsDlg"});
     dlg.EditPcb(0);
     dlg.RemovePcb();
     QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {},
                        QPoint(20, dlg.TAB_pcbs->viewport()->height() - 5));
+    QCOMPARE(guard.seen, QStringList{});
     QVERIFY(db->trace().isEmpty());
     QCOMPARE(db->count("PCB"), 8);
     // The menu offers its three entries all the same.
