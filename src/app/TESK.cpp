@@ -2,6 +2,9 @@
 
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
+#include "reference/PcbFaultDlg.h"
+#include "reference/PcbStateDlg.h"
+#include "reference/PcbTypeDlg.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Prompts.h"
 
@@ -52,9 +55,12 @@ void TESK::buildMenu()
 
     QMenu* options = menu_->addMenu(tr("Options"));
     QMenu* defaults = options->addMenu(tr("Default values"));
-    defaults->addAction(tr("PCB Faults"));
-    defaults->addAction(tr("PCB States"));
-    defaults->addAction(tr("PCB Types"));
+    connect(defaults->addAction(tr("PCB Faults")), &QAction::triggered, this,
+            [this] { open<PcbFaultDlg>(); });
+    connect(defaults->addAction(tr("PCB States")), &QAction::triggered, this,
+            [this] { open<PcbStateDlg>(); });
+    connect(defaults->addAction(tr("PCB Types")), &QAction::triggered, this,
+            [this] { open<PcbTypeDlg>(); });
 
     connect(menu_->addAction(tr("?")), &QAction::triggered, this,
             [this] { open<AboutDlg>(title_); });

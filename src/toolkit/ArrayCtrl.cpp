@@ -989,6 +989,8 @@ bool ArrayCtrl::doRemove()
     const int row = cursor();
     if (isEdit() || row < 0)
         return false;
+    if (whenRemove_ && !whenRemove_(row))
+        return false;
     if (askRemove_ &&
         !PromptOKCancel(tr("Do you really want to delete the selected %s ?")
                             .replace(QLatin1String("%s"), rowName_)))

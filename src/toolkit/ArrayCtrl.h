@@ -175,6 +175,9 @@ public:
     // Runs when an edit starts, before the editors are filled from the row.
     void setWhenStartEdit(std::function<void(int row)> f) { whenStartEdit_ = std::move(f); }
     void setWhenCursor(std::function<void()> f) { whenCursor_ = std::move(f); }
+    // Runs before a removal asks its question (menu entry or Delete key); false stops the
+    // removal there.
+    void setWhenRemove(std::function<bool(int row)> f) { whenRemove_ = std::move(f); }
 
     // ---- editing
     bool startEdit(int row);
@@ -285,4 +288,5 @@ private:
     std::function<void()> whenRejectRow_;
     std::function<void(int)> whenStartEdit_;
     std::function<void()> whenCursor_;
+    std::function<bool(int)> whenRemove_;
 };

@@ -25,8 +25,7 @@ QString displayText(const QVariant& v)
     return v.toString();
 }
 
-namespace {
-bool isNumber(const QVariant& v)
+bool isNumberValue(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -46,6 +45,7 @@ bool isNumber(const QVariant& v)
     }
 }
 
+namespace {
 bool isNullValue(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -74,7 +74,7 @@ int stdValueCompare(const QVariant& a, const QVariant& b)
     const bool na = isNullValue(a), nb = isNullValue(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
-    if (isNumber(a) && isNumber(b)) {
+    if (isNumberValue(a) && isNumberValue(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }

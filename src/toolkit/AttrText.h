@@ -36,6 +36,9 @@ Q_DECLARE_METATYPE(AttrText)
 // The text of a value as a display shows it (an AttrText gives its text).
 QString displayText(const QVariant& v);
 
+// Whether the value holds a number (integer, real or boolean).
+bool isNumberValue(const QVariant& v);
+
 // The toolkit's standard comparison of values: null first, then numbers by value, dates and
 // times in time order, texts (also those of AttrText) in the user's collation order.
 int stdValueCompare(const QVariant& a, const QVariant& b);

@@ -95,7 +95,7 @@ void ColorPopup::pick(int value)
 {
     hide();
     emit picked(value);
-    close();
+    deleteLater();
 }
 
 void ColorPopup::more()
@@ -110,7 +110,7 @@ void ColorPopup::more()
         return;
     if (c.isValid())
         emit picked(valueFromColor(c));
-    close();
+    deleteLater();
 }
 
 ColorPusher::ColorPusher(QWidget* parent) : QPushButton(parent)
@@ -139,7 +139,7 @@ void ColorPusher::setColor(int value)
 void ColorPusher::openPopup()
 {
     if (popup_)
-        popup_->close();
+        popup_->deleteLater();
     popup_ = new ColorPopup(color_, this);
     connect(popup_, &ColorPopup::picked, this, &ColorPusher::picked);
     popup_->adjustSize();

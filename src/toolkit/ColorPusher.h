@@ -7,6 +7,7 @@
 #include "toolkit/ValueCtrl.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -52,5 +53,5 @@ protected:
 private:
     void picked(int value);
     int color_ = -1;
-    ColorPopup* popup_ = nullptr;
+    QPointer<ColorPopup> popup_;
 };

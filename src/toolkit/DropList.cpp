@@ -1,4 +1,5 @@
 #include "toolkit/DropList.h"
+#include "toolkit/AttrText.h"
 
 #include <QCoreApplication>
 #include <QStyledItemDelegate>
@@ -8,26 +9,6 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int InkRole = Qt::UserRole + 1;
 constexpr int PaperRole = Qt::UserRole + 2;
-
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 DropList::DropList(QWidget* parent) : QComboBox(parent)
@@ -42,7 +23,7 @@ bool DropList::sameKey(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
-    if (isNumber(a) || isNumber(b)) {
+    if (isNumberValue(a) || isNumberValue(b)) {
         bool okA = false, okB = false;
         const double x = a.toDouble(&okA);
         const double y = b.toDouble(&okB);

@@ -328,7 +328,8 @@ QVariant Sql::operator[](int i) const
         const QString& decl = i < declTypes_.size() ? declTypes_.at(i) : QString();
         if (decl == QLatin1String("date")) {
             const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-            return d.isValid() ? QVariant(d) : QVariant();
+            // Text that is no date is handed back as it is, so that saving a row never loses it.
+            return d.isValid() ? QVariant(d) : QVariant(s);
         }
         if (decl == QLatin1String("datetime")) {
             QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -339,7 +340,7 @@ QVariant Sql::operator[](int i) const
                 if (d.isValid())
                     dt = QDateTime(d, QTime(0, 0));
             }
-            return dt.isValid() ? QVariant(dt) : QVariant();
+            return dt.isValid() ? QVariant(dt) : QVariant(s);
         }
         return QVariant(s);
     }

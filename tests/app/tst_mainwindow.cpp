@@ -40,6 +40,8 @@ private slots:
     void aboutText();
     void tabDoesNothing();
     void buildingTheWindowSeedsTheDefaults();
+    void entriesOpenTheirWindows_data();
+    void entriesOpenTheirWindows();
 };
 
 void TestMainWindow::captionAndMenus()
@@ -163,6 +165,45 @@ void TestMainWindow::buildingTheWindowSeedsTheDefaults()
     QCOMPARE(db.count(QStringLiteral("PCB_TYPE")), 3);
     QCOMPARE(db.count(QStringLiteral("PCB_STATE")), 8);
     QCOMPARE(db.count(QStringLiteral("PCB_FAULT")), 6);
+}
+
+void TestMainWindow::entriesOpenTheirWindows_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("faults") << QStringList{"Options", "Default values", "PCB Faults"} << "PCB Fault";
+    QTest::newRow("states") << QStringList{"Options", "Default values", "PCB States"} << "PCB State";
+    QTest::newRow("types") << QStringList{"Options", "Default values", "PCB Types"} << "PCB Type";
+}
+
+void TestMainWindow::entriesOpenTheirWindows()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, title);
+    TestDb db;
+    TESK w;
+    w.show();
+    QAction* entry = topEntry(w, path.takeFirst());
+    QVERIFY(entry);
+    for (const QString& step : path) {
+        QAction* next = nullptr;
+        for (QAction* a : entry->menu()->actions())
+            if (a->text() == step)
+                next = a;
+        QVERIFY2(next, qPrintable(step));
+        entry = next;
+    }
+    QString shown;
+    bool disabledBeneath = false;
+    whenModal([&](QWidget* dlg) {
+        shown = dlg->windowTitle();
+        disabledBeneath = QApplication::activeModalWidget() == dlg && dlg->isModal();
+        dlg->close();
+    });
+    entry->trigger();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(shown, title);
+    QVERIFY(disabledBeneath);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -85,6 +85,11 @@ void TestSession::dateColumnsReadBackAsDates()
     QVERIFY(q.execute(QStringLiteral("select ACTION_DATE from PCB_ACTION")) && q.fetch());
     QCOMPARE(q[0].typeId(), int(QMetaType::QDateTime));
     QCOMPARE(q[0].toDateTime(), QDateTime(QDate(2012, 3, 5), QTime(14, 7)));
+
+    // Text that is no date (written by another program) comes back as text, not as null.
+    QVERIFY(q.execute(QStringLiteral("update PCB set LAST_TEST_DATE = 'last spring'")));
+    QVERIFY(q.execute(QStringLiteral("select LAST_TEST_DATE from PCB")) && q.fetch());
+    QCOMPARE(q[0], QVariant(QStringLiteral("last spring")));
 }
 
 void TestSession::errorStateIsKeptUntilCleared()

@@ -1,0 +1,14 @@
+#include "reference/PcbFaultDlg.h"
+
+#include "db/Ids.h"
+#include "reference/RefGrid.h"
+#include "toolkit/SqlArray.h"
+
+PcbFaultDlg::PcbFaultDlg()
+{
+    applyLayout(244, 200);
+    setTitle(tr("PCB Fault"));
+    closeButton(BTN_Close);
+    setUpLabelGrid(*TAB_pcbFault, PCB_FAULT, labelEdit, pcbFaultUse);
+    TAB_pcbFault->query();
+}

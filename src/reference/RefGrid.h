@@ -1,0 +1,21 @@
+#pragma once
+// What the board types and fault kinds editors add to their SQL-bound grid.
+
+#include "reference/ReferenceUse.h"
+#include "toolkit/Session.h"
+
+#include <functional>
+
+class SqlArray;
+class QLineEdit;
+
+// Sets the grid up on a table of labels: the hidden key ID, the one column LABEL headed "Label"
+// and edited with the editor, rows by label, appending and removing. Removing first looks
+// whether boards use the row (use(ID)): a row in use is refused with "Entry can't be deleted, at
+// least one record is using it." before any question, and nothing is deleted; so does a row whose
+// use cannot be checked (with the "Database error" window).
+void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
+                    std::function<RefUse(qint64 id)> use);
+
+// The check that runs before the grid's removal asks its question.
+bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>& use);

@@ -1,0 +1,360 @@
+// The board states editor: set-up, colours chosen per cell, label edits, failed saves.
+
+#include "TestSupport.h"
+#include "reference/PcbStateDlg.h"
+#include "toolkit/AttrText.h"
+#include "toolkit/ColorPusher.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <sqlite3.h>
+
+namespace {
+struct Seeded {
+    const char* label;
+    int ink, paper;
+};
+// The seed rows, in the database's order.
+const Seeded seeded[] = {
+    {"Fully working", 16777215, 32768},
+    {"Working with things to be done", 0, 65280},
+    {"Incomplete", 16777215, 16711808},
+    {"Work in progress", 0, 65535},
+    {"Difficulties", 16777215, 128},
+    {"Dead", 16777215, 0},
+    {"For parts", 0, 16711935},
+    {"Untested", 0, 12632256},
+};
+
+// The window, shown so that the grid places its colour choosers.
+struct Window {
+    PcbStateDlg dlg;
+    ArrayCtrl& grid = *dlg.TAB_pcbStateArray;
+    Window()
+    {
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+    QStringList menu()
+    {
+        QMenu m;
+        grid.buildMenu(m);
+        QStringList out;
+        for (QAction* a : m.actions())
+            out << a->text();
+        return out;
+    }
+    void menuCommand(const QString& text)
+    {
+        QMenu m;
+        grid.buildMenu(m);
+        for (QAction* a : m.actions())
+            if (a->text() == text) {
+                QVERIFY(a->isEnabled());
+                a->trigger();
+                return;
+            }
+        QFAIL(qPrintable("no menu entry " + text));
+    }
+    QPoint cellCentre(int row, int col)
+    {
+        return grid.visualRect(grid.model()->index(row, col)).center();
+    }
+    ColorPusher* pusher(int row, int col)
+    {
+        return qobject_cast<ColorPusher*>(grid.cellCtrl(row, col));
+    }
+    // Presses the row's chooser and picks the colour in its pop-up, as a user does.
+    void pick(int row, int col, int value)
+    {
+        ColorPusher* p = pusher(row, col);
+        QVERIFY(p);
+        QVERIFY(p->isVisible());
+        QTest::mouseClick(p, Qt::LeftButton);
+        QVERIFY(p->popup());
+        const QString name = value < 0 ? QStringLiteral("noColor")
+                                       : QStringLiteral("color%1").arg(value);
+        auto* b = p->popup()->findChild<QToolButton*>(name);
+        QVERIFY(b);
+        b->click();
+    }
+    AttrText label(int row)
+    {
+        return grid.get(row, PcbStateDlg::POS_LABEL).value<AttrText>();
+    }
+};
+
+struct StateRow {
+    QString label;
+    int ink = 0, paper = 0;
+};
+
+StateRow stored(TestDb& db, int id)
+{
+    Sql q(&db.session());
+    if (!q.execute("select LABEL,INK,PAPER from PCB_STATE where ID = ?", {id}) || !q.fetch())
+        return {QStringLiteral("<missing>"), 0, 0};
+    return {q[0].toString(), q[1].toInt(), q[2].toInt()};
+}
+
+// A second connection on the same file holding an exclusive lock: every write and read of the
+// window's session fails while it lives.
+struct ExclusiveLock {
+    sqlite3* db = nullptr;
+    explicit ExclusiveLock(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3_exec(db, "begin exclusive", nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveLock()
+    {
+        sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+} // namespace
+
+class TestPcbStateDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void setUp();
+    void rowsInDatabaseOrder();
+    void chosenColourIsStoredAtOnce_data();
+    void chosenColourIsStoredAtOnce();
+    void noColourShowsTransparent();
+    void labelEdit_data();
+    void labelEdit();
+    void cancelledEditStoresNothing();
+    void failedSaveShowsErrorAndDatabaseValues_data();
+    void failedSaveShowsErrorAndDatabaseValues();
+};
+
+void TestPcbStateDlg::setUp()
+{
+    TestDb db;
+    Window w;
+    QCOMPARE(w.dlg.windowTitle(), QStringLiteral("PCB State"));
+    QCOMPARE(w.grid.columnCount(), 3);
+    QStringList headers;
+    for (int c = 0; c < w.grid.columnCount(); ++c)
+        headers << w.grid.model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"Label", "Background", "Text"}));
+    QCOMPARE(w.dlg.BTN_Close->text(), QStringLiteral("Close"));
+
+    // No appending: the menu has the edit command only, and Insert adds no row.
+    w.grid.setCursor(0);
+    QCOMPARE(w.menu(), QStringList({"Edit row"}));
+    QTest::keyClick(&w.grid, Qt::Key_Insert);
+    QVERIFY(!w.grid.isEdit());
+    QCOMPARE(w.grid.count(), 8);
+
+    QTest::mouseClick(w.dlg.BTN_Close, Qt::LeftButton);
+    QCOMPARE(w.dlg.result(), 999);
+}
+
+void TestPcbStateDlg::rowsInDatabaseOrder()
+{
+    TestDb db;
+    // Relabelled so that the label order differs from the database's.
+    db.session().execute("update PCB_STATE set LABEL = 'Zzz' where ID = 1");
+    Window w;
+    QCOMPARE(w.grid.count(), 8);
+    for (int r = 0; r < 8; ++r) {
+        const Seeded& s = seeded[r];
+        const QString label = r == 0 ? QStringLiteral("Zzz") : QString::fromUtf8(s.label);
+        QCOMPARE(w.grid.get(r, PcbStateDlg::POS_ID).toInt(), r + 1);
+        QCOMPARE(w.label(r), AttrText(label, s.ink, s.paper));
+        QCOMPARE(w.grid.get(r, PcbStateDlg::POS_PLAIN_LABEL).toString(), label);
+        QCOMPARE(w.pusher(r, PcbStateDlg::COL_BACKGROUND)->color(), s.paper);
+        QCOMPARE(w.pusher(r, PcbStateDlg::COL_TEXT)->color(), s.ink);
+    }
+}
+
+void TestPcbStateDlg::chosenColourIsStoredAtOnce_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("ink");
+    QTest::addColumn<int>("paper");
+
+    // "Untested" is black (0) on light grey (12632256); "Dead" white on black.
+    QTest::newRow("white text") << 7 << int(PcbStateDlg::COL_TEXT) << 16777215 << 16777215
+                                << 12632256;
+    QTest::newRow("pure red background") << 7 << int(PcbStateDlg::COL_BACKGROUND) << 255 << 0
+                                         << 255;
+    QTest::newRow("no text colour") << 5 << int(PcbStateDlg::COL_TEXT) << -1 << -1 << 0;
+    QTest::newRow("no background colour") << 5 << int(PcbStateDlg::COL_BACKGROUND) << -1
+                                          << 16777215 << -1;
+}
+
+void TestPcbStateDlg::chosenColourIsStoredAtOnce()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, value);
+    QFETCH(int, ink);
+    QFETCH(int, paper);
+
+    TestDb db;
+    Window w;
+    const QString label = QString::fromUtf8(seeded[row].label);
+    db.startTrace();
+    w.pick(row, col, value);
+
+    QCOMPARE(db.trace().size(), 1);
+    QVERIFY(!db.trace().first().contains(label)); // the values are bound
+    const StateRow s = stored(db, row + 1);
+    QCOMPARE(s.label, label);
+    QCOMPARE(s.ink, ink);
+    QCOMPARE(s.paper, paper);
+    QCOMPARE(w.label(row), AttrText(label, ink, paper));
+    QCOMPARE(w.pusher(row, col)->color(), value);
+    // The other rows are untouched.
+    QCOMPARE(stored(db, row == 7 ? 1 : 8).label,
+             QString::fromUtf8(seeded[row == 7 ? 0 : 7].label));
+}
+
+void TestPcbStateDlg::noColourShowsTransparent()
+{
+    TestDb db;
+    db.session().execute("update PCB_STATE set INK = -1, PAPER = -1 where ID = 2");
+    Window w;
+    ColorPusher* p = w.pusher(1, PcbStateDlg::COL_TEXT);
+    QCOMPARE(p->color(), -1);
+    QCOMPARE(w.label(1).ink, -1);
+    QCOMPARE(w.label(1).paper, -1);
+    // Its pop-up offers "no colour" first.
+    QTest::mouseClick(p, Qt::LeftButton);
+    QVERIFY(p->popup());
+    auto* first = p->popup()->findChildren<QToolButton*>().value(0);
+    QVERIFY(first);
+    QCOMPARE(first->text(), QStringLiteral("(transparent)"));
+    p->popup()->close();
+    QCOMPARE(stored(db, 2).ink, -1);
+}
+
+void TestPcbStateDlg::labelEdit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("double click, renamed") << "double click" << "Bob's \"board\"";
+    QTest::newRow("double click, unchanged") << "double click" << QString();
+    QTest::newRow("menu, renamed") << "menu" << "Repaired";
+    QTest::newRow("menu, unchanged") << "menu" << QString();
+    QTest::newRow("Ctrl+Enter, renamed") << "Ctrl+Enter" << "Repaired";
+}
+
+void TestPcbStateDlg::labelEdit()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+
+    TestDb db;
+    Window w;
+    const int row = 2; // "Incomplete", white on violet
+    if (how == "double click") {
+        QTest::mouseClick(w.grid.viewport(), Qt::LeftButton, {}, w.cellCentre(row, 0));
+        QTest::mouseDClick(w.grid.viewport(), Qt::LeftButton, {}, w.cellCentre(row, 0));
+    } else {
+        w.grid.setCursor(row);
+        if (how == "menu")
+            w.menuCommand("Edit row");
+        else
+            QTest::keyClick(&w.grid, Qt::Key_Return, Qt::ControlModifier);
+    }
+    QVERIFY(w.grid.isEdit());
+    QCOMPARE(w.grid.editRow(), row);
+    // The editor shows the plain label.
+    QCOMPARE(w.dlg.labelEdit.text(), QStringLiteral("Incomplete"));
+
+    const QString expected = typed.isEmpty() ? QStringLiteral("Incomplete") : typed;
+    if (!typed.isEmpty()) {
+        w.dlg.labelEdit.selectAll();
+        QTest::keyClicks(&w.dlg.labelEdit, typed);
+    }
+    db.startTrace();
+    QTest::keyClick(&w.dlg.labelEdit, Qt::Key_Return);
+    QVERIFY(!w.grid.isEdit());
+
+    QCOMPARE(db.trace().size(), 1);
+    QVERIFY(!db.trace().first().contains(expected));
+    const StateRow s = stored(db, row + 1);
+    QCOMPARE(s.label, expected);
+    QCOMPARE(s.ink, 16777215);
+    QCOMPARE(s.paper, 16711808);
+    QCOMPARE(w.label(row), AttrText(expected, 16777215, 16711808));
+    QCOMPARE(w.grid.get(row, PcbStateDlg::POS_PLAIN_LABEL).toString(), expected);
+
+    // After reopening, the state keeps its place.
+    Window again;
+    QCOMPARE(again.label(row).text, expected);
+}
+
+void TestPcbStateDlg::cancelledEditStoresNothing()
+{
+    TestDb db;
+    Window w;
+    w.grid.setCursor(0);
+    w.dlg.StartLabelEdit();
+    QVERIFY(w.grid.isEdit());
+    QTest::keyClicks(&w.dlg.labelEdit, "Other");
+    db.startTrace();
+    QTest::keyClick(&w.dlg.labelEdit, Qt::Key_Escape);
+    QVERIFY(!w.grid.isEdit());
+    QVERIFY(db.trace().isEmpty());
+    QCOMPARE(stored(db, 1).label, QStringLiteral("Fully working"));
+    // The label keeps its colours.
+    QCOMPARE(w.label(0), AttrText("Fully working", 16777215, 32768));
+}
+
+void TestPcbStateDlg::failedSaveShowsErrorAndDatabaseValues_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("colour chosen") << true;
+    QTest::newRow("label edited") << false;
+}
+
+void TestPcbStateDlg::failedSaveShowsErrorAndDatabaseValues()
+{
+    QFETCH(bool, colour);
+
+    TestDb db;
+    Window w;
+    const int row = 7; // "Untested", black on light grey
+    QString message;
+    {
+        ExclusiveLock lock(db.path());
+        answerBox(QMessageBox::Ok, &message);
+        if (colour) {
+            w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);
+        } else {
+            w.grid.setCursor(row);
+            w.dlg.StartLabelEdit();
+            w.dlg.labelEdit.setText("Tested");
+            QTest::keyClick(&w.dlg.labelEdit, Qt::Key_Return);
+        }
+        QVERIFY(modalAnswersUsed());
+    }
+    QVERIFY2(message.contains("database is locked"), qPrintable(message));
+    QVERIFY(!w.grid.isEdit());
+
+    // The window shows what the database holds.
+    const StateRow s = stored(db, row + 1);
+    QCOMPARE(s.label, QStringLiteral("Untested"));
+    QCOMPARE(s.paper, 12632256);
+    QCOMPARE(w.label(row), AttrText("Untested", 0, 12632256));
+    QCOMPARE(w.grid.get(row, PcbStateDlg::POS_PLAIN_LABEL).toString(), QStringLiteral("Untested"));
+    QCOMPARE(w.pusher(row, PcbStateDlg::COL_BACKGROUND)->color(), 12632256);
+    QCOMPARE(w.grid.get(row, PcbStateDlg::POS_PAPER).toInt(), 12632256);
+
+    // Once the database can be written again, the next change is stored.
+    w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);
+    QCOMPARE(stored(db, row + 1).paper, 255);
+}
+
+QTEST_MAIN(TestPcbStateDlg)
+#include "tst_pcbstatedlg.moc"

@@ -1,0 +1,400 @@
+// The value controls: date, date-time and integer fields, the keyed drop-down list, and the
+// accept check of a TopWindow over them.
+#include "support/TestSupport.h"
+#include "toolkit/DateFormat.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditDate.h"
+#include "toolkit/TopWindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr int Red = 255;
+constexpr int Green = 65280;
+
+// A form with OK/Cancel over the given controls, placed one below the other.
+struct Form {
+    TopWindow w;
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"), &w);
+    QPushButton* cancel = new QPushButton(QStringLiteral("Cancel"), &w);
+    QLineEdit* other = new QLineEdit(&w);
+    int y = 0;
+
+    Form()
+    {
+        w.okCancel(ok, cancel);
+        w.resize(400, 300);
+        ok->move(300, 250);
+        cancel->move(200, 250);
+        other->move(0, 200);
+    }
+    template <class C>
+    C* add()
+    {
+        auto* c = new C(&w);
+        c->setGeometry(0, y, 250, 24);
+        y += 30;
+        return c;
+    }
+    void show()
+    {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+};
+
+bool hasColorNear(const QImage& img, const QRect& r, const QColor& c)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 40 && qAbs(p.green() - c.green()) < 40 &&
+                qAbs(p.blue() - c.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
+        setDateScan(QStringLiteral("dmy"));
+    }
+    void cleanup() { clearModalAnswers(); }
+
+    void editDate_data();
+    void editDate();
+    void editDateShowsAndReformats();
+    void editTime_data();
+    void editTime();
+    void editTimeWithoutSeconds();
+    void editInt();
+
+    void dropListKeys();
+    void dropListKeepsUnknownKey();
+    void dropListNotNull();
+    void dropListPickedOnlyByUser();
+    void dropListColours();
+
+    void acceptCheck_data();
+    void acceptCheck();
+    void acceptCheckSkipsHiddenAndDisabled();
+};
+
+void TestControls::editDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("date") << "5/3/12" << false << "" << QVariant(QDate(2012, 3, 5));
+    QTest::newRow("month name") << "5 mar 2012" << true << "" << QVariant(QDate(2012, 3, 5));
+    QTest::newRow("empty") << "" << false << "" << QVariant();
+    QTest::newRow("empty, not null") << " " << true << "Null value not allowed." << QVariant();
+    QTest::newRow("31 February") << "31/2/2012" << false << "Invalid date !" << QVariant();
+    QTest::newRow("words") << "soon" << true << "Invalid date !" << QVariant();
+}
+
+void TestControls::editDate()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, notNull);
+    QFETCH(QString, error);
+    QFETCH(QVariant, value);
+    EditDate e;
+    e.setNotNull(notNull);
+    QTest::keyClicks(&e, text);
+    QCOMPARE(e.error(), error);
+    QCOMPARE(e.value(), value);
+    QCOMPARE(e.value().isNull(), value.isNull());
+}
+
+void TestControls::editDateShowsAndReformats()
+{
+    Form f;
+    auto* e = f.add<EditDate>();
+    e->setValue(QDate(2012, 3, 5));
+    QCOMPARE(e->text(), QStringLiteral("05/03/2012"));
+    QCOMPARE(e->value(), QVariant(QDate(2012, 3, 5)));
+    e->setValue(QStringLiteral("2013-04-06")); // a date column read as text
+    QCOMPARE(e->text(), QStringLiteral("06/04/2013"));
+    e->setValue(QVariant());
+    QCOMPARE(e->text(), QString());
+    QVERIFY(e->value().isNull());
+
+    f.show();
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("5.3.12"));
+    f.other->setFocus();
+    QCOMPARE(e->text(), QStringLiteral("05/03/2012"));
+    // A refused text is left as typed, for the user to correct.
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("31.2.12"));
+    f.other->setFocus();
+    QCOMPARE(e->text(), QStringLiteral("31.2.12"));
+}
+
+void TestControls::editTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QVariant>("value");
+
+    const QDate d(2012, 3, 5);
+    QTest::newRow("date and time") << "5/3/2012 14:07:30" << true << "" << QVariant(QDateTime(d, QTime(14, 7, 30)));
+    QTest::newRow("hours only") << "5/3/2012 9" << true << "" << QVariant(QDateTime(d, QTime(9, 0)));
+    QTest::newRow("empty") << "" << false << "" << QVariant();
+    QTest::newRow("empty, not null") << "" << true << "Null value not allowed." << QVariant();
+    QTest::newRow("bad date") << "31/2/2012 14:00" << true << "Invalid date !" << QVariant();
+    QTest::newRow("bad time") << "5/3/2012 25:00" << true << "Invalid time !" << QVariant();
+    QTest::newRow("text after the date") << "5/3/2012 noon" << false << "Invalid time !" << QVariant();
+}
+
+void TestControls::editTime()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, notNull);
+    QFETCH(QString, error);
+    QFETCH(QVariant, value);
+    EditTime e;
+    e.setNotNull(notNull);
+    QTest::keyClicks(&e, text);
+    QCOMPARE(e.error(), error);
+    QCOMPARE(e.value(), value);
+    QCOMPARE(e.value().isNull(), value.isNull());
+}
+
+void TestControls::editTimeWithoutSeconds()
+{
+    const QDateTime dt(QDate(2012, 3, 5), QTime(14, 7, 33));
+    EditTime e;
+    e.setValue(dt);
+    QCOMPARE(e.text(), QStringLiteral("05/03/2012 14:07:33"));
+    e.setShowSeconds(false);
+    QCOMPARE(e.text(), QStringLiteral("05/03/2012 14:07"));
+    // Untouched, the value keeps its seconds; edited, the typed text counts.
+    QCOMPARE(e.value(), QVariant(dt));
+    e.setValue(QStringLiteral("2012-03-05 14:07:33")); // a datetime column read as text
+    QCOMPARE(e.value(), QVariant(dt));
+    e.clear();
+    QTest::keyClicks(&e, QStringLiteral("6/3/2012 8:15"));
+    QCOMPARE(e.value(), QVariant(QDateTime(QDate(2012, 3, 6), QTime(8, 15))));
+}
+
+void TestControls::editInt()
+{
+    EditInt e;
+    QVERIFY(e.value().isNull());
+    e.setValue(qlonglong(42)); // as read from the database
+    QCOMPARE(e.text(), QStringLiteral("42"));
+    QCOMPARE(e.value(), QVariant(42));
+    e.setValue(QVariant());
+    QVERIFY(e.value().isNull());
+    QCOMPARE(e.error(), QString());
+    e.setNotNull(true);
+    QCOMPARE(e.error(), QStringLiteral("Null value not allowed."));
+    QTest::keyClicks(&e, QStringLiteral("-17x"));
+    QCOMPARE(e.text(), QStringLiteral("-17")); // letters cannot be typed
+    QCOMPARE(e.value(), QVariant(-17));
+    e.clear();
+    QTest::keyClicks(&e, QStringLiteral("9999999999"));
+    QCOMPARE(e.error(), QStringLiteral("Invalid number !"));
+    QVERIFY(e.value().isNull());
+}
+
+void TestControls::dropListKeys()
+{
+    DropList dl;
+    QVERIFY(dl.value().isNull());
+    dl.add(1, QStringLiteral("Original")).add(2, QStringLiteral("Bootleg"));
+    // Filling the list selects nothing: a new record has no value.
+    QCOMPARE(dl.currentIndex(), -1);
+    QVERIFY(dl.value().isNull());
+    QCOMPARE(dl.count(), 2);
+    QCOMPARE(dl.key(1), QVariant(2));
+    QCOMPARE(dl.text(1), QStringLiteral("Bootleg"));
+
+    dl.setValue(qlonglong(2)); // keys come back from the database as 64-bit integers
+    QCOMPARE(dl.currentIndex(), 1);
+    QCOMPARE(dl.currentText(), QStringLiteral("Bootleg"));
+    QCOMPARE(dl.value(), QVariant(2));
+    dl.setValue(QVariant());
+    QCOMPARE(dl.currentIndex(), -1);
+    QVERIFY(dl.value().isNull());
+
+    dl.setValue(1);
+    dl.clearList();
+    QCOMPARE(dl.count(), 0);
+    QVERIFY(dl.value().isNull());
+}
+
+void TestControls::dropListKeepsUnknownKey()
+{
+    DropList dl;
+    dl.add(1, QStringLiteral("Pacman")).add(2, QStringLiteral("Galaga"));
+    dl.setValue(qlonglong(77));
+    QCOMPARE(dl.currentIndex(), -1);
+    QCOMPARE(dl.currentText(), QString());
+    QCOMPARE(dl.value(), QVariant(qlonglong(77)));
+    // Once the entry exists, it is shown.
+    dl.add(77, QStringLiteral("Defender"));
+    QCOMPARE(dl.currentIndex(), 2);
+    QCOMPARE(dl.value(), QVariant(77));
+}
+
+void TestControls::dropListNotNull()
+{
+    DropList dl;
+    dl.add(0, QStringLiteral("Not selected")).add(5, QStringLiteral("Shelf"));
+    QCOMPARE(dl.error(), QString());
+    dl.setNotNull(true);
+    QCOMPARE(dl.error(), QStringLiteral("Null value not allowed."));
+    dl.setValue(0); // key 0 is a value, not null
+    QCOMPARE(dl.error(), QString());
+    QCOMPARE(dl.value(), QVariant(0));
+}
+
+void TestControls::dropListPickedOnlyByUser()
+{
+    Form f;
+    auto* dl = f.add<DropList>();
+    dl->add(1, QStringLiteral("One")).add(2, QStringLiteral("Two")).add(3, QStringLiteral("Three"));
+    QSignalSpy spy(dl, &DropList::picked);
+    dl->setValue(1);
+    dl->add(4, QStringLiteral("Four"));
+    QCOMPARE(spy.count(), 0);
+
+    f.show();
+    dl->setFocus();
+    QTest::keyClick(dl, Qt::Key_Down);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0), QVariant(2));
+    QCOMPARE(dl->value(), QVariant(2));
+
+    // A pick in the pop-up.
+    dl->showPopup();
+    QAbstractItemView* view = dl->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect r = view->visualRect(view->model()->index(3, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(dl->value(), QVariant(4));
+    QCOMPARE(dl->currentText(), QStringLiteral("Four"));
+}
+
+void TestControls::dropListColours()
+{
+    Form f;
+    auto* dl = f.add<DropList>();
+    dl->add(1, QStringLiteral("Plain"));
+    dl->add(2, AttrText(QStringLiteral("WWWWWWWWWW"), Red, Green));
+    QCOMPARE(dl->attrText(1), AttrText(QStringLiteral("WWWWWWWWWW"), Red, Green));
+    QCOMPARE(dl->attrText(0), AttrText(QStringLiteral("Plain")));
+    f.show();
+
+    // The closed box shows the state's colours.
+    dl->setValue(2);
+    QImage img = dl->grab().toImage();
+    QVERIFY(hasColorNear(img, img.rect(), QColor(0, 255, 0)));
+    QVERIFY(hasColorNear(img, img.rect(), QColor(255, 0, 0)));
+    dl->setValue(1);
+    img = dl->grab().toImage();
+    QVERIFY(!hasColorNear(img, img.rect(), QColor(0, 255, 0)));
+
+    // So does the pop-up (on the entry that is not under the cursor).
+    dl->showPopup();
+    QAbstractItemView* view = dl->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(0, 0));
+    const QRect r = view->visualRect(view->model()->index(1, 0));
+    img = view->viewport()->grab().toImage();
+    QVERIFY(hasColorNear(img, r, QColor(0, 255, 0)));
+    QVERIFY(hasColorNear(img, r, QColor(255, 0, 0)));
+    dl->hidePopup();
+}
+
+void TestControls::acceptCheck_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("listSet");
+    QTest::addColumn<int>("refused"); // index of the refused control, -1 for none
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all fine") << "5/3/12" << "5/3/12 14:00" << true << -1 << "";
+    QTest::newRow("empty date is allowed") << "" << "5/3/12 14:00" << true << -1 << "";
+    QTest::newRow("bad date") << "31/2/2012" << "5/3/12 14:00" << true << 0 << "Invalid date !";
+    QTest::newRow("empty time") << "5/3/12" << "" << true << 1 << "Null value not allowed.";
+    QTest::newRow("bad time") << "5/3/12" << "5/3/12 14:61" << true << 1 << "Invalid time !";
+    QTest::newRow("bad date in the time field") << "" << "30/2/12 14:00" << true << 1 << "Invalid date !";
+    QTest::newRow("null list") << "5/3/12" << "5/3/12 14:00" << false << 2 << "Null value not allowed.";
+    QTest::newRow("first refusal wins") << "31/2/2012" << "" << false << 0 << "Invalid date !";
+}
+
+void TestControls::acceptCheck()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(bool, listSet);
+    QFETCH(int, refused);
+    QFETCH(QString, message);
+
+    Form f;
+    auto* d = f.add<EditDate>();
+    auto* t = f.add<EditTime>();
+    auto* dl = f.add<DropList>();
+    t->setNotNull(true);
+    dl->add(0, QStringLiteral("Not selected")).add(1, QStringLiteral("Box"));
+    dl->setNotNull(true);
+    if (listSet)
+        dl->setValue(0);
+    QTest::keyClicks(d, date);
+    QTest::keyClicks(t, time);
+    f.show();
+    f.other->setFocus();
+
+    QString shown;
+    if (refused >= 0)
+        answerBox(QMessageBox::Ok, &shown);
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    if (refused < 0) {
+        QCOMPARE(f.w.result(), int(TopWindow::IDOK));
+        QVERIFY(!f.w.isVisible());
+        return;
+    }
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(shown, message);
+    QVERIFY(f.w.isVisible());
+    QWidget* const ctrls[] = {d, t, dl};
+    QCOMPARE(f.w.focusWidget(), ctrls[refused]);
+}
+
+void TestControls::acceptCheckSkipsHiddenAndDisabled()
+{
+    Form f;
+    auto* hidden = f.add<EditTime>();
+    auto* disabled = f.add<DropList>();
+    hidden->setNotNull(true);
+    hidden->hide();
+    disabled->setNotNull(true);
+    disabled->setEnabled(false);
+    f.show();
+    f.ok->click();
+    QCOMPARE(f.w.result(), int(TopWindow::IDOK));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
