@@ -655,8 +655,8 @@ int ArrayCtrl::find(const QVariant& v, int pos) const
         pos = keyPosition();
     for (int i = 0; i < count(); ++i) {
         const QVariant x = rawAt(rows_[i], pos);
-        if (x == v || (!x.isNull() && !v.isNull() && stdValueCompare(x, v) == 0 &&
-                       x.typeId() != QMetaType::QString && v.typeId() != QMetaType::QString))
+        if (x.isNull() || v.isNull() ? x.isNull() == v.isNull() && x.isValid() == v.isValid()
+                                     : x == v)
             return i;
     }
     return -1;
