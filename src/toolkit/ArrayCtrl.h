@@ -91,7 +91,7 @@ public:
         int pos_ = 0;
         int index_ = 0;
         QString header_;
-        QWidget* editor_ = nullptr;
+        QPointer<QWidget> editor_; // owned by the window, which may destroy it first
         std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
         const GridDisplay* display_ = nullptr;
