@@ -2,6 +2,11 @@
 
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
+#include "inventory/PcbsDlg.h"
+#include "reference/GameDlg.h"
+#include "reference/LocationsDlg.h"
+#include "reference/MakerDlg.h"
+#include "reference/OriginsDlg.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
@@ -43,15 +48,18 @@ void TESK::open(Args&&... args)
 void TESK::buildMenu()
 {
     QMenu* file = menu_->addMenu(tr("File"));
-    file->addAction(tr("Manufacturers"));
-    file->addAction(tr("Games"));
-    file->addAction(tr("Locations"));
-    file->addAction(tr("Origins"));
+    connect(file->addAction(tr("Manufacturers")), &QAction::triggered, this,
+            [this] { open<MakerDlg>(); });
+    connect(file->addAction(tr("Games")), &QAction::triggered, this, [this] { open<GameDlg>(); });
+    connect(file->addAction(tr("Locations")), &QAction::triggered, this,
+            [this] { open<LocationsDlg>(); });
+    connect(file->addAction(tr("Origins")), &QAction::triggered, this,
+            [this] { open<OriginsDlg>(); });
     file->addSeparator();
     connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);
 
     QMenu* pcb = menu_->addMenu(tr("PCB"));
-    pcb->addAction(tr("PCB list"));
+    connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, [this] { open<PcbsDlg>(); });
 
     QMenu* options = menu_->addMenu(tr("Options"));
     QMenu* defaults = options->addMenu(tr("Default values"));

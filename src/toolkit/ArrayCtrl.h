@@ -65,6 +65,8 @@ class ArrayCtrl : public QTableView {
 public:
     class Column {
     public:
+        // The editor stays the window's (make it a member of the window); the grid shows it
+        // over the cell while a row is edited.
         Column& edit(QWidget* editor);
         // Display converter: the column shows (and sorts by) the converted value.
         Column& setConvert(std::function<QVariant(const QVariant&)> convert);
@@ -89,7 +91,7 @@ public:
         int pos_ = 0;
         int index_ = 0;
         QString header_;
-        QPointer<QWidget> editor_; // the window's widget, which may go before the grid
+        QPointer<QWidget> editor_; // owned by the window, which may destroy it first
         QPointer<QWidget> home_;   // the editor's parent before the grid took it
         std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
@@ -144,8 +146,10 @@ public:
 
     // Per-cell display (visible column number); nullptr goes back to the column's.
     void setCellDisplay(int row, int col, const GridDisplay* display);
-    // The per-cell control of a row, or nullptr.
+    // The per-cell control of a row, or nullptr; the row a control now stands in, or -1 (rows
+    // move when sorted or removed, so a control's handler should look its row up).
     QWidget* cellCtrl(int row, int col) const;
+    int ctrlRow(const QWidget* ctrl) const { return rowOfCtrl(ctrl); }
 
     // ---- cursor and scrolling
     int cursor() const;

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -65,14 +65,14 @@ QByteArray validDatabase()
 }
 
 
-// Counts rows of the file. While the program runs, `noLocks` reads without taking SQLite's
-// shared lock, so that the poll cannot make the program's start-up writes fail.
-int countRows(const QString& db, const char* sql, bool noLocks = false)
+int countRows(const QString& db, const char* sql)
 {
+    // Read without taking any lock: a reader's lock would make the running program's own
+    // statements fail at once. A read that catches the file mid-write fails and is tried again.
+    const QByteArray uri = "file:" + QUrl::fromLocalFile(db).path(QUrl::FullyEncoded).toUtf8() +
+                           "?immutable=1";
     sqlite3* h = nullptr;
-    const QByteArray name = noLocks ? "file:" + QUrl::toPercentEncoding(db, "/") + "?immutable=1"
-                                    : db.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(h);
         return -1;
@@ -158,12 +158,13 @@ void TestStartup::databaseIsBesideTheExecutable()
     QVERIFY(p.waitForStarted());
     const QString db = dir.filePath(QStringLiteral("TESK.db"));
     // The main window runs until it is closed: wait for the seeding, then end the process.
-    QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT", true), 6, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
     p.kill();
     p.waitForFinished();
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("TESK.db"))));
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'index'"), 14);
     QCOMPARE(countRows(db, "select count(*) from PCB_STATE"), 8);
+    QCOMPARE(countRows(db, "select count(*) from PCB_TYPE"), 3);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
