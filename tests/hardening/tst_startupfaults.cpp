@@ -1,0 +1,209 @@
+// Start-up against files that other programs hold or that are not what they should be, beyond
+// the cases of the start-up suite: an empty file (a new database to SQLite), random bytes of a
+// fixed seed, a file another program holds locked, and the seeding of the reference tables when
+// a write fails half-way.
+#include "DbLock.h"
+#include "TestSupport.h"
+#include "db/Schema.h"
+#include "db/Seed.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of the program in a folder of its own that anyone may write to.
+QString installCopy(const QTemporaryDir& dir)
+{
+    const QString exe = dir.filePath(QStringLiteral("tesk"));
+    QFile::copy(QDir(qEnvironmentVariable("TESK_TEST_BINARY_DIR")).filePath(QStringLiteral("tesk")), exe);
+    QFile::setPermissions(exe, QFile::Permissions(0x7555) | QFile::WriteOwner);
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    return exe;
+}
+
+// Permissions mean nothing to root, so as root the program runs as "nobody".
+void startProgram(QProcess& p, const QString& exe)
+{
+    if (geteuid() == 0)
+        p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), exe});
+    else
+        p.start(exe, QStringList());
+}
+
+// Counts rows without taking a lock, so that the poll cannot disturb the running program.
+int countRows(const QString& db, const char* sql)
+{
+    const QByteArray uri = "file:" + QUrl::fromLocalFile(db).path(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
+    sqlite3* h = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return n;
+}
+
+const QByteArray startMessage("Can't create or open database file\n");
+} // namespace
+
+class TestStartupFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyFileBecomesTheDatabase();
+    void randomBytesAreRefused();
+    void lockedFile_data();
+    void lockedFile();
+    void seedingIsAllOrNothing_data();
+    void seedingIsAllOrNothing();
+};
+
+void TestStartupFaults::emptyFileBecomesTheDatabase()
+{
+    // SQLite takes an empty file for an empty database, so it is brought up like a new one.
+    QTemporaryDir dir;
+    const QString exe = installCopy(dir);
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    {
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(db, QFile::Permissions(0x6666));
+    QProcess p;
+    startProgram(p, exe);
+    QVERIFY(p.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
+    p.kill();
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'table'"), 9);
+}
+
+void TestStartupFaults::randomBytesAreRefused()
+{
+    QRandomGenerator rng(2024);
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir dir;
+        const QString exe = installCopy(dir);
+        const QString db = dir.filePath(QStringLiteral("TESK.db"));
+        QByteArray bytes(4096 * (1 + round * 3), Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(rng.bounded(256));
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QFile::setPermissions(db, QFile::Permissions(0x6666));
+        QProcess p;
+        startProgram(p, exe);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), startMessage);
+        QCOMPARE(readAll(db), bytes);
+        QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        QCOMPARE(files, QStringList({"TESK.db", "tesk"})); // no journal left behind
+    }
+}
+
+void TestStartupFaults::lockedFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("write lock: the program runs") << int(DbLock::Immediate);
+    QTest::newRow("exclusive lock: the start-up message") << int(DbLock::Exclusive);
+}
+
+void TestStartupFaults::lockedFile()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString exe = installCopy(dir);
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    {
+        TestDb complete;
+        QVERIFY(QFile::copy(complete.path(), db));
+    }
+    QFile::setPermissions(db, QFile::Permissions(0x6666));
+    const QByteArray before = readAll(db);
+    DbLock lock(db, DbLock::Mode(mode));
+    QVERIFY(lock.isHeld());
+    QProcess p;
+    startProgram(p, exe);
+    if (mode == DbLock::Exclusive) {
+        // Not even the schema can be read: the one message, and nothing written.
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), startMessage);
+    } else {
+        // A complete file needs no write at start: the main window comes up and stays.
+        QVERIFY(p.waitForStarted());
+        QVERIFY(!p.waitForFinished(3000));
+        p.kill();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    }
+    lock.release();
+    QCOMPARE(readAll(db), before);
+}
+
+void TestStartupFaults::seedingIsAllOrNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refused"); // the seed row the database refuses
+    QTest::addColumn<int>("rows");
+    QTest::newRow("types") << "PCB_TYPE" << "Bootleg" << 3;
+    QTest::newRow("states") << "PCB_STATE" << "Incomplete" << 8;
+    QTest::newRow("faults") << "PCB_FAULT" << "Graphics" << 6;
+}
+
+void TestStartupFaults::seedingIsAllOrNothing()
+{
+    // A table left half seeded would stay so: seeding only fills empty tables.
+    QFETCH(QString, table);
+    QFETCH(QString, refused);
+    QFETCH(int, rows);
+    TestDb db(false);
+    QVERIFY(db.session().execute(
+        QStringLiteral("create trigger REFUSE before insert on %1 when new.LABEL = '%2' "
+                       "begin select raise(abort, 'refused'); end")
+            .arg(table, refused)));
+    seedDefaults();
+    QCOMPARE(db.count(table), 0);
+    for (const char* other : {"PCB_TYPE", "PCB_STATE", "PCB_FAULT"})
+        if (table != QLatin1String(other))
+            QVERIFY(db.count(QLatin1String(other)) > 0);
+    // The next start completes it.
+    QVERIFY(db.session().execute(QStringLiteral("drop trigger REFUSE")));
+    seedDefaults();
+    QCOMPARE(db.count(table), rows);
+
+    // Another program holding the file locked during the seeding: nothing, then everything.
+    TestDb locked(false);
+    {
+        DbLock lock(locked.path(), DbLock::Immediate);
+        seedDefaults();
+        QCOMPARE(locked.count(table), 0);
+    }
+    seedDefaults();
+    QCOMPARE(locked.count(table), rows);
+}
+
+QTEST_MAIN(TestStartupFaults)
+#include "tst_startupfaults.moc"
