@@ -12,6 +12,7 @@
 #include "DbLock.h"
 #include "TestSupport.h"
 #include "reference/PcbFaultDlg.h"
+#include "reference/MakerDlg.h"
 #include "reference/PcbTypeDlg.h"
 #include "toolkit/SqlArray.h"
 
@@ -111,6 +112,7 @@ private slots:
     void initTestCase();
     void randomUse_data();
     void randomUse();
+    void randomMakers();
 
 private:
     quint32 seed_ = 0;
@@ -188,7 +190,7 @@ void TestRandomGrids::randomUse()
                 return false;
             }
         }
-        if (shown != m.grid) {
+        if (shown.size() != m.grid.size() || !std::equal(shown.begin(), shown.end(), m.grid.begin())) {
             qWarning("%s: the grid's rows differ from the model's", where.constData());
             return false;
         }
@@ -368,6 +370,165 @@ void TestRandomGrids::randomUse()
     qInfo("%d steps: %d inserted, %d edited, %d deleted, %d refused in use, %d under a lock, %d "
           "reopened; %d rows at the end",
           steps, inserted, edited, deleted, refused, locked, reopened, int(m.table.size()));
+}
+
+// The manufacturers grid: Enter refuses a name already in the table, and every Enter reads the
+// table again (sorted by name); a manufacturer that a game names is not removed.
+void TestRandomGrids::randomMakers()
+{
+    const int steps = countFromEnv(1000) / 2;
+    QRandomGenerator rng(seed_ ^ 0x4d414b45);
+    const auto below = [&rng](int n) { return int(rng.bounded(n)); };
+    const auto chance = [&rng](int percent) { return int(rng.bounded(100)) < percent; };
+
+    TestDb db;
+    std::map<qint64, QString> table;
+    std::set<qint64> used;
+    auto dlg = std::make_unique<MakerDlg>();
+    auto tester = std::make_unique<QAbstractItemModelTester>(
+        dlg->TAB_maker->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    dlg->show();
+    QList<qint64> grid; // the rows shown, in order
+
+    // The table by name as SQLite orders texts (NULL first, then by UTF-8 bytes), then by ID.
+    const auto sorted = [&] {
+        QList<qint64> ids;
+        for (const auto& [id, name] : table)
+            ids << id;
+        std::stable_sort(ids.begin(), ids.end(), [&](qint64 a, qint64 b) {
+            const QString& x = table.at(a);
+            const QString& y = table.at(b);
+            if (x.isEmpty() != y.isEmpty())
+                return x.isEmpty();
+            return x.toUtf8() < y.toUtf8();
+        });
+        return ids;
+    };
+    const auto taken = [&](const QString& name) {
+        if (name.isEmpty())
+            return false; // "= NULL" matches nothing
+        for (const auto& [id, n] : table)
+            if (n == name)
+                return true;
+        return false;
+    };
+    static const QStringList pool = {QStringLiteral("Capcom"), QStringLiteral("capcom"),
+                                     QStringLiteral("SNK"), QStringLiteral("Ätari"),
+                                     QStringLiteral(""), QStringLiteral("O'Neil; 100%_"),
+                                     QStringLiteral("back\\slash"), QStringLiteral("😀"),
+                                     QStringLiteral("Zeta"), QStringLiteral("a")};
+    const auto name = [&] {
+        return chance(70) ? pool.at(below(int(pool.size())))
+                          : QStringLiteral("m%1").arg(below(50));
+    };
+    SqlArray* g = dlg->TAB_maker;
+    int inserted = 0, renamed = 0, refusedName = 0, deleted = 0, refusedUse = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int op = below(100);
+        const char* what = "";
+        if (op < 35 || grid.isEmpty()) {
+            what = "insert";
+            const QString n = name();
+            QVERIFY(g->startInsert());
+            dlg->nameEdit.setText(n);
+            if (chance(15)) {
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Escape);
+            } else if (taken(n)) {
+                QString message;
+                answerBox(QMessageBox::Ok, &message);
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Return);
+                QVERIFY(modalAnswersUsed());
+                QCOMPARE(message, QStringLiteral("Entry can't be added as it already exists in the database."));
+                grid = sorted();
+                ++refusedName;
+            } else {
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Return);
+                table[table.empty() ? 1 : table.rbegin()->first + 1] = n;
+                grid = sorted();
+                ++inserted;
+            }
+        } else if (op < 60) {
+            what = "rename";
+            const int row = below(int(grid.size()));
+            const qint64 id = grid[row];
+            const QString n = name();
+            QVERIFY(g->setCursor(row));
+            QVERIFY(g->doEdit());
+            dlg->nameEdit.setText(n);
+            if (chance(15)) {
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Escape);
+            } else if (taken(n)) {
+                answerBox(QMessageBox::Ok);
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Return);
+                QVERIFY(modalAnswersUsed());
+                grid = sorted();
+                ++refusedName;
+            } else {
+                QTest::keyClick(&dlg->nameEdit, Qt::Key_Return);
+                table[id] = n;
+                grid = sorted();
+                ++renamed;
+            }
+        } else if (op < 85) {
+            what = "remove";
+            const int row = below(int(grid.size()));
+            const qint64 id = grid[row];
+            QVERIFY(g->setCursor(row));
+            if (used.count(id)) {
+                QString message;
+                answerBox(QMessageBox::Ok, &message);
+                dlg->RemoveMaker();
+                QVERIFY(modalAnswersUsed());
+                QCOMPARE(message, QStringLiteral("Entry can't be deleted, at least one record is using it."));
+                ++refusedUse;
+            } else {
+                const bool ok = chance(80);
+                answerBox(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+                dlg->RemoveMaker();
+                QVERIFY(modalAnswersUsed());
+                if (ok) {
+                    table.erase(id);
+                    grid.removeAt(row);
+                    ++deleted;
+                }
+            }
+        } else if (op < 93) {
+            what = "a game names it";
+            const qint64 id = grid[below(int(grid.size()))];
+            QVERIFY(db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (?, 'g')", {id}));
+            used.insert(id);
+        } else {
+            what = "reopen";
+            tester.reset();
+            dlg = std::make_unique<MakerDlg>();
+            g = dlg->TAB_maker;
+            tester = std::make_unique<QAbstractItemModelTester>(
+                g->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            dlg->show();
+            grid = sorted();
+        }
+        // Compare.
+        QVERIFY2(!g->isEdit(), what);
+        QList<qint64> shown;
+        for (int r = 0; r < g->count(); ++r) {
+            shown << g->key(r).toLongLong();
+            QVERIFY2(table.count(shown.last()) && table.at(shown.last()) == g->get(r, 1).toString(),
+                     qPrintable(QStringLiteral("step %1 (%2): row %3; seed %4").arg(step).arg(what).arg(r).arg(seed_)));
+        }
+        // (QList's operator== hands memcmp a null pointer for two empty lists in Qt 6.4.)
+        const bool same = shown.size() == grid.size() && std::equal(shown.begin(), shown.end(), grid.begin());
+        QVERIFY2(same, qPrintable(QStringLiteral("step %1 (%2): rows differ; seed %3").arg(step).arg(what).arg(seed_)));
+        std::map<qint64, QString> held;
+        Sql q(&db.session());
+        QVERIFY(q.execute("select ID, MAKER_NAME from MAKER"));
+        while (q.fetch())
+            held[q[0].toLongLong()] = q[1].toString();
+        QVERIFY2(held == table, qPrintable(QStringLiteral("step %1 (%2): table differs; seed %3").arg(step).arg(what).arg(seed_)));
+    }
+    tester.reset();
+    qInfo("%d steps: %d inserted, %d renamed, %d names refused, %d deleted, %d refused in use; "
+          "%d rows at the end",
+          steps, inserted, renamed, refusedName, deleted, refusedUse, int(table.size()));
 }
 
 QTEST_MAIN(TestRandomGrids)
