@@ -84,6 +84,8 @@ private slots:
     void cleanup() { clearModalAnswers(); }
     void saveUnderLock_data();
     void saveUnderLock();
+    void typedTextAfterAFailedSave_data();
+    void typedTextAfterAFailedSave();
 };
 
 void TestLocks::saveUnderLock_data()
@@ -394,6 +396,118 @@ void TestLocks::saveUnderLock()
     } else {
         body();
     }
+}
+
+void TestLocks::typedTextAfterAFailedSave_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("kept"); // what the program does today
+    QTest::newRow("board editor, new board") << "board insert" << false;
+    QTest::newRow("board editor, edit") << "board update" << false;
+    QTest::newRow("entry editor, new analysis") << "tree add" << false;
+    QTest::newRow("location form, new") << "location create" << false;
+    QTest::newRow("types grid, new row") << "types insert" << true;
+    QTest::newRow("manufacturers grid, new row") << "makers insert" << false;
+}
+
+// After the failed save, is what the user typed still in front of them, ready for another OK?
+void TestLocks::typedTextAfterAFailedSave()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, kept);
+    TestDb db;
+    addInventoryFixture(db);
+    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
+                                 "ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
+    std::optional<DbLock> lock;
+    const auto takeLock = [&] { lock.emplace(db.path(), DbLock::Immediate); };
+    QString again; // the typed text, where a window still shows it after the error
+    const auto errorThenLook = [&](std::function<QString(QWidget*)> read) {
+        whenModal([&](QWidget* w) { lock.reset(); w->close(); }); // the error
+        whenModal([&, read](QWidget* w) { again = read(w); w->close(); }); // the form once more?
+    };
+    if (kind.startsWith(u"board")) {
+        PcbsDlg list;
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            if (kind == u"board insert") {
+                pickEntry(w->DL_Game, "Capcom - Strider");
+                pickEntry(w->DL_Type, "Original");
+                pickEntry(w->DL_State, "Dead");
+            }
+            w->ES_Tag->setText(typed);
+            takeLock();
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+        });
+        errorThenLook([](QWidget* w) {
+            auto* d = qobject_cast<PcbDlg*>(w);
+            return d ? d->ES_Tag->text() : QString();
+        });
+        if (kind == u"board insert")
+            list.NewPcb();
+        else
+            list.EditPcb(1);
+    } else if (kind == u"tree add") {
+        PcbDlg dlg;
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            whenWindow<ActionDlg>([&](ActionDlg* a) {
+                a->DE_Comment->setPlainText(typed);
+                takeLock();
+                QTest::mouseClick(a->ok, Qt::LeftButton);
+            });
+            errorThenLook([](QWidget* w) {
+                auto* a = qobject_cast<ActionDlg*>(w);
+                return a ? a->DE_Comment->toPlainText() : QString();
+            });
+            w->AddAnalysis(1);
+            modalAnswersUsed(500);
+            clearModalAnswers();
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+        });
+        dlg.RunEdit(1);
+    } else if (kind == u"location create") {
+        LocationsDlg list;
+        whenWindow<LocationDlg>([&](LocationDlg* w) {
+            w->LE_Label->setPlainText(typed);
+            takeLock();
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+        });
+        errorThenLook([](QWidget* w) {
+            auto* l = qobject_cast<LocationDlg*>(w);
+            return l ? l->LE_Label->toPlainText() : QString();
+        });
+        list.CreateLocation();
+    } else {
+        std::unique_ptr<TopWindow> w;
+        SqlArray* grid = nullptr;
+        QLineEdit* edit = nullptr;
+        if (kind == u"types insert") {
+            auto* d = new PcbTypeDlg;
+            grid = d->TAB_pcbType;
+            edit = &d->labelEdit;
+            w.reset(d);
+        } else {
+            auto* d = new MakerDlg;
+            grid = d->TAB_maker;
+            edit = &d->nameEdit;
+            w.reset(d);
+        }
+        w->show();
+        QVERIFY(grid->startInsert());
+        edit->setText(typed);
+        takeLock();
+        whenModal([&](QWidget* e) { lock.reset(); e->close(); });
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(modalAnswersUsed());
+        if (grid->isEdit() && edit->isVisible())
+            again = edit->text();
+    }
+    modalAnswersUsed(500);
+    clearModalAnswers();
+    QVERIFY(!lock);
+    if (!kept)
+        QEXPECT_FAIL("", "the window closes (or the grid reloads) before the write, so a failed save "
+                         "drops what was typed: the user types it again", Continue);
+    QCOMPARE(again, typed);
 }
 
 QTEST_MAIN(TestLocks)
