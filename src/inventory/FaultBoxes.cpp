@@ -1,0 +1,61 @@
+#include "inventory/FaultBoxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+
+FaultBoxes::FaultBoxes(QGroupBox* frame) : QScrollArea(frame->parentWidget()), content_(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(false);
+    setWidget(content_);
+    // Shown on the frame's own background.
+    viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    // Inside the frame: below its title, within its border.
+    const int top = QFontMetrics(frame->font()).height() + 6;
+    const QRect g = frame->geometry();
+    setGeometry(g.x() + 6, g.y() + top, g.width() - 10, g.height() - top - 6);
+    content_->resize(viewport()->width(), 0);
+    show();
+}
+
+int FaultBoxes::rowHeight()
+{
+    return QFontMetrics(QApplication::font()).height() + 4;
+}
+
+QCheckBox* FaultBoxes::add(int faultId, const QString& label)
+{
+    const int h = rowHeight();
+    auto* b = new QCheckBox(label, content_);
+    b->setToolTip(label);
+    // The width leaves room for the scroll bar, which appears once the boxes overflow.
+    const int w = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    b->setGeometry(0, int(boxes_.size()) * h, w, h);
+    b->show();
+    boxes_ << b;
+    ids_ << faultId;
+    content_->resize(w, int(boxes_.size()) * h);
+    connect(b, &QCheckBox::toggled, this, &FaultBoxes::changed);
+    return b;
+}
+
+QList<int> FaultBoxes::checkedIds() const
+{
+    QList<int> out;
+    for (int i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked())
+            out << ids_[i];
+    return out;
+}
+
+QCheckBox* FaultBoxes::boxOf(int faultId) const
+{
+    const qsizetype i = ids_.indexOf(faultId);
+    return i < 0 ? nullptr : boxes_.at(i);
+}

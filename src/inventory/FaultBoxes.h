@@ -1,0 +1,39 @@
+#pragma once
+// The fault check boxes of the board list and the board editor: one box per fault kind, in the
+// order given (by label), stacked without gaps, each one row of the standard font plus 4 pixels
+// high. They sit in a scrolling area placed over the "Fault(s)" frame, so every box stays
+// reachable however many fault kinds there are.
+
+#include <QList>
+#include <QScrollArea>
+
+class QCheckBox;
+class QGroupBox;
+
+class FaultBoxes : public QScrollArea {
+    Q_OBJECT
+public:
+    // Covers the inside of the frame (a sibling placed over it, on the frame's parent).
+    explicit FaultBoxes(QGroupBox* frame);
+
+    // Adds one unticked box for the fault kind.
+    QCheckBox* add(int faultId, const QString& label);
+
+    int count() const { return int(boxes_.size()); }
+    QCheckBox* box(int i) const { return boxes_.at(i); }
+    int faultId(int i) const { return ids_.at(i); }
+    QList<int> faultIds() const { return ids_; }
+    // The IDs of the ticked boxes, in box order.
+    QList<int> checkedIds() const;
+    QCheckBox* boxOf(int faultId) const;
+
+    static int rowHeight();
+
+signals:
+    void changed();
+
+private:
+    QWidget* content_;
+    QList<QCheckBox*> boxes_;
+    QList<int> ids_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The editor of one board (a row of PCB) with its fault check boxes and its tree of analyses
+// and actions.
+//
+// The fault text stored in PCB.PCB_FAULT_OPTION is described in FaultText.h. The tree shows the
+// board's PCB_ACTION rows under the root "Analysis & Actions"; every change made through its
+// menu is written at once, whatever becomes of the editor's OK or Cancel.
+
+#include "layouts/PcbLayout.h"
+#include "toolkit/Ctrls.h"
+
+class FaultBoxes;
+class QMenu;
+class QTreeWidgetItem;
+
+class PcbDlg : public WithPcbLayout<TopWindow> {
+    Q_OBJECT
+public:
+    PcbDlg();
+
+    // New mode: runs the window as "New PCB" and, on OK, inserts the board. Returns true when
+    // the board was stored; NewId() then gives its ID. A failed insert is shown and gives false.
+    // The object stays usable after its window has closed (AddAnalysis for the new board).
+    bool RunNew();
+    int NewId() const { return newId_; }
+
+    // Edit mode: loads the board and runs the window as "Edit PCB"; on OK updates the board (a
+    // failure is shown). Returns false when the row cannot be loaded (the window is not shown)
+    // or on Cancel, true when OK was pressed.
+    bool RunEdit(int pcbId);
+
+    // The fault check boxes, built from PCB_FAULT in label order and ticked as ES_Faults says.
+    void BuildFaultOptions();
+    // Writes the fault text of the check boxes into ES_Faults.
+    void StoreFaultOptions();
+    bool IsFaultChecked(int faultId) const;
+    // Rows of PCB_ACTION of the board.
+    static int CountEntries(int pcbId);
+
+    // The tree.
+    void BuildTree(int pcbId);
+    void TreeMenu(QMenu* menu);
+    void AddAnalysis(int pcbId);
+    void LinkAction(int pcbId);
+    void EditEntry();
+    void RemoveEntry();
+
+    FaultBoxes* faultOptions() const { return faultOptions_; }
+    QTreeWidgetItem* rootNode() const { return root_; }
+    // The node number of a tree item (0 for the root), and the item of a number.
+    static int nodeNumber(const QTreeWidgetItem* item);
+    QTreeWidgetItem* node(int number) const;
+
+    Ctrls ctrls;
+
+private:
+    void prepare(const QString& title);
+    bool store(const SqlStatement& st);
+    void hideRoot();
+    void treeContextMenu(const QPoint& pos);
+    int cursorNumber() const; // -1 without a cursor node
+    int boardId() const;
+
+    FaultBoxes* faultOptions_ = nullptr;
+    QTreeWidgetItem* root_ = nullptr;
+    QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
+    int newId_ = 0;
+    int editId_ = 0;
+    bool canLink_ = false;
+    bool canEdit_ = false;
+    bool canRemove_ = false;
+};

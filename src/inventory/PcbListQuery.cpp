@@ -1,0 +1,25 @@
+#include "inventory/PcbListQuery.h"
+
+QString pcbListQuery(int stateFilter, const QList<int>& faultIds, bool ascending)
+{
+    QString sql = QStringLiteral(
+        "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, PCB_STATE.PAPER, "
+        "PCB_TYPE.LABEL, TAG, LOCATION.LABEL "
+        "from PCB,\tGAME, MAKER, PCB_TYPE, PCB_STATE "
+        "left outer join LOCATION "
+        "on pcb.location_id = location.id "
+        "where pcb.game_id = game.id "
+        "and game.maker_id = maker.id "
+        "and pcb.pcb_type_id = pcb_type.id "
+        "and pcb.pcb_state_id = pcb_state.id ");
+    if (stateFilter != 0)
+        sql += QStringLiteral("and pcb.pcb_state_id = ") + QString::number(stateFilter);
+    // A board shows a fault kind when its fault text holds the whole entry "<id>:1;", at the
+    // start or right after a ";" (the ";" put in front makes both cases one pattern).
+    for (int id : faultIds)
+        sql += QStringLiteral(" and ';' || pcb.pcb_fault_option like '%;") + QString::number(id) +
+               QStringLiteral(":1;%'");
+    sql += ascending ? QStringLiteral(" order by MAKER_NAME asc,GAME_NAME asc")
+                     : QStringLiteral(" order by MAKER_NAME desc,GAME_NAME desc");
+    return sql;
+}

@@ -1,0 +1,144 @@
+#include "inventory/PcbsDlg.h"
+
+#include "db/Ids.h"
+#include "inventory/FaultBoxes.h"
+#include "inventory/PcbDlg.h"
+#include "inventory/PcbListQuery.h"
+#include "inventory/PcbRows.h"
+#include "toolkit/Prompts.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+
+PcbsDlg::PcbsDlg()
+{
+    applyLayout(816, 368);
+    setTitle(tr("Pcbs list"));
+    closeButton(BTN_Close);
+
+    TAB_pcbs->setMenu([this](QMenu& menu) { ListMenu(menu); });
+    TAB_pcbs->addKey(ID);
+    TAB_pcbs->addColumn(GAME, tr("Game"));
+    TAB_pcbs->addColumn(PCB_TYPE, tr("Type"));
+    TAB_pcbs->addColumn(TAG, tr("Tag"));
+    TAB_pcbs->addColumn(LOCATION, tr("Location"));
+    TAB_pcbs->setWhenHeaderClick([this](int col) { HeaderClicked(col); });
+    TAB_pcbs->setWhenDoubleClick([this] { EditPcb(0); });
+    TAB_pcbs->setColumnWidths(QStringLiteral("346 82 81 82"));
+
+    stateFilter = 0;
+    DL_State->add(0, tr("All"));
+    Sql q;
+    q.execute(SqlSelect({ID, LABEL, PAPER, INK}).from(PCB_STATE));
+    while (q.fetch()) {
+        const QVariant ink = q[3], paper = q[2];
+        DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
+                                     paper.isNull() ? NoColor : paper.toInt()));
+    }
+    connect(DL_State, &DropList::picked, this, [this] { FilterChanged(); });
+    DL_State->setValue(0);
+
+    BuildFaultFilters();
+    connect(faultFilters_, &FaultBoxes::changed, this, &PcbsDlg::FilterChanged);
+
+    ascending = true;
+    LoadPcbs(ascending);
+}
+
+void PcbsDlg::BuildFaultFilters()
+{
+    if (!faultFilters_)
+        faultFilters_ = new FaultBoxes(L_Faults);
+    Sql q;
+    q.execute(SqlSelect({ID, LABEL}).from(PCB_FAULT).orderBy(LABEL));
+    while (q.fetch()) {
+        const int id = q[0].toInt();
+        faultIds << id;
+        faultFilters_->add(id, q[1].toString());
+    }
+}
+
+void PcbsDlg::LoadPcbs(bool up)
+{
+    TAB_pcbs->clear();
+    TAB_pcbs->addRows(readPcbRows(pcbListQuery(stateFilter, faultFilters_->checkedIds(), up)));
+    // The rows now stand in the query's order: by manufacturer and game, in the direction given.
+    QHeaderView* h = TAB_pcbs->horizontalHeader();
+    h->setSortIndicatorShown(true);
+    h->setSortIndicator(0, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void PcbsDlg::FilterChanged()
+{
+    const QVariant key = DL_State->value();
+    stateFilter = key.isNull() ? 0 : key.toInt();
+    LoadPcbs(ascending);
+}
+
+void PcbsDlg::HeaderClicked(int col)
+{
+    if (col != 0) {
+        TAB_pcbs->columnSort(col);
+        return;
+    }
+    // The rows are replaced by the query in the other direction; sorting them first would be
+    // wasted, so the grid only takes the new direction (and its header mark) on an empty list.
+    ascending = !ascending;
+    TAB_pcbs->clear();
+    TAB_pcbs->doColumnSort(0, !ascending);
+    LoadPcbs(ascending);
+}
+
+void PcbsDlg::EditPcb(int id)
+{
+    if (id == 0) {
+        const int row = TAB_pcbs->cursor();
+        if (row < 0)
+            return;
+        id = TAB_pcbs->key(row).toInt();
+    }
+    PcbDlg dlg;
+    if (dlg.RunEdit(id))
+        LoadPcbs(ascending);
+}
+
+void PcbsDlg::NewPcb()
+{
+    int id = 0;
+    {
+        PcbDlg dlg;
+        if (!dlg.RunNew())
+            return;
+        id = dlg.NewId();
+        if (PromptYesNo(tr("Do you want to create an initial analysis ?"))) {
+            dlg.AddAnalysis(id);
+            EditPcb(id);
+        }
+    }
+    LoadPcbs(ascending);
+    const int row = TAB_pcbs->find(qlonglong(id));
+    if (row >= 0)
+        TAB_pcbs->setCursor(row);
+}
+
+void PcbsDlg::RemovePcb()
+{
+    const int row = TAB_pcbs->cursor();
+    if (row < 0)
+        return;
+    const int id = TAB_pcbs->key(row).toInt();
+    if (!PromptYesNo(tr("Delete PCB ?")))
+        return;
+    // The board and its analyses and actions go together, or not at all.
+    if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
+        Exclamation(Session::defaultSession() ? Session::defaultSession()->errorText() : QString());
+    LoadPcbs(ascending);
+}
+
+void PcbsDlg::ListMenu(QMenu& menu)
+{
+    connect(menu.addAction(tr("Create")), &QAction::triggered, this, &PcbsDlg::NewPcb);
+    connect(menu.addAction(tr("Edit")), &QAction::triggered, this, [this] { EditPcb(0); });
+    connect(menu.addAction(tr("Remove")), &QAction::triggered, this, &PcbsDlg::RemovePcb);
+}

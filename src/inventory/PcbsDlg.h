@@ -1,0 +1,40 @@
+#pragma once
+// The board list: every board whose game, manufacturer, type and state exist, with the
+// manufacturer and game in the colours of the board's state, filtered by state and by fault
+// kinds and ordered by manufacturer and game in either direction. Boards are created, edited
+// and removed from its context menu.
+
+#include "layouts/PcbsLayout.h"
+
+#include <QList>
+
+class FaultBoxes;
+class QMenu;
+
+class PcbsDlg : public WithPcbsLayout<TopWindow> {
+    Q_OBJECT
+public:
+    PcbsDlg();
+
+    void BuildFaultFilters();
+    // Fills the list from the query of the current filters in the given direction.
+    void LoadPcbs(bool up);
+    void FilterChanged();
+    void HeaderClicked(int col);
+    // The board with the ID, or the selected one for 0.
+    void EditPcb(int id);
+    void NewPcb();
+    void RemovePcb();
+    void ListMenu(QMenu& menu);
+
+    FaultBoxes* faultFilters() const { return faultFilters_; }
+
+    // The remembered direction of the order by manufacturer and game; it always matches the
+    // order shown after a reload.
+    bool ascending = true;
+    int stateFilter = 0;
+    QList<int> faultIds;
+
+private:
+    FaultBoxes* faultFilters_ = nullptr;
+};

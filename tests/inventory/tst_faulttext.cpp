@@ -1,0 +1,76 @@
+// The fault text: writing it from the boxes and reading a kind back from it.
+#include "inventory/FaultText.h"
+
+#include <QTest>
+
+class TestFaultText : public QObject {
+    Q_OBJECT
+private slots:
+    void write_data();
+    void write();
+    void read_data();
+    void read();
+    void roundTrip();
+};
+
+Q_DECLARE_METATYPE(QList<FaultOption>)
+
+void TestFaultText::write_data()
+{
+    QTest::addColumn<QList<FaultOption>>("options");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no kinds") << QList<FaultOption>{} << "";
+    // The boxes come in label order: ID 2 "Colour" before ID 1 "Sound".
+    QTest::newRow("box order, not ID order")
+        << QList<FaultOption>{{2, false}, {1, true}} << "2:0;1:1;";
+    QTest::newRow("audio 10 before video 2")
+        << QList<FaultOption>{{10, true}, {2, true}} << "10:1;2:1;";
+    QTest::newRow("none ticked") << QList<FaultOption>{{3, false}} << "3:0;";
+}
+
+void TestFaultText::write()
+{
+    QFETCH(QList<FaultOption>, options);
+    QFETCH(QString, text);
+    QCOMPARE(writeFaultText(options), text);
+}
+
+void TestFaultText::read_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("shown") << "2:0;1:1;" << 1 << true;
+    QTest::newRow("not shown") << "2:0;1:1;" << 2 << false;
+    QTest::newRow("missing entry") << "2:0;1:1;" << 3 << false;
+    QTest::newRow("empty") << "" << 1 << false;
+    QTest::newRow("first of two entries counts") << "1:1;1:0;" << 1 << true;
+    QTest::newRow("first of two entries counts, unticked") << "1:0;1:1;" << 1 << false;
+    QTest::newRow("entry without final ;") << "2:0;1:1" << 1 << false;
+    QTest::newRow("11 is not 1") << "11:1;1:0;" << 1 << false;
+    QTest::newRow("1 is not 11") << "1:1;11:0;" << 11 << false;
+    QTest::newRow("11") << "1:0;11:1;" << 11 << true;
+    QTest::newRow("entry without :") << "1;1:1;" << 1 << true;
+    QTest::newRow("empty value") << "1:;" << 1 << false;
+    QTest::newRow("any non-zero value") << "1:2;" << 1 << true;
+    QTest::newRow("garbage before") << "x;;5:1;" << 5 << true;
+}
+
+void TestFaultText::read()
+{
+    QFETCH(QString, text);
+    QFETCH(int, id);
+    QFETCH(bool, checked);
+    QCOMPARE(isFaultChecked(text, id), checked);
+}
+
+void TestFaultText::roundTrip()
+{
+    const QList<FaultOption> boxes{{6, true}, {4, false}, {11, true}, {1, false}};
+    const QString text = writeFaultText(boxes);
+    for (const FaultOption& o : boxes)
+        QCOMPARE(isFaultChecked(text, o.id), o.checked);
+}
+
+QTEST_MAIN(TestFaultText)
+#include "tst_faulttext.moc"

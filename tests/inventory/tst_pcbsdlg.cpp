@@ -1,0 +1,515 @@
+// The board list through its real window: rows, colours and order, the filters and their query,
+// the header clicks, and creating, editing and removing boards.
+#include "InventoryFixture.h"
+#include "app/Startup.h"
+#include "inventory/ActionDlg.h"
+#include "inventory/FaultBoxes.h"
+#include "inventory/PcbDlg.h"
+#include "inventory/PcbsDlg.h"
+#include "toolkit/ArrayCtrl.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditDate.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+class TestPcbsDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerImages(); }
+    void init();
+    void cleanup() { db.reset(); }
+
+    void opening();
+    void filters_data();
+    void filters();
+    void headerClicks();
+    void reloadKeepsDirection_data();
+    void reloadKeepsDirection();
+    void createWithInitialAnalysis_data();
+    void createWithInitialAnalysis();
+    void createLeftOutByFilter();
+    void createFailing();
+    void editByDoubleClick();
+    void editCancelled();
+    void remove_data();
+    void remove();
+    void removeFailingDeletesNothing();
+    void nothingSelected();
+
+private:
+    std::unique_ptr<TestDb> db;
+};
+
+namespace {
+// Query order (ascending): Gauntlet (2), Forgotten Worlds (3), Strider (1), Metal Slug (4).
+// Boards 5 to 8 lack a manufacturer, a game, a type or a state and are never listed.
+void addBoards(TestDb& db)
+{
+    db.session().execute(
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+        "LOCATION_ID, ORIGIN_ID) values "
+        "(1, 1, 1, 1, '2:1;6:1;', 'S1', 1, 0), (2, 3, 2, 6, '2:1;6:0;', 'G1', 0, 0), "
+        "(3, 2, 3, 1, '6:1;', 'F1', 9, 0), (4, 4, 1, 4, NULL, 'M1', 2, 0), "
+        "(5, 5, 1, 1, '2:1;6:1;', 'X5', 1, 0), (6, NULL, 1, 1, NULL, 'X6', 1, 0), "
+        "(7, 1, 9, 1, NULL, 'X7', 1, 0), (8, 1, 1, NULL, NULL, 'X8', 1, 0)");
+    db.session().execute(
+        "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
+        "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', '0', 1),"
+        "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
+}
+
+QList<int> keys(PcbsDlg& dlg)
+{
+    QList<int> k;
+    for (int i = 0; i < dlg.TAB_pcbs->count(); ++i)
+        k << dlg.TAB_pcbs->key(i).toInt();
+    return k;
+}
+
+QString lastStatement(TestDb& db)
+{
+    return db.trace().isEmpty() ? QString() : db.trace().constLast();
+}
+
+void clickHeader(ArrayCtrl* grid, int col)
+{
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(col) + 5, h->height() / 2));
+}
+
+QPoint rowPoint(ArrayCtrl* grid, int row)
+{
+    return grid->visualRect(grid->model()->index(row, 1)).center();
+}
+
+void selectRow(ArrayCtrl* grid, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, row));
+}
+
+// Opens the list's context menu on a row (or below the rows for -1) and picks the entry.
+void listMenu(PcbsDlg& dlg, int row, const QString& entry)
+{
+    QWidget* v = dlg.TAB_pcbs->viewport();
+    const QPoint p = row >= 0 ? rowPoint(dlg.TAB_pcbs, row) : QPoint(20, v->height() - 5);
+    whenMenu(entry);
+    rightClick(v, p);
+}
+
+// Fills a new board in the editor and presses OK.
+void fillNewBoard(PcbDlg* w, const QString& game, const QString& state)
+{
+    QVERIFY(pickEntry(w->DL_Game, game));
+    QVERIFY(pickEntry(w->DL_Type, "Original"));
+    QVERIFY(pickEntry(w->DL_State, state));
+    QTest::keyClicks(w->ES_Tag, "NEW");
+    QTest::mouseClick(w->ok, Qt::LeftButton);
+}
+
+const QString fixedQuery = QStringLiteral(
+    "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, PCB_STATE.PAPER, "
+    "PCB_TYPE.LABEL, TAG, LOCATION.LABEL from PCB,\tGAME, MAKER, PCB_TYPE, PCB_STATE left outer "
+    "join LOCATION on pcb.location_id = location.id where pcb.game_id = game.id and "
+    "game.maker_id = maker.id and pcb.pcb_type_id = pcb_type.id and pcb.pcb_state_id = "
+    "pcb_state.id ");
+} // namespace
+
+void TestPcbsDlg::init()
+{
+    db = std::make_unique<TestDb>();
+    addInventoryFixture(*db);
+    addBoards(*db);
+}
+
+void TestPcbsDlg::opening()
+{
+    db->startTrace();
+    PcbsDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Pcbs list"));
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    QVERIFY(dlg.ascending);
+    QCOMPARE(dlg.stateFilter, 0);
+
+    // The state filter: "All", then the states in the database's order and in their colours.
+    QCOMPARE(dlg.DL_State->count(), 9);
+    QCOMPARE(dlg.DL_State->currentText(), QStringLiteral("All"));
+    QCOMPARE(dlg.DL_State->attrText(1), AttrText("Fully working", 16777215, 32768));
+    QCOMPARE(dlg.DL_State->attrText(8), AttrText("Untested", 0, 12632256));
+
+    QStringList labels;
+    for (int i = 0; i < dlg.faultFilters()->count(); ++i) {
+        labels << dlg.faultFilters()->box(i)->text();
+        QVERIFY(!dlg.faultFilters()->box(i)->isChecked());
+    }
+    QCOMPARE(labels, (QStringList{"Controls", "Doesn't boot", "Graphics", "Logical", "Other", "Sound"}));
+    QCOMPARE(dlg.faultIds, (QList<int>{2, 5, 3, 4, 1, 6}));
+
+    ArrayCtrl* g = dlg.TAB_pcbs;
+    QCOMPARE(g->columnCount(), 4);
+    QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Game"));
+    QCOMPARE(g->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Location"));
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+    QCOMPARE(g->shown(0, 0).value<AttrText>(), AttrText("Atari - Gauntlet", 16777215, 0));
+    QCOMPARE(g->shown(1, 0).value<AttrText>(),
+             AttrText("Capcom - Forgotten Worlds", 16777215, 32768));
+    QCOMPARE(g->shown(3, 0).value<AttrText>(), AttrText("SNK - Metal Slug", 0, 65535));
+    const QStringList row2{g->shown(2, 1).toString(), g->shown(2, 2).toString(),
+                           g->shown(2, 3).toString()};
+    QCOMPARE(row2, (QStringList{"Original", "S1", "Shelf"}));
+    // Location 0 and a deleted location give an empty cell.
+    QVERIFY(g->shown(0, 3).isNull());
+    QVERIFY(g->shown(1, 3).isNull());
+    QCOMPARE(g->shown(3, 3).toString(), QStringLiteral("Attic"));
+    QCOMPARE(g->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+void TestPcbsDlg::filters_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QList<int>>("listed");
+
+    QTest::newRow("a state") << "Fully working" << QStringList{}
+                             << "and pcb.pcb_state_id = 1 order by MAKER_NAME asc,GAME_NAME asc"
+                             << QList<int>{3, 1};
+    QTest::newRow("state back to All") << "All" << QStringList{}
+                                       << " order by MAKER_NAME asc,GAME_NAME asc"
+                                       << QList<int>{2, 3, 1, 4};
+    QTest::newRow("one fault") << "All" << QStringList{"Sound"}
+                               << " and ';' || pcb.pcb_fault_option like '%;6:1;%'"
+                                  " order by MAKER_NAME asc,GAME_NAME asc"
+                               << QList<int>{3, 1};
+    QTest::newRow("two fault boxes") << "All" << QStringList{"Controls", "Sound"}
+                                     << " and ';' || pcb.pcb_fault_option like '%;2:1;%'"
+                                        " and ';' || pcb.pcb_fault_option like '%;6:1;%'"
+                                        " order by MAKER_NAME asc,GAME_NAME asc"
+                                     << QList<int>{1};
+    QTest::newRow("state and fault") << "Dead" << QStringList{"Controls"}
+                                     << "and pcb.pcb_state_id = 6"
+                                        " and ';' || pcb.pcb_fault_option like '%;2:1;%'"
+                                        " order by MAKER_NAME asc,GAME_NAME asc"
+                                     << QList<int>{2};
+    QTest::newRow("no board shows it") << "All" << QStringList{"Graphics"}
+                                       << " and ';' || pcb.pcb_fault_option like '%;3:1;%'"
+                                          " order by MAKER_NAME asc,GAME_NAME asc"
+                                       << QList<int>{};
+}
+
+void TestPcbsDlg::filters()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, tail);
+    QFETCH(QList<int>, listed);
+    PcbsDlg dlg;
+    dlg.show();
+    if (state == "All") { // away and back
+        QVERIFY(pickEntry(dlg.DL_State, "Dead"));
+        QCOMPARE(keys(dlg), QList<int>{2});
+    }
+    db->startTrace();
+    QVERIFY(pickEntry(dlg.DL_State, state));
+    for (const QString& f : faults)
+        for (int i = 0; i < dlg.faultFilters()->count(); ++i)
+            if (dlg.faultFilters()->box(i)->text() == f)
+                clickBox(dlg.faultFilters()->box(i));
+    QCOMPARE(lastStatement(*db), fixedQuery + tail);
+    QCOMPARE(keys(dlg), listed);
+    // Unticking the boxes takes their clauses away again.
+    for (int i = 0; i < dlg.faultFilters()->count(); ++i)
+        if (dlg.faultFilters()->box(i)->isChecked())
+            clickBox(dlg.faultFilters()->box(i));
+    QVERIFY(!lastStatement(*db).contains("like"));
+}
+
+void TestPcbsDlg::headerClicks()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    QHeaderView* h = dlg.TAB_pcbs->horizontalHeader();
+    db->startTrace();
+    clickHeader(dlg.TAB_pcbs, 0);
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    QVERIFY(!dlg.ascending);
+    QCOMPARE(keys(dlg), (QList<int>{4, 1, 3, 2}));
+    QCOMPARE(h->sortIndicatorSection(), 0);
+    QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
+    clickHeader(dlg.TAB_pcbs, 0);
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    QVERIFY(dlg.ascending);
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+    QCOMPARE(h->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    // "Type" only re-sorts what is shown: Bootleg, Conversion, Original (by ID among equals).
+    db->clearTrace();
+    clickHeader(dlg.TAB_pcbs, 1);
+    QVERIFY(db->trace().isEmpty());
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+    clickHeader(dlg.TAB_pcbs, 1);
+    QCOMPARE(keys(dlg), (QList<int>{1, 4, 3, 2}));
+    QCOMPARE(h->sortIndicatorSection(), 1);
+    clickHeader(dlg.TAB_pcbs, 2); // by tag: F1 G1 M1 S1
+    QCOMPARE(keys(dlg), (QList<int>{3, 2, 4, 1}));
+    QVERIFY(db->trace().isEmpty());
+    QVERIFY(dlg.ascending);
+
+    // A filter change brings back the query's order.
+    clickBox(dlg.faultFilters()->box(0));
+    clickBox(dlg.faultFilters()->box(0));
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+    QCOMPARE(h->sortIndicatorSection(), 0);
+}
+
+void TestPcbsDlg::reloadKeepsDirection_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("edit") << "edit";
+    QTest::newRow("create") << "create";
+    QTest::newRow("remove") << "remove";
+}
+
+// After an edit closed with OK, a creation or a removal, the list keeps the direction shown.
+void TestPcbsDlg::reloadKeepsDirection()
+{
+    QFETCH(QString, operation);
+    PcbsDlg dlg;
+    dlg.show();
+    clickHeader(dlg.TAB_pcbs, 0);
+    QCOMPARE(keys(dlg), (QList<int>{4, 1, 3, 2}));
+    db->startTrace();
+    if (operation == "edit") {
+        selectRow(dlg.TAB_pcbs, 0);
+        whenWindow<PcbDlg>([](PcbDlg* w) { QTest::mouseClick(w->ok, Qt::LeftButton); });
+        dlg.EditPcb(0);
+    } else if (operation == "create") {
+        whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Atari - Gauntlet", "Dead"); });
+        answerBox(QMessageBox::No);
+        dlg.NewPcb();
+    } else {
+        selectRow(dlg.TAB_pcbs, 0);
+        answerBox(QMessageBox::Yes);
+        dlg.RemovePcb();
+    }
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    QVERIFY(!dlg.ascending);
+    // The next click on "Game" gives ascending order.
+    clickHeader(dlg.TAB_pcbs, 0);
+    QVERIFY(dlg.ascending);
+    QCOMPARE(dlg.TAB_pcbs->key(0).toInt(), 2);
+}
+
+void TestPcbsDlg::createWithInitialAnalysis_data()
+{
+    QTest::addColumn<int>("answer"); // to the initial analysis question
+    QTest::addColumn<bool>("analysisOk");
+    QTest::newRow("yes, analysis stored") << int(QMessageBox::Yes) << true;
+    QTest::newRow("yes, analysis cancelled") << int(QMessageBox::Yes) << false;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestPcbsDlg::createWithInitialAnalysis()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, analysisOk);
+    const bool yes = answer == QMessageBox::Yes;
+    PcbsDlg dlg;
+    dlg.show();
+    QString question, editTitle;
+    QStringList treeShown;
+    whenWindow<PcbDlg>([](PcbDlg* w) {
+        QCOMPARE(w->windowTitle(), QStringLiteral("New PCB"));
+        fillNewBoard(w, "Capcom - Strider", "Dead");
+    });
+    answerBox(QMessageBox::StandardButton(answer), &question);
+    if (yes) {
+        whenWindow<ActionDlg>([analysisOk](ActionDlg* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Analysis"));
+            QVERIFY(!w->O_Finished->isVisibleTo(w));
+            QTest::keyClicks(w->DE_Comment, "First look");
+            QTest::mouseClick(analysisOk ? w->ok : w->cancel, Qt::LeftButton);
+        });
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            editTitle = w->windowTitle();
+            QCOMPARE(w->ES_Tag->text(), QStringLiteral("NEW"));
+            if (!w->rootNode()->isHidden()) {
+                treeShown << w->rootNode()->text(0);
+                for (int i = 0; i < w->rootNode()->childCount(); ++i)
+                    treeShown << w->rootNode()->child(i)->text(0);
+            }
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+        });
+    }
+    listMenu(dlg, -1, "Create");
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(question, QStringLiteral("Do you want to create an initial analysis ?"));
+    const int id = db->value("select max(ID) from PCB").toInt();
+    QCOMPARE(id, 9);
+    QCOMPARE(db->value("select TAG from PCB where ID = 9").toString(), QStringLiteral("NEW"));
+    if (yes)
+        QCOMPARE(editTitle, QStringLiteral("Edit PCB"));
+    if (analysisOk) {
+        QCOMPARE(treeShown, (QStringList{"Analysis & Actions", "First look"}));
+        Sql q;
+        QVERIFY(q.execute("select PARENT_ID, ACTION_TYPE, FINISHED, COMMENTARY from PCB_ACTION "
+                          "where PCB_ID = 9"));
+        QVERIFY(q.fetch());
+        QCOMPARE(q.row(), (QVariantList{0, 0, "0", "First look"}));
+    } else {
+        QVERIFY(treeShown.isEmpty());
+        QCOMPARE(db->value("select count(*) from PCB_ACTION where PCB_ID = 9").toInt(), 0);
+    }
+    // Reloaded, with the new board selected: Capcom - Strider sorts between 3 and 1 or after.
+    QCOMPARE(dlg.TAB_pcbs->count(), 5);
+    QVERIFY(dlg.TAB_pcbs->cursor() >= 0);
+    QCOMPARE(dlg.TAB_pcbs->key(dlg.TAB_pcbs->cursor()).toInt(), 9);
+}
+
+void TestPcbsDlg::createLeftOutByFilter()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    QVERIFY(pickEntry(dlg.DL_State, "Fully working"));
+    selectRow(dlg.TAB_pcbs, 0);
+    whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
+    answerBox(QMessageBox::No);
+    dlg.NewPcb();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(db->count("PCB"), 9);
+    QCOMPARE(keys(dlg), (QList<int>{3, 1}));
+    QCOMPARE(dlg.TAB_pcbs->cursor(), -1);
+}
+
+void TestPcbsDlg::createFailing()
+{
+    db->session().execute("create trigger refuse before insert on PCB begin "
+                          "select raise(abort, 'database is full'); end");
+    PcbsDlg dlg;
+    dlg.show();
+    QString message;
+    whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
+    answerBox(QMessageBox::Ok, &message);
+    // Nothing else may open: no question, no analysis, no editor.
+    NoOtherWindow guard({"PcbsDlg", "PcbDlg", "QMessageBox:database is full"});
+    dlg.NewPcb();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(guard.seen, QStringList{});
+    QCOMPARE(message, QStringLiteral("database is full"));
+    QCOMPARE(db->count("PCB"), 8);
+    QCOMPARE(db->count("PCB_ACTION"), 3);
+}
+
+void TestPcbsDlg::editByDoubleClick()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    QString title;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        title = w->windowTitle();
+        QCOMPARE(w->ES_Tag->text(), QStringLiteral("F1"));
+        QVERIFY(pickEntry(w->DL_State, "Dead"));
+        QVERIFY(pickEntry(w->DL_Location, "Attic"));
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    selectRow(dlg.TAB_pcbs, 1);
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, 1));
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(title, QStringLiteral("Edit PCB"));
+    const int row = dlg.TAB_pcbs->find(qlonglong(3));
+    QCOMPARE(dlg.TAB_pcbs->shown(row, 0).value<AttrText>(),
+             AttrText("Capcom - Forgotten Worlds", 16777215, 0));
+    QCOMPARE(dlg.TAB_pcbs->shown(row, 3).toString(), QStringLiteral("Attic"));
+}
+
+void TestPcbsDlg::editCancelled()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    db->startTrace();
+    whenWindow<PcbDlg>([](PcbDlg* w) {
+        QTest::keyClicks(w->ES_Tag, "zzz");
+        QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
+    listMenu(dlg, 2, "Edit");
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(db->value("select TAG from PCB where ID = 1").toString(), QStringLiteral("S1"));
+    for (const QString& s : db->trace())
+        QVERIFY2(!s.startsWith("select PCB.ID"), "the list was reloaded");
+    QCOMPARE(dlg.TAB_pcbs->cursor(), 2);
+}
+
+void TestPcbsDlg::remove_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestPcbsDlg::remove()
+{
+    QFETCH(bool, yes);
+    PcbsDlg dlg;
+    dlg.show();
+    QString question;
+    answerBox(yes ? QMessageBox::Yes : QMessageBox::No, &question);
+    listMenu(dlg, 2, "Remove"); // board 1, with two entries
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(question, QStringLiteral("Delete PCB ?"));
+    QCOMPARE(db->value("select count(*) from PCB where ID = 1").toInt(), yes ? 0 : 1);
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where PCB_ID = 1").toInt(), yes ? 0 : 2);
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where PCB_ID = 2").toInt(), 1);
+    QCOMPARE(keys(dlg), yes ? (QList<int>{2, 3, 4}) : (QList<int>{2, 3, 1, 4}));
+}
+
+// The board's entries and the board go together: a refused board delete keeps its entries.
+void TestPcbsDlg::removeFailingDeletesNothing()
+{
+    db->session().execute("create trigger keep before delete on PCB begin "
+                          "select raise(abort, 'board is locked'); end");
+    PcbsDlg dlg;
+    dlg.show();
+    QString message;
+    answerBox(QMessageBox::Yes);
+    answerBox(QMessageBox::Ok, &message);
+    listMenu(dlg, 2, "Remove");
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(message, QStringLiteral("board is locked"));
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where PCB_ID = 1").toInt(), 2);
+    QCOMPARE(db->value("select count(*) from PCB where ID = 1").toInt(), 1);
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+}
+
+void TestPcbsDlg::nothingSelected()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    QCOMPARE(dlg.TAB_pcbs->cursor(), -1);
+    db->startTrace();
+    // No window and no question may open.
+    NoOtherWindow guard({"PcbsDlg"});
+    dlg.EditPcb(0);
+    dlg.RemovePcb();
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {},
+                       QPoint(20, dlg.TAB_pcbs->viewport()->height() - 5));
+    QCOMPARE(guard.seen, QStringList{});
+    QVERIFY(db->trace().isEmpty());
+    QCOMPARE(db->count("PCB"), 8);
+    // The menu offers its three entries all the same.
+    QMenu menu;
+    dlg.ListMenu(menu);
+    QStringList entries;
+    for (QAction* a : menu.actions()) {
+        entries << a->text();
+        QVERIFY(a->isEnabled());
+    }
+    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove"}));
+}
+
+QTEST_MAIN(TestPcbsDlg)
+#include "tst_pcbsdlg.moc"
