@@ -1,0 +1,6 @@
+#pragma once
+#include "toolkit/TopWindow.h"
+#include "ui_GamesLayout.h"
+
+template <class Base>
+using WithGamesLayout = WithLayout<Ui::GamesLayout, Base>;

@@ -1,0 +1,90 @@
+#include "reference/GameDlg.h"
+
+#include "db/Ids.h"
+#include "reference/MakerNameLookup.h"
+#include "reference/RefChecks.h"
+#include "toolkit/Prompts.h"
+
+#include <QMenu>
+
+GameDlg::GameDlg()
+{
+    applyLayout(632, 404);
+    setTitle(tr("Games list"));
+    closeButton(BTN_Close);
+    TAB_game->setMenu([this](QMenu& m) { GameMenu(m); });
+
+    Sql q;
+    if (q.execute(SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME)))
+        while (q.fetch())
+            makerList.add(q[0], q[1].toString());
+
+    TAB_game->setTable(GAME, ID);
+    TAB_game->addColumn(MAKER_ID, tr("Manufacturer"))
+        .setConvert([](const QVariant& v) { return LookupMAKERIDMAKER_NAME::instance().format(v); })
+        .edit(&makerList);
+    TAB_game->addColumn(GAME_NAME, tr("Game name")).edit(&nameEdit);
+    TAB_game->setWhenHeaderClick([this](int col) { SortGames(col); });
+    TAB_game->setOrderBy(GAME_NAME);
+    TAB_game->setRowName(tr("record"));
+    makerList.hide();
+    nameEdit.hide();
+    whenEnter(&nameEdit, [this] { AcceptGame(); });
+
+    TAB_game->query();
+    TAB_game->doColumnSort(1);
+    noCurrentRow();
+}
+
+void GameDlg::noCurrentRow()
+{
+    TAB_game->clearCursor();
+    // Marks the empty current index as chosen, so that the view does not make its first row
+    // current when it next gets the focus.
+    TAB_game->setCurrentIndex(QModelIndex());
+}
+
+void GameDlg::Load()
+{
+    TAB_game->query();
+    TAB_game->reSort();
+    noCurrentRow();
+}
+
+void GameDlg::GameMenu(QMenu& menu)
+{
+    connect(menu.addAction(tr("Add")), &QAction::triggered, this, [this] { TAB_game->startInsert(); });
+    connect(menu.addAction(tr("Edit")), &QAction::triggered, this, [this] { TAB_game->doEdit(); });
+    connect(menu.addAction(tr("Remove")), &QAction::triggered, this, [this] { RemoveGame(); });
+}
+
+void GameDlg::RemoveGame()
+{
+    if (!TAB_game->isCursor())
+        return;
+    if (gameInUse(TAB_game->key(TAB_game->cursor()).toLongLong())) {
+        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+        return;
+    }
+    TAB_game->doRemove();
+}
+
+void GameDlg::AcceptGame()
+{
+    if (!TAB_game->isEdit())
+        return;
+    const QVariant maker = makerList.value();
+    if (gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()), nameEdit.text())) {
+        PromptOK(tr("Entry can't be added as it already exists in the database."));
+        TAB_game->reject();
+    } else {
+        TAB_game->accept();
+    }
+    Load();
+}
+
+void GameDlg::SortGames(int col)
+{
+    TAB_game->columnSort(col);
+    noCurrentRow();
+}

@@ -1,0 +1,60 @@
+#include "reference/MakerDlg.h"
+
+#include "db/Ids.h"
+#include "reference/RefChecks.h"
+#include "toolkit/Prompts.h"
+
+#include <QMenu>
+
+MakerDlg::MakerDlg()
+{
+    applyLayout(276, 216);
+    setTitle(tr("Manufacturers list"));
+    closeButton(BTN_Close);
+    TAB_maker->setMenu([this](QMenu& m) { MakerMenu(m); });
+    TAB_maker->setTable(MAKER, ID);
+    TAB_maker->addColumn(MAKER_NAME, tr("NAME")).edit(&nameEdit);
+    TAB_maker->setOrderBy(MAKER_NAME);
+    TAB_maker->setRowName(tr("record"));
+    nameEdit.hide();
+    whenEnter(&nameEdit, [this] { AcceptMaker(); });
+    Load();
+}
+
+void MakerDlg::Load()
+{
+    TAB_maker->query();
+    if (TAB_maker->count() > 0)
+        TAB_maker->setCursor(0);
+}
+
+void MakerDlg::MakerMenu(QMenu& menu)
+{
+    connect(menu.addAction(tr("Add")), &QAction::triggered, this, [this] { TAB_maker->startInsert(); });
+    connect(menu.addAction(tr("Edit")), &QAction::triggered, this, [this] { TAB_maker->doEdit(); });
+    connect(menu.addAction(tr("Remove")), &QAction::triggered, this, [this] { RemoveMaker(); });
+}
+
+void MakerDlg::RemoveMaker()
+{
+    if (!TAB_maker->isCursor())
+        return;
+    if (makerInUse(TAB_maker->key(TAB_maker->cursor()).toLongLong())) {
+        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+        return;
+    }
+    TAB_maker->doRemove();
+}
+
+void MakerDlg::AcceptMaker()
+{
+    if (!TAB_maker->isEdit())
+        return;
+    if (makerNameTaken(nameEdit.text())) {
+        PromptOK(tr("Entry can't be added as it already exists in the database."));
+        TAB_maker->reject();
+    } else {
+        TAB_maker->accept();
+    }
+    Load();
+}

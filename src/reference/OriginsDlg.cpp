@@ -1,0 +1,80 @@
+#include "reference/OriginsDlg.h"
+
+#include "db/Ids.h"
+#include "reference/OriginDlg.h"
+#include "reference/RefChecks.h"
+#include "reference/RefWrites.h"
+#include "toolkit/Prompts.h"
+
+#include <QMenu>
+
+OriginsDlg::OriginsDlg()
+{
+    applyLayout(512, 300);
+    setTitle(tr("Origins list"));
+    closeButton(BTN_Close);
+    TAB_origins->setMenu([this](QMenu& m) { OriginsMenu(m); });
+    TAB_origins->setTable(ORIGIN, ID);
+    TAB_origins->addColumn(NAME, tr("Name"));
+    TAB_origins->addColumn(ORIGIN, tr("Origin"));
+    TAB_origins->addColumn(COMMENTARY, tr("Comment"));
+    TAB_origins->setWhenDoubleClick([this] { EditOrigin(); });
+    TAB_origins->query();
+    if (TAB_origins->count() > 0)
+        TAB_origins->setCursor(0);
+}
+
+void OriginsDlg::OriginsMenu(QMenu& menu)
+{
+    connect(menu.addAction(tr("Create")), &QAction::triggered, this, [this] { CreateOrigin(); });
+    connect(menu.addAction(tr("Edit")), &QAction::triggered, this, [this] { EditOrigin(); });
+    connect(menu.addAction(tr("Remove")), &QAction::triggered, this, [this] { RemoveOrigin(); });
+}
+
+void OriginsDlg::CreateOrigin()
+{
+    OriginDlg dlg;
+    dlg.setTitle(tr("New origin"));
+    dlg.tabMovesFocus();
+    if (dlg.run() != IDOK)
+        return;
+    qint64 id = 0;
+    if (!writeReported(dlg.ctrls.insert(ORIGIN), &id)) {
+        reloadKeepingPlace(TAB_origins);
+        return;
+    }
+    reloadKeepingPlace(TAB_origins, id);
+}
+
+void OriginsDlg::EditOrigin()
+{
+    if (!TAB_origins->isCursor())
+        return;
+    const QVariant key = TAB_origins->key(TAB_origins->cursor());
+    OriginDlg dlg;
+    dlg.setTitle(tr("Edit origin"));
+    dlg.tabMovesFocus();
+    if (!dlg.ctrls.load(ORIGIN, ID, key))
+        return;
+    if (dlg.run() != IDOK)
+        return;
+    writeReported(dlg.ctrls.update(ORIGIN, ID, key));
+    reloadKeepingPlace(TAB_origins, key);
+}
+
+void OriginsDlg::RemoveOrigin()
+{
+    if (!TAB_origins->isCursor())
+        return;
+    const QVariant key = TAB_origins->key(TAB_origins->cursor());
+    // Boards name their origin by ID; removing one still named would leave them pointing at
+    // nothing.
+    if (originInUse(key.toLongLong())) {
+        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+        return;
+    }
+    if (!PromptYesNo(tr("Delete origin ?")))
+        return;
+    writeReported(SqlDelete(ORIGIN).where(ID == key));
+    reloadKeepingPlace(TAB_origins);
+}

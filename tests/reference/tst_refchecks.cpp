@@ -1,0 +1,73 @@
+// The uniqueness and in-use checks of the reference editors.
+#include "support/TestSupport.h"
+#include "reference/RefChecks.h"
+
+#include <QTest>
+
+class TestRefChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void makerName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("same") << "Irem" << true;
+        QTest::newRow("other case") << "IREM" << false;
+        QTest::newRow("trailing blank") << "Irem " << false;
+        QTest::newRow("empty never found") << "" << false;
+        QTest::newRow("quote is data") << "Irem' or '1'='1" << false;
+        QTest::newRow("stored with quote") << "Bally's" << true;
+    }
+    void makerName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        TestDb db;
+        db.session().execute("insert into MAKER(MAKER_NAME) values ('Irem'), (NULL), ('Bally''s')");
+        db.startTrace();
+        QCOMPARE(makerNameTaken(typed), taken);
+        QCOMPARE(db.trace(), QStringList{"select * from MAKER where MAKER_NAME = ?"});
+    }
+
+    void game_data()
+    {
+        QTest::addColumn<QVariant>("maker");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("same pair") << QVariant(1) << "R-Type" << true;
+        QTest::newRow("other maker") << QVariant(2) << "R-Type" << false;
+        QTest::newRow("other case") << QVariant(1) << "R-TYPE" << false;
+        QTest::newRow("no maker") << QVariant() << "Orphan" << false;
+        QTest::newRow("empty name") << QVariant(1) << "" << false;
+    }
+    void game()
+    {
+        QFETCH(QVariant, maker);
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        TestDb db;
+        db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (1, 'R-Type'), "
+                             "(NULL, 'Orphan'), (1, NULL)");
+        db.startTrace();
+        QCOMPARE(gameTaken(maker, name), taken);
+        QCOMPARE(db.trace(), QStringList{"select * from GAME where MAKER_ID = ? and GAME_NAME = ?"});
+    }
+
+    void inUse()
+    {
+        TestDb db;
+        db.session().execute("insert into GAME(ID, MAKER_ID) values (1, 10)");
+        db.session().execute("insert into PCB(GAME_ID, LOCATION_ID, ORIGIN_ID) values (20, 30, 40)");
+        QVERIFY(makerInUse(10));
+        QVERIFY(!makerInUse(11));
+        QVERIFY(gameInUse(20));
+        QVERIFY(!gameInUse(1));
+        QVERIFY(locationInUse(30));
+        QVERIFY(!locationInUse(40));
+        QVERIFY(originInUse(40));
+        QVERIFY(!originInUse(30));
+    }
+};
+
+QTEST_MAIN(TestRefChecks)
+#include "tst_refchecks.moc"
