@@ -2,6 +2,10 @@
 
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
+#include "reference/GameDlg.h"
+#include "reference/LocationsDlg.h"
+#include "reference/MakerDlg.h"
+#include "reference/OriginsDlg.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
@@ -43,10 +47,13 @@ void TESK::open(Args&&... args)
 void TESK::buildMenu()
 {
     QMenu* file = menu_->addMenu(tr("File"));
-    file->addAction(tr("Manufacturers"));
-    file->addAction(tr("Games"));
-    file->addAction(tr("Locations"));
-    file->addAction(tr("Origins"));
+    connect(file->addAction(tr("Manufacturers")), &QAction::triggered, this,
+            [this] { open<MakerDlg>(); });
+    connect(file->addAction(tr("Games")), &QAction::triggered, this, [this] { open<GameDlg>(); });
+    connect(file->addAction(tr("Locations")), &QAction::triggered, this,
+            [this] { open<LocationsDlg>(); });
+    connect(file->addAction(tr("Origins")), &QAction::triggered, this,
+            [this] { open<OriginsDlg>(); });
     file->addSeparator();
     connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);
 

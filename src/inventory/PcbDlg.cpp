@@ -44,8 +44,11 @@ PcbDlg::PcbDlg()
         DL_Type->add(q[0], q[1].toString());
 
     q.execute(QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE"));
-    while (q.fetch())
-        DL_State->add(q[0], AttrText(q[1].toString(), q[3].toInt(), q[2].toInt()));
+    while (q.fetch()) {
+        const QVariant ink = q[3], paper = q[2];
+        DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
+                                     paper.isNull() ? NoColor : paper.toInt()));
+    }
 
     DL_Location->add(0, tr("Not selected"));
     q.execute(QStringLiteral("select ID,LABEL from LOCATION"));

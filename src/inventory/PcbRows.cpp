@@ -14,37 +14,85 @@ std::string_view columnBytes(sqlite3_stmt* st, int i)
     return p ? std::string_view(p, size_t(sqlite3_column_bytes(st, i))) : std::string_view();
 }
 
-// Text values by their bytes. Once `limit` distinct values were seen, new ones are made
-// afresh each time (a column of unique values would only fill the table).
+// Text values by their bytes: the last value is kept, and the others in a table while that
+// pays (a column of mostly unique values, such as tags, soon stops being looked up).
 class TextCache {
 public:
-    explicit TextCache(size_t limit) : limit_(limit) {}
     QVariant get(sqlite3_stmt* st, int i)
     {
         if (sqlite3_column_type(st, i) == SQLITE_NULL)
             return {};
         const std::string_view b = columnBytes(st, i);
-        key_.assign(b);
-        if (auto it = map_.find(key_); it != map_.end())
-            return it->second;
-        QVariant v(QString::fromUtf8(b.data(), qsizetype(b.size())));
-        if (map_.size() < limit_)
-            map_.emplace(key_, v);
-        return v;
+        if (hasLast_ && b == last_)
+            return lastValue_;
+        last_.assign(b);
+        hasLast_ = true;
+        if (useMap_) {
+            ++lookups_;
+            if (auto it = map_.find(last_); it != map_.end()) {
+                ++hits_;
+                lastValue_ = it->second;
+                return lastValue_;
+            }
+            if (lookups_ == 1024 && hits_ < 256) {
+                useMap_ = false;
+                map_.clear();
+            }
+        }
+        lastValue_ = QVariant(QString::fromUtf8(b.data(), qsizetype(b.size())));
+        if (useMap_)
+            map_.emplace(last_, lastValue_);
+        return lastValue_;
     }
 
 private:
-    size_t limit_;
-    std::string key_;
+    std::string last_;
+    QVariant lastValue_;
+    bool hasLast_ = false;
+    bool useMap_ = true;
+    int lookups_ = 0, hits_ = 0;
     std::unordered_map<std::string, QVariant> map_;
 };
 
-int colourOf(sqlite3_stmt* st, int i)
-{
-    return sqlite3_column_type(st, i) == SQLITE_NULL ? NoColor : sqlite3_column_int(st, i);
-}
-} // namespace
+// The "Game" cells. The rows come ordered by manufacturer and game, so a cell mostly repeats the
+// one before it, perhaps in another state's colours.
+class GameCells {
+public:
+    QVariant get(sqlite3_stmt* st)
+    {
+        const std::string_view maker = columnBytes(st, 1), game = columnBytes(st, 2);
+        const int ink = colourOf(st, 3), paper = colourOf(st, 4);
+        if (maker.size() != makerLen_ || key_.compare(0, makerLen_, maker) != 0 ||
+            std::string_view(key_).substr(makerLen_) != game) {
+            key_.assign(maker);
+            key_.append(game);
+            makerLen_ = maker.size();
+            text_ = QString::fromUtf8(maker.data(), qsizetype(maker.size())) +
+                    QStringLiteral(" - ") + QString::fromUtf8(game.data(), qsizetype(game.size()));
+            colours_.clear();
+        }
+        for (const Coloured& c : colours_)
+            if (c.ink == ink && c.paper == paper)
+                return c.value;
+        colours_.push_back({ink, paper, QVariant::fromValue(AttrText(text_, ink, paper))});
+        return colours_.back().value;
+    }
 
+private:
+    static int colourOf(sqlite3_stmt* st, int i)
+    {
+        return sqlite3_column_type(st, i) == SQLITE_NULL ? NoColor : sqlite3_column_int(st, i);
+    }
+    struct Coloured {
+        int ink, paper;
+        QVariant value;
+    };
+    std::string key_ = std::string(1, '\0'); // never equal to a first row's bytes
+    size_t makerLen_ = size_t(-1);
+    QString text_;
+    std::vector<Coloured> colours_;
+};
+} // namespace
 std::vector<QVariantList> readPcbRows(const QString& sql, Session* session)
 {
     std::vector<QVariantList> rows;
@@ -55,10 +103,8 @@ std::vector<QVariantList> readPcbRows(const QString& sql, Session* session)
     if (!st)
         return rows;
 
-    TextCache types(4096), tags(4096), locations(4096);
-    std::unordered_map<std::string, QVariant> games;
-    std::string key;
-    const QString dash = QStringLiteral(" - ");
+    TextCache types, tags, locations;
+    GameCells games;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVariantList r;
@@ -66,23 +112,7 @@ std::vector<QVariantList> readPcbRows(const QString& sql, Session* session)
         r << (sqlite3_column_type(st, 0) == SQLITE_NULL
                   ? QVariant()
                   : QVariant(qlonglong(sqlite3_column_int64(st, 0))));
-
-        const std::string_view maker = columnBytes(st, 1), game = columnBytes(st, 2);
-        const int ink = colourOf(st, 3), paper = colourOf(st, 4);
-        key.assign(maker);
-        key += '\0';
-        key += game;
-        key += '\0';
-        key.append(reinterpret_cast<const char*>(&ink), sizeof ink);
-        key.append(reinterpret_cast<const char*>(&paper), sizeof paper);
-        auto it = games.find(key);
-        if (it == games.end()) {
-            const QString text = QString::fromUtf8(maker.data(), qsizetype(maker.size())) + dash +
-                                 QString::fromUtf8(game.data(), qsizetype(game.size()));
-            it = games.emplace(key, QVariant::fromValue(AttrText(text, ink, paper))).first;
-        }
-        r << it->second;
-        r << types.get(st, 5) << tags.get(st, 6) << locations.get(st, 7);
+        r << games.get(st) << types.get(st, 5) << tags.get(st, 6) << locations.get(st, 7);
         rows.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE)

@@ -3,6 +3,7 @@
 #include "db/Ids.h"
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
+#include "reference/RefGrid.h"
 #include "toolkit/Prompts.h"
 
 #include <QMenu>
@@ -39,9 +40,6 @@ GameDlg::GameDlg()
 void GameDlg::noCurrentRow()
 {
     TAB_game->clearCursor();
-    // Marks the empty current index as chosen, so that the view does not make its first row
-    // current when it next gets the focus.
-    TAB_game->setCurrentIndex(QModelIndex());
 }
 
 void GameDlg::Load()
@@ -62,10 +60,8 @@ void GameDlg::RemoveGame()
 {
     if (!TAB_game->isCursor())
         return;
-    if (gameInUse(TAB_game->key(TAB_game->cursor()).toLongLong())) {
-        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+    if (!isRowUnused(*TAB_game, TAB_game->cursor(), gameUse))
         return;
-    }
     TAB_game->doRemove();
 }
 

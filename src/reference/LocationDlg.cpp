@@ -1,7 +1,6 @@
 #include "reference/LocationDlg.h"
 
 #include "db/Ids.h"
-#include "reference/OkCancelOrder.h"
 
 #include <QTextDocument>
 
@@ -9,7 +8,6 @@ LocationDlg::LocationDlg()
 {
     applyLayout(400, 56);
     setTitle(tr("Location"));
-    arrangeOkCancel(ok, cancel);
     okCancel(ok, cancel);
     // The one-line field shows its line without the editor's wide inner margin.
     LE_Label->document()->setDocumentMargin(1);

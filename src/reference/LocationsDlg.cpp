@@ -3,6 +3,7 @@
 #include "db/Ids.h"
 #include "reference/LocationDlg.h"
 #include "reference/RefChecks.h"
+#include "reference/RefGrid.h"
 #include "reference/RefWrites.h"
 #include "toolkit/Prompts.h"
 
@@ -64,10 +65,8 @@ void LocationsDlg::RemoveLocation()
     const QVariant key = TAB_locations->key(TAB_locations->cursor());
     // Boards name their location by ID; removing one still named would leave them pointing
     // at nothing.
-    if (locationInUse(key.toLongLong())) {
-        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+    if (!isRowUnused(*TAB_locations, TAB_locations->cursor(), locationUse))
         return;
-    }
     if (!PromptYesNo(tr("Delete location ?")))
         return;
     writeReported(SqlDelete(LOCATION).where(ID == key));

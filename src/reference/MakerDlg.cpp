@@ -2,6 +2,7 @@
 
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
+#include "reference/RefGrid.h"
 #include "toolkit/Prompts.h"
 
 #include <QMenu>
@@ -39,10 +40,8 @@ void MakerDlg::RemoveMaker()
 {
     if (!TAB_maker->isCursor())
         return;
-    if (makerInUse(TAB_maker->key(TAB_maker->cursor()).toLongLong())) {
-        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+    if (!isRowUnused(*TAB_maker, TAB_maker->cursor(), makerUse))
         return;
-    }
     TAB_maker->doRemove();
 }
 

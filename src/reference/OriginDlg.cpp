@@ -1,7 +1,6 @@
 #include "reference/OriginDlg.h"
 
 #include "db/Ids.h"
-#include "reference/OkCancelOrder.h"
 
 #include <QTextDocument>
 
@@ -9,7 +8,6 @@ OriginDlg::OriginDlg()
 {
     applyLayout(400, 200);
     setTitle(tr("Origin"));
-    arrangeOkCancel(ok, cancel);
     okCancel(ok, cancel);
     // The one-line fields show their line without the editor's wide inner margin.
     LE_Name->document()->setDocumentMargin(1);

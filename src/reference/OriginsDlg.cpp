@@ -3,6 +3,7 @@
 #include "db/Ids.h"
 #include "reference/OriginDlg.h"
 #include "reference/RefChecks.h"
+#include "reference/RefGrid.h"
 #include "reference/RefWrites.h"
 #include "toolkit/Prompts.h"
 
@@ -69,10 +70,8 @@ void OriginsDlg::RemoveOrigin()
     const QVariant key = TAB_origins->key(TAB_origins->cursor());
     // Boards name their origin by ID; removing one still named would leave them pointing at
     // nothing.
-    if (originInUse(key.toLongLong())) {
-        PromptOK(tr("Entry can't be deleted, at least one record is using it."));
+    if (!isRowUnused(*TAB_origins, TAB_origins->cursor(), originUse))
         return;
-    }
     if (!PromptYesNo(tr("Delete origin ?")))
         return;
     writeReported(SqlDelete(ORIGIN).where(ID == key));

@@ -8,6 +8,14 @@ bool anyRow(const SqlId& table, const SqlCond& cond)
     Sql q;
     return q.execute(SqlSelect({SqlId("*")}).from(table).where(cond)) && q.fetch();
 }
+
+RefUse use(const SqlId& table, const SqlCond& cond)
+{
+    Sql q;
+    if (!q.execute(SqlSelect({SqlId("*")}).from(table).where(cond)))
+        return RefUse::Unknown;
+    return q.fetch() ? RefUse::Used : RefUse::Unused;
+}
 } // namespace
 
 bool makerNameTaken(const QString& name)
@@ -20,22 +28,22 @@ bool gameTaken(const QVariant& makerId, const QString& name)
     return anyRow(GAME, (MAKER_ID == makerId) && (GAME_NAME == name));
 }
 
-bool makerInUse(qint64 makerId)
+RefUse makerUse(qint64 makerId)
 {
-    return anyRow(GAME, MAKER_ID == makerId);
+    return use(GAME, MAKER_ID == makerId);
 }
 
-bool gameInUse(qint64 gameId)
+RefUse gameUse(qint64 gameId)
 {
-    return anyRow(PCB, GAME_ID == gameId);
+    return use(PCB, GAME_ID == gameId);
 }
 
-bool locationInUse(qint64 locationId)
+RefUse locationUse(qint64 locationId)
 {
-    return anyRow(PCB, LOCATION_ID == locationId);
+    return use(PCB, LOCATION_ID == locationId);
 }
 
-bool originInUse(qint64 originId)
+RefUse originUse(qint64 originId)
 {
-    return anyRow(PCB, ORIGIN_ID == originId);
+    return use(PCB, ORIGIN_ID == originId);
 }

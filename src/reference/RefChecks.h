@@ -1,9 +1,13 @@
 #pragma once
 // The checks the reference editors make before they write: whether a name is already taken and
-// whether a row is still used by another table. A check query that fails counts as finding no row.
+// whether a row is still used by another table.
+
+#include "reference/ReferenceUse.h"
 
 #include <QString>
 #include <QVariant>
+
+// A uniqueness check whose query fails counts as finding no row.
 
 // "select * from MAKER where MAKER_NAME = ?": exact, case-sensitive; an empty name is never found.
 bool makerNameTaken(const QString& name);
@@ -11,8 +15,9 @@ bool makerNameTaken(const QString& name);
 // never found.
 bool gameTaken(const QVariant& makerId, const QString& name);
 
-// Whether a game names the manufacturer, a board names the game, location or origin.
-bool makerInUse(qint64 makerId);
-bool gameInUse(qint64 gameId);
-bool locationInUse(qint64 locationId);
-bool originInUse(qint64 originId);
+// Whether a game names the manufacturer ("select * from GAME where MAKER_ID = ?"), a board names
+// the game, the location or the origin. Unknown when the query fails (the session keeps the error).
+RefUse makerUse(qint64 makerId);
+RefUse gameUse(qint64 gameId);
+RefUse locationUse(qint64 locationId);
+RefUse originUse(qint64 originId);

@@ -655,8 +655,8 @@ int ArrayCtrl::find(const QVariant& v, int pos) const
         pos = keyPosition();
     for (int i = 0; i < count(); ++i) {
         const QVariant x = rawAt(rows_[i], pos);
-        if (x == v || (!x.isNull() && !v.isNull() && stdValueCompare(x, v) == 0 &&
-                       x.typeId() != QMetaType::QString && v.typeId() != QMetaType::QString))
+        if (x.isNull() || v.isNull() ? x.isNull() == v.isNull() && x.isValid() == v.isValid()
+                                     : x == v)
             return i;
     }
     return -1;
@@ -704,6 +704,9 @@ bool ArrayCtrl::setCursor(int row)
 void ArrayCtrl::clearCursor()
 {
     selectionModel()->clear();
+    // Marks the empty current index as chosen, so that the view does not make its first row
+    // current when it next gets the focus.
+    setCurrentIndex(QModelIndex());
 }
 
 int ArrayCtrl::scrollPos() const

@@ -65,6 +65,8 @@ class ArrayCtrl : public QTableView {
 public:
     class Column {
     public:
+        // The editor stays the window's (make it a member of the window); the grid shows it
+        // over the cell while a row is edited.
         Column& edit(QWidget* editor);
         // Display converter: the column shows (and sorts by) the converted value.
         Column& setConvert(std::function<QVariant(const QVariant&)> convert);
@@ -143,8 +145,10 @@ public:
 
     // Per-cell display (visible column number); nullptr goes back to the column's.
     void setCellDisplay(int row, int col, const GridDisplay* display);
-    // The per-cell control of a row, or nullptr.
+    // The per-cell control of a row, or nullptr; the row a control now stands in, or -1 (rows
+    // move when sorted or removed, so a control's handler should look its row up).
     QWidget* cellCtrl(int row, int col) const;
+    int ctrlRow(const QWidget* ctrl) const { return rowOfCtrl(ctrl); }
 
     // ---- cursor and scrolling
     int cursor() const;

@@ -11,14 +11,14 @@ constexpr int MaxWidth = 100;
 constexpr qint64 Saturated = 1000000000; // digit runs stop growing here
 
 // One "%..." conversion of formatArgs().
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = 0;
     int precision = -1;
     QChar conv;
 };
 
-QString pad(QString body, const Spec& sp, int signLen)
+QString pad(QString body, const Conversion& sp, int signLen)
 {
     const int fill = sp.width - int(body.size());
     if (fill <= 0)
@@ -31,7 +31,7 @@ QString pad(QString body, const Spec& sp, int signLen)
     return QString(fill, QLatin1Char(' ')) + body;
 }
 
-QString formatOne(const Spec& sp, const QVariant& arg)
+QString formatOne(const Conversion& sp, const QVariant& arg)
 {
     const char c = sp.conv.toLatin1();
     if (c == 's') {
@@ -214,7 +214,7 @@ QString dateScan()
 QString formatArgs(const QString& f, const QVariantList& args)
 {
     QString out;
-    int next = 0; // index of the argument a plain "%spec" takes
+    int next = 0; // index of the argument a plain "%conv" takes
     qsizetype i = 0;
     while (i < f.size()) {
         const QChar ch = f.at(i);
@@ -239,7 +239,7 @@ QString formatArgs(const QString& f, const QVariantList& args)
                 p = q + 1;
             }
         }
-        Spec sp;
+        Conversion sp;
         for (; p < f.size(); ++p) {
             const QChar c = f.at(p);
             if (c == QLatin1Char('-')) sp.left = true;

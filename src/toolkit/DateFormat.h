@@ -22,9 +22,9 @@ void setDateScan(const QString& order);
 QString dateFormat();
 QString dateScan();
 
-// printf-like formatting with optional argument positions: "%N:spec" takes argument N
-// (1-based), a plain "%spec" takes the argument after the one used last; "%%" is a percent
-// sign. A spec is [flags "-+ 0#"][width][.precision] and one of d i u x X o s c. A missing
+// printf-like formatting with optional argument positions: "%N:conv" takes argument N
+// (1-based), a plain "%conv" takes the argument after the one used last; "%%" is a percent
+// sign. A conversion is [flags "-+ 0#"][width][.precision] and one of d i u x X o s c. A missing
 // argument formats as an empty text. Widths and precisions are capped at 100.
 QString formatArgs(const QString& format, const QVariantList& args);
 

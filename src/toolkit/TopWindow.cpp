@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <cmath>
 
 TopWindow::TopWindow(QWidget* parent) : QDialog(parent)
@@ -70,6 +72,18 @@ int TopWindow::run()
 
 void TopWindow::okCancel(QPushButton* ok, QPushButton* cancel)
 {
+    // The form places OK left of Cancel; where the style puts Cancel first, the two swap places.
+    if (ok && cancel) {
+        const int layout = style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, this);
+        const bool cancelFirst =
+            layout == QDialogButtonBox::GnomeLayout || layout == QDialogButtonBox::MacLayout;
+        const bool okLeft = ok->geometry().x() < cancel->geometry().x();
+        if (cancelFirst == okLeft) {
+            const QRect g = ok->geometry();
+            ok->setGeometry(cancel->geometry());
+            cancel->setGeometry(g);
+        }
+    }
     if (ok) {
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &TopWindow::acceptWindow);

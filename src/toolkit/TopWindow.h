@@ -29,7 +29,8 @@ public:
     int run();
     void breakLoop(int code) { done(code); }
 
-    // OK runs the accept check and ends with IDOK; Cancel ends with IDCANCEL.
+    // OK runs the accept check and ends with IDOK; Cancel ends with IDCANCEL. The pair is put
+    // in the platform's order.
     void okCancel(QPushButton* ok, QPushButton* cancel);
     // The button ends the run with the code (999 for the list windows' "Close").
     void closeButton(QPushButton* button, int code = IDCLOSE);

@@ -171,6 +171,10 @@ void TestMainWindow::entriesOpenTheirWindows_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("title");
+    QTest::newRow("makers") << QStringList{"File", "Manufacturers"} << "Manufacturers list";
+    QTest::newRow("games") << QStringList{"File", "Games"} << "Games list";
+    QTest::newRow("locations") << QStringList{"File", "Locations"} << "Locations list";
+    QTest::newRow("origins") << QStringList{"File", "Origins"} << "Origins list";
     QTest::newRow("faults") << QStringList{"Options", "Default values", "PCB Faults"} << "PCB Fault";
     QTest::newRow("states") << QStringList{"Options", "Default values", "PCB States"} << "PCB State";
     QTest::newRow("types") << QStringList{"Options", "Default values", "PCB Types"} << "PCB Type";

@@ -39,6 +39,7 @@ private slots:
     void remove();
     void removeFailingDeletesNothing();
     void nothingSelected();
+    void closeButtonEndsWith999();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -509,6 +510,14 @@ void TestPcbsDlg::nothingSelected()
         QVERIFY(a->isEnabled());
     }
     QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove"}));
+}
+
+void TestPcbsDlg::closeButtonEndsWith999()
+{
+    PcbsDlg dlg;
+    whenWindow<PcbsDlg>([](PcbsDlg* w) { QTest::mouseClick(w->BTN_Close, Qt::LeftButton); });
+    QCOMPARE(dlg.run(), 999);
+    QVERIFY(modalAnswersUsed());
 }
 
 QTEST_MAIN(TestPcbsDlg)

@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3"}));
     }
 
+    void removeRefusedWhenTheCheckFails()
+    {
+        TestDb db;
+        seed(db);
+        db.session().execute("drop table PCB");
+        LocationsDlg w;
+        QString title;
+        whenModal([&](QWidget* m) { title = m->windowTitle(); m->close(); });
+        menuEntry(w.TAB_locations, "Remove");
+        QVERIFY(modalAnswersUsed());
+        QCOMPARE(title, QStringLiteral("Database error"));
+        QTest::qWait(30);
+        QCOMPARE(db.count("LOCATION"), 3);
+    }
+
     void emptyList()
     {
         TestDb db;

@@ -236,6 +236,21 @@ private slots:
         QCOMPARE(shownColumn(w.TAB_maker), QStringList({"Capcom", "Irem", "atari"}));
     }
 
+    void removeRefusedWhenTheCheckFails()
+    {
+        TestDb db;
+        seed(db);
+        db.session().execute("drop table GAME");
+        MakerDlg w;
+        QString title;
+        whenModal([&](QWidget* m) { title = m->windowTitle(); m->close(); });
+        menuEntry(w.TAB_maker, "Remove");
+        QVERIFY(modalAnswersUsed());
+        QCOMPARE(title, QStringLiteral("Database error"));
+        QTest::qWait(30);
+        QCOMPARE(db.count("MAKER"), 4);
+    }
+
     void emptyGrid()
     {
         TestDb db;

@@ -58,14 +58,22 @@ private slots:
         TestDb db;
         db.session().execute("insert into GAME(ID, MAKER_ID) values (1, 10)");
         db.session().execute("insert into PCB(GAME_ID, LOCATION_ID, ORIGIN_ID) values (20, 30, 40)");
-        QVERIFY(makerInUse(10));
-        QVERIFY(!makerInUse(11));
-        QVERIFY(gameInUse(20));
-        QVERIFY(!gameInUse(1));
-        QVERIFY(locationInUse(30));
-        QVERIFY(!locationInUse(40));
-        QVERIFY(originInUse(40));
-        QVERIFY(!originInUse(30));
+        QCOMPARE(makerUse(10), RefUse::Used);
+        QCOMPARE(makerUse(11), RefUse::Unused);
+        QCOMPARE(gameUse(20), RefUse::Used);
+        QCOMPARE(gameUse(1), RefUse::Unused);
+        QCOMPARE(locationUse(30), RefUse::Used);
+        QCOMPARE(locationUse(40), RefUse::Unused);
+        QCOMPARE(originUse(40), RefUse::Used);
+        QCOMPARE(originUse(30), RefUse::Unused);
+        // A check that cannot run says so, rather than "unused".
+        db.session().execute("drop table PCB");
+        db.session().execute("drop table GAME");
+        QCOMPARE(makerUse(10), RefUse::Unknown);
+        QCOMPARE(gameUse(20), RefUse::Unknown);
+        QCOMPARE(locationUse(30), RefUse::Unknown);
+        QCOMPARE(originUse(40), RefUse::Unknown);
+        QVERIFY(db.session().wasError());
     }
 };
 

@@ -636,6 +636,7 @@ void TestArrayCtrl::perCellControls()
     QCOMPARE(saved, QList<int>{16777215});
     QCOMPARE(g.get(1, 2), QVariant(16777215));
     QCOMPARE(g.row(1).value(2), QVariant(16777215));
+    QCOMPARE(g.ctrlRow(pushers[1]), 1);
 
     // The controls go with their rows.
     QPointer<QWidget> gone = pushers[2], first = pushers[0];
