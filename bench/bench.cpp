@@ -2,7 +2,10 @@
 // the floor that SQLite itself sets. Prints one figure a line as `name: value`, then the ratios.
 //
 //   tesk_bench [--boards N] [--games N] [--makers N] [--faults N] [--entries N] [--runs N]
-//              [--file PATH] [--keep]
+//              [--file PATH] [--keep] [--pairs]
+//
+// --keep reuses the file when it exists; --pairs also prints the floor runs taken beside each
+// figure that is compared with the floor.
 //
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
@@ -47,32 +50,53 @@ struct Figure {
     double median = 0, min = 0, max = 0;
 };
 
-std::map<QString, Figure> g_figures;
+std::map<QString, std::vector<double>> g_samples;
+std::function<void()> g_floorRun; // one run of the floor, once the file is open
 
-Figure summarise(const QString& name, std::vector<double> ms)
+void record(const QString& name, double ms)
 {
-    std::sort(ms.begin(), ms.end());
-    const Figure f{ms[ms.size() / 2], ms.front(), ms.back()};
-    g_figures[name] = f;
-    std::printf("%s: %.1f ms (min %.1f, max %.1f)\n", qPrintable(name), f.median, f.min, f.max);
-    std::fflush(stdout);
-    return f;
+    g_samples[name].push_back(ms);
 }
 
-// Runs `prepare` (not timed) and then `once` (timed) the given number of times.
-Figure measure(const QString& name, int runs, const std::function<void()>& once,
-               const std::function<void()>& prepare = {})
+double timed(const std::function<void()>& f)
 {
-    std::vector<double> ms;
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Runs `prepare` (not timed) and then `once` (timed) the given number of times. With
+// `withFloor`, a run of the floor goes before each run, so that a figure and the floor it is
+// compared with are taken side by side, under the same load of the machine.
+void measure(const QString& name, int runs, const std::function<void()>& once,
+             const std::function<void()>& prepare = {}, bool withFloor = false)
+{
     for (int i = 0; i < runs; ++i) {
+        if (withFloor) {
+            const double floor = timed(g_floorRun);
+            record(QStringLiteral("floor"), floor);
+            record(QStringLiteral("floor beside ") + name, floor);
+        }
         if (prepare)
             prepare();
-        QElapsedTimer t;
-        t.start();
-        once();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        record(name, timed(once));
     }
-    return summarise(name, ms);
+}
+
+Figure figure(const QString& name)
+{
+    std::vector<double> ms = g_samples[name];
+    if (ms.empty())
+        return {};
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void print(const QString& name)
+{
+    const Figure f = figure(name);
+    std::printf("%s: %.1f ms (min %.1f, max %.1f)\n", qPrintable(name), f.median, f.min, f.max);
 }
 
 // Lets the window finish what the last change started (deferred layouts, updates), then paints
@@ -183,17 +207,20 @@ void ratio(const QString& name, double value, const char* goal)
     std::printf("ratio %s: %.2f (goal: %s)\n", qPrintable(name), value, goal);
 }
 
-double median(const QString& name)
+// A figure against the floor runs taken beside it.
+double overFloor(const QString& name)
 {
-    return g_figures[name].median;
+    return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
 }
 
 int benchBoard(const QString& file, int entries)
 {
-    Sql q;
-    q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH'"));
-    if (q.fetch() && !q[0].isNull())
-        return q[0].toInt();
+    {
+        Sql q;
+        q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH'"));
+        if (q.fetch() && !q[0].isNull())
+            return q[0].toInt();
+    } // the query ends here: the board is written through a connection of its own
     return addBoardWithEntries(file, entries, 20121206);
 }
 } // namespace
@@ -206,6 +233,7 @@ int main(int argc, char** argv)
     InventorySize size;
     int runs = 7;
     bool keep = false;
+    bool showPairs = false;
     QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
@@ -221,6 +249,7 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--runs")) runs = std::max(1, next());
         else if (a == QLatin1String("--file") && i + 1 < args.size()) file = args[++i];
         else if (a == QLatin1String("--keep")) keep = true;
+        else if (a == QLatin1String("--pairs")) showPairs = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return 2;
@@ -258,13 +287,10 @@ int main(int argc, char** argv)
         const QString empty = dir + QStringLiteral("/empty_qt");
         runProcess(probe, {file});
         runProcess(empty, {});
-        std::vector<double> a, b;
-        for (int i = 0; i < 3 * runs; ++i) {
-            a.push_back(runProcess(probe, {file}));
-            b.push_back(runProcess(empty, {}));
+        for (int i = 0; i < 5 * runs; ++i) {
+            record(QStringLiteral("start"), runProcess(probe, {file}));
+            record(QStringLiteral("empty_qt"), runProcess(empty, {}));
         }
-        summarise(QStringLiteral("start"), a);
-        summarise(QStringLiteral("empty_qt"), b);
     }
 
     Session session;
@@ -280,19 +306,24 @@ int main(int argc, char** argv)
 
     // 1. floor
     const QByteArray listSql = pcbListQuery(0, {}, true).toUtf8();
-    floorOnce(session.handle(), listSql);
-    measure(QStringLiteral("floor"), runs, [&] { floorOnce(session.handle(), listSql); });
+    g_floorRun = [&] { floorOnce(session.handle(), listSql); };
+    g_floorRun();
+    measure(QStringLiteral("floor"), runs, g_floorRun);
 
+    int boardsListed = 0;
     {
         PcbsDlg list;
         list.show();
         settle(&list);
 
         // 2. load
-        measure(QStringLiteral("load"), runs, [&] {
-            list.LoadPcbs(true);
-            settle(&list);
-        });
+        measure(
+            QStringLiteral("load"), runs,
+            [&] {
+                list.LoadPcbs(true);
+                settle(&list);
+            },
+            {}, true);
         const int rows = list.TAB_pcbs->count();
 
         // 4. filters, from the list as it opens
@@ -310,7 +341,7 @@ int main(int argc, char** argv)
                 emit list.DL_State->activated(1);
                 settle(&list);
             },
-            reset);
+            reset, true);
         measure(
             QStringLiteral("filter_faults"), runs,
             [&] {
@@ -322,11 +353,14 @@ int main(int argc, char** argv)
 
         // 5. sort_type: a click on the "Type" header re-sorts the rows on screen
         reset();
-        measure(QStringLiteral("sort_type"), runs, [&] {
-            emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
-            settle(&list);
-        });
-        std::printf("rows: %d\n", rows);
+        measure(
+            QStringLiteral("sort_type"), runs,
+            [&] {
+                emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
+                settle(&list);
+            },
+            {}, true);
+        boardsListed = rows;
     }
 
     // 3. open
@@ -338,7 +372,7 @@ int main(int argc, char** argv)
             opened->show();
             settle(opened.get());
         },
-        [&] { opened.reset(); });
+        [&] { opened.reset(); }, true);
     opened.reset();
 
     // 6. editor: "Edit PCB" on the board with 200 entries, until its window has painted
@@ -372,18 +406,24 @@ int main(int argc, char** argv)
             rssMb = out[0].toDouble() / 1024.0;
             rssRows = out[1].toInt();
         }
-        std::printf("rss_list: %.1f MB (%d rows)\n", rssMb, rssRows);
     }
 
+    for (const char* name : {"floor", "load", "open", "filter_state", "filter_faults", "sort_type",
+                             "editor", "games", "start", "empty_qt"})
+        print(QString::fromLatin1(name));
+    if (showPairs)
+        for (const char* name : {"load", "open", "filter_state", "sort_type"})
+            print(QStringLiteral("floor beside ") + QLatin1String(name));
+    std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
+    std::printf("boards_listed: %d\n", boardsListed);
     std::printf("\n");
-    const double floor = median(QStringLiteral("floor"));
-    ratio(QStringLiteral("load/floor"), median(QStringLiteral("load")) / floor, "<= 1.3");
-    ratio(QStringLiteral("open/floor"), median(QStringLiteral("open")) / floor, "<= 1.5");
-    ratio(QStringLiteral("filter_state/floor"), median(QStringLiteral("filter_state")) / floor,
-          "<= 1.3");
-    ratio(QStringLiteral("sort_type/floor"), median(QStringLiteral("sort_type")) / floor, "<= 1.0");
+    ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.3");
+    ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.5");
+    ratio(QStringLiteral("filter_state/floor"), overFloor(QStringLiteral("filter_state")), "<= 1.3");
+    ratio(QStringLiteral("sort_type/floor"), overFloor(QStringLiteral("sort_type")), "<= 1.0");
     ratio(QStringLiteral("start/empty_qt"),
-          median(QStringLiteral("start")) / median(QStringLiteral("empty_qt")), "<= 1.3");
+          figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
+          "<= 1.3");
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 40 MB per 100,000 boards");
     return 0;
