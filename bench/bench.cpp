@@ -231,9 +231,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InventorySize size;
-    int runs = 7;
+    int runs = 11;
     bool keep = false;
     bool showPairs = false;
+    bool fileGiven = false;
     QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
@@ -247,7 +248,10 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--faults")) size.faults = next();
         else if (a == QLatin1String("--entries")) size.entriesPerBoard = next();
         else if (a == QLatin1String("--runs")) runs = std::max(1, next());
-        else if (a == QLatin1String("--file") && i + 1 < args.size()) file = args[++i];
+        else if (a == QLatin1String("--file") && i + 1 < args.size()) {
+            file = args[++i];
+            fileGiven = true;
+        }
         else if (a == QLatin1String("--keep")) keep = true;
         else if (a == QLatin1String("--pairs")) showPairs = true;
         else {
@@ -264,6 +268,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A file named on the command line is never replaced: it is made when it does not exist,
+    // and used as it is with --keep.
+    if (fileGiven && !keep && QFile::exists(file)) {
+        std::fprintf(stderr, "%s exists: remove it, or give --keep to use it as it is\n",
+                     qPrintable(file));
+        return 2;
+    }
     // The benchmark's own file: made anew unless --keep is given and it exists.
     if (!(keep && QFile::exists(file))) {
         QFile::remove(file);
