@@ -321,7 +321,7 @@ int main(int argc, char** argv)
     g_floorRun();
     measure(QStringLiteral("floor"), runs, g_floorRun);
 
-    int boardsListed = 0;
+    int boardsListed = 0, sortedRows = 0;
     {
         PcbsDlg list;
         list.show();
@@ -341,7 +341,7 @@ int main(int argc, char** argv)
         auto reset = [&] {
             for (int i = 0; i < list.faultFilters()->count(); ++i)
                 list.faultFilters()->box(i)->setChecked(false);
-            list.DL_State->setCurrentIndex(0);
+            list.DL_State->setValue(0); // "All"
             list.FilterChanged();
             settle(&list);
         };
@@ -364,6 +364,7 @@ int main(int argc, char** argv)
 
         // 5. sort_type: a click on the "Type" header re-sorts the rows on screen
         reset();
+        sortedRows = list.TAB_pcbs->count();
         measure(
             QStringLiteral("sort_type"), runs,
             [&] {
@@ -426,7 +427,7 @@ int main(int argc, char** argv)
         for (const char* name : {"load", "open", "filter_state", "sort_type"})
             print(QStringLiteral("floor beside ") + QLatin1String(name));
     std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
-    std::printf("boards_listed: %d\n", boardsListed);
+    std::printf("boards_listed: %d (%d re-sorted by sort_type)\n", boardsListed, sortedRows);
     std::printf("\n");
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.3");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.5");
