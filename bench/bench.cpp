@@ -186,13 +186,12 @@ int rssChild(const QString& file)
         return 1;
     Session::setDefault(&session);
     registerImages();
-    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
-    setDateScan(QStringLiteral("dmy"));
-    // The program as it stands before the list opens: its main window shown, so that what
-    // every window needs once in a process (fonts, style) is already there.
-    TESK main;
-    main.show();
-    settle(&main);
+    // The program as it stands before the list opens: its main window shown (which also sets
+    // the date format), so that what every window needs once in a process (fonts, style) is
+    // already there.
+    TESK mainWindow;
+    mainWindow.show();
+    settle(&mainWindow);
     const long before = peakRssKb();
     PcbsDlg dlg;
     dlg.show();
