@@ -1,12 +1,15 @@
 # Set-up, build and test in one command each. No target ever deletes a TESK.db.
 #   make run    install what is missing, build build/tesk and start it
 #   make test   the same set-up, then every test, built with the sanitizers in build-test/
+#   make fuzz   the libFuzzer targets of fuzz/ (clang), each run for FUZZ_TIME seconds
 BUILD ?= build
 TEST_BUILD ?= build-test
 TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
 
-.PHONY: all deps build run test test-build bench
+.PHONY: all deps build run test test-build bench fuzz
 
 all: build
 
@@ -27,10 +30,28 @@ test-build: deps
 
 test: test-build
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
 # Builds the benchmark and runs it with its default sizes (about two minutes).
 bench: build
 	@cmake --build $(BUILD) --target tesk_bench tesk_start_probe empty_qt
 	./$(BUILD)/bench/tesk_bench
+
+# Builds the fuzz targets with clang and runs each for FUZZ_TIME seconds, keeping what it found
+# interesting in $(FUZZ_BUILD)/corpus/<target> (started from fuzz/corpus/<target>). A finding
+# stops the run and leaves its input as $(FUZZ_BUILD)/crash-*.
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_CXX_COMPILER=clang++
+	@cmake --build $(FUZZ_BUILD)
+	@for t in $$(cat $(FUZZ_BUILD)/targets.txt); do \
+	  name=$${t#fuzz_}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+	  echo "== $$t for $(FUZZ_TIME) s (log in $(FUZZ_BUILD)/$$name.log)"; \
+	  if ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	      -rss_limit_mb=4096 -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+	      $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name > $(FUZZ_BUILD)/$$name.log 2>&1; then \
+	    grep -E '^(Done|stat::number_of_executed_units)' $(FUZZ_BUILD)/$$name.log; \
+	  else tail -n 40 $(FUZZ_BUILD)/$$name.log; exit 1; fi; \
+	done

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
+#include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationsDlg.h"
 #include "reference/MakerDlg.h"
@@ -58,7 +59,7 @@ void TESK::buildMenu()
     connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);
 
     QMenu* pcb = menu_->addMenu(tr("PCB"));
-    pcb->addAction(tr("PCB list"));
+    connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, [this] { open<PcbsDlg>(); });
 
     QMenu* options = menu_->addMenu(tr("Options"));
     QMenu* defaults = options->addMenu(tr("Default values"));

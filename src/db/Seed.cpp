@@ -9,16 +9,26 @@ bool isEmpty(const char* select)
     q.execute(QString::fromLatin1(select));
     return !q.fetch(); // a failing select counts as an empty table
 }
+
+// A table's seed rows go in together or not at all: a table left half seeded (say, because
+// another program held the file locked for a moment) would never be completed, since seeding
+// only fills empty tables.
+void seedAll(const QList<SqlStatement>& rows)
+{
+    SqlTransaction(rows);
+}
 } // namespace
 
 void seedDefaults()
 {
     if (isEmpty("select * from PCB_TYPE;")) {
+        QList<SqlStatement> rows;
         for (const char* label : {"Original", "Bootleg", "Conversion"}) {
             S_PCB_TYPE r;
             r.LABEL = QString::fromUtf8(label);
-            SqlExecute(insertOf(r));
+            rows.append(insertOf(r));
         }
+        seedAll(rows);
     }
     if (isEmpty("select * from PCB_STATE;")) {
         struct {
@@ -34,20 +44,24 @@ void seedDefaults()
             {"For parts", 0, 16711935},
             {"Untested", 0, 12632256},
         };
+        QList<SqlStatement> rows;
         for (const auto& s : states) {
             S_PCB_STATE r;
             r.LABEL = QString::fromUtf8(s.label);
             r.INK = s.ink;
             r.PAPER = s.paper;
-            SqlExecute(insertOf(r));
+            rows.append(insertOf(r));
         }
+        seedAll(rows);
     }
     if (isEmpty("select * from PCB_FAULT;")) {
+        QList<SqlStatement> rows;
         for (const char* label :
              {"Other", "Controls", "Graphics", "Logical", "Doesn't boot", "Sound"}) {
             S_PCB_FAULT r;
             r.LABEL = QString::fromUtf8(label);
-            SqlExecute(insertOf(r));
+            rows.append(insertOf(r));
         }
+        seedAll(rows);
     }
 }

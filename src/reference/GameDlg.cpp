@@ -4,7 +4,6 @@
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
-#include "toolkit/Prompts.h"
 
 #include <QMenu>
 
@@ -58,11 +57,7 @@ void GameDlg::GameMenu(QMenu& menu)
 
 void GameDlg::RemoveGame()
 {
-    if (!TAB_game->isCursor())
-        return;
-    if (!isRowUnused(*TAB_game, TAB_game->cursor(), gameUse))
-        return;
-    TAB_game->doRemove();
+    removeUnusedRow(*TAB_game, gameUse);
 }
 
 void GameDlg::AcceptGame()
@@ -70,12 +65,10 @@ void GameDlg::AcceptGame()
     if (!TAB_game->isEdit())
         return;
     const QVariant maker = makerList.value();
-    if (gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()), nameEdit.text())) {
-        PromptOK(tr("Entry can't be added as it already exists in the database."));
-        TAB_game->reject();
-    } else {
-        TAB_game->accept();
-    }
+    acceptUnlessTaken(*TAB_game,
+                      gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()),
+                                nameEdit.text()),
+                      tr("Entry can't be added as it already exists in the database."));
     Load();
 }
 

@@ -3,9 +3,7 @@
 #include "db/Ids.h"
 #include "reference/LocationDlg.h"
 #include "reference/RefChecks.h"
-#include "reference/RefGrid.h"
 #include "reference/RefWrites.h"
-#include "toolkit/Prompts.h"
 
 #include <QMenu>
 
@@ -33,42 +31,21 @@ void LocationsDlg::LocationsMenu(QMenu& menu)
 void LocationsDlg::CreateLocation()
 {
     LocationDlg dlg;
-    if (dlg.run() != IDOK)
-        return;
-    qint64 id = 0;
-    if (!writeReported(dlg.ctrls.insert(LOCATION), &id)) {
-        reloadKeepingPlace(TAB_locations);
-        return;
-    }
-    reloadKeepingPlace(TAB_locations, id);
+    createThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
 }
 
 void LocationsDlg::EditLocation()
 {
     if (!TAB_locations->isCursor())
         return;
-    const QVariant key = TAB_locations->key(TAB_locations->cursor());
     LocationDlg dlg;
     dlg.setTitle(tr("Edit location"));
-    if (!dlg.ctrls.load(LOCATION, ID, key))
-        return;
-    if (dlg.run() != IDOK)
-        return;
-    writeReported(dlg.ctrls.update(LOCATION, ID, key));
-    reloadKeepingPlace(TAB_locations, key);
+    editThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
 }
 
 void LocationsDlg::RemoveLocation()
 {
-    if (!TAB_locations->isCursor())
-        return;
-    const QVariant key = TAB_locations->key(TAB_locations->cursor());
     // Boards name their location by ID; removing one still named would leave them pointing
     // at nothing.
-    if (!isRowUnused(*TAB_locations, TAB_locations->cursor(), locationUse))
-        return;
-    if (!PromptYesNo(tr("Delete location ?")))
-        return;
-    writeReported(SqlDelete(LOCATION).where(ID == key));
-    reloadKeepingPlace(TAB_locations);
+    removeAfterAsking(TAB_locations, LOCATION, locationUse, tr("Delete location ?"));
 }

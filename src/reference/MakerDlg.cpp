@@ -3,7 +3,6 @@
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
-#include "toolkit/Prompts.h"
 
 #include <QMenu>
 
@@ -38,22 +37,14 @@ void MakerDlg::MakerMenu(QMenu& menu)
 
 void MakerDlg::RemoveMaker()
 {
-    if (!TAB_maker->isCursor())
-        return;
-    if (!isRowUnused(*TAB_maker, TAB_maker->cursor(), makerUse))
-        return;
-    TAB_maker->doRemove();
+    removeUnusedRow(*TAB_maker, makerUse);
 }
 
 void MakerDlg::AcceptMaker()
 {
     if (!TAB_maker->isEdit())
         return;
-    if (makerNameTaken(nameEdit.text())) {
-        PromptOK(tr("Entry can't be added as it already exists in the database."));
-        TAB_maker->reject();
-    } else {
-        TAB_maker->accept();
-    }
+    acceptUnlessTaken(*TAB_maker, makerNameTaken(nameEdit.text()),
+                      tr("Entry can't be added as it already exists in the database."));
     Load();
 }

@@ -3,9 +3,7 @@
 #include "db/Ids.h"
 #include "reference/OriginDlg.h"
 #include "reference/RefChecks.h"
-#include "reference/RefGrid.h"
 #include "reference/RefWrites.h"
-#include "toolkit/Prompts.h"
 
 #include <QMenu>
 
@@ -37,43 +35,22 @@ void OriginsDlg::CreateOrigin()
     OriginDlg dlg;
     dlg.setTitle(tr("New origin"));
     dlg.tabMovesFocus();
-    if (dlg.run() != IDOK)
-        return;
-    qint64 id = 0;
-    if (!writeReported(dlg.ctrls.insert(ORIGIN), &id)) {
-        reloadKeepingPlace(TAB_origins);
-        return;
-    }
-    reloadKeepingPlace(TAB_origins, id);
+    createThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
 }
 
 void OriginsDlg::EditOrigin()
 {
     if (!TAB_origins->isCursor())
         return;
-    const QVariant key = TAB_origins->key(TAB_origins->cursor());
     OriginDlg dlg;
     dlg.setTitle(tr("Edit origin"));
     dlg.tabMovesFocus();
-    if (!dlg.ctrls.load(ORIGIN, ID, key))
-        return;
-    if (dlg.run() != IDOK)
-        return;
-    writeReported(dlg.ctrls.update(ORIGIN, ID, key));
-    reloadKeepingPlace(TAB_origins, key);
+    editThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
 }
 
 void OriginsDlg::RemoveOrigin()
 {
-    if (!TAB_origins->isCursor())
-        return;
-    const QVariant key = TAB_origins->key(TAB_origins->cursor());
     // Boards name their origin by ID; removing one still named would leave them pointing at
     // nothing.
-    if (!isRowUnused(*TAB_origins, TAB_origins->cursor(), originUse))
-        return;
-    if (!PromptYesNo(tr("Delete origin ?")))
-        return;
-    writeReported(SqlDelete(ORIGIN).where(ID == key));
-    reloadKeepingPlace(TAB_origins);
+    removeAfterAsking(TAB_origins, ORIGIN, originUse, tr("Delete origin ?"));
 }

@@ -57,6 +57,9 @@ PcbStateDlg::PcbStateDlg()
     grid.setWhenDoubleClick([this] { StartLabelEdit(); });
     grid.setWhenAcceptRow([this] { return LabelAccepted(); });
 
+    Session* s = Session::defaultSession();
+    if (s)
+        s->clearError();
     Sql q;
     q.execute(QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE"));
     while (q.fetch()) {
@@ -66,6 +69,9 @@ PcbStateDlg::PcbStateDlg()
         stored_.push_back({label, ink, paper});
         grid.add({q[0], QVariant::fromValue(AttrText(label, ink, paper)), label, paper, ink});
     }
+    // A table that cannot be read is not shown as an empty one without a word.
+    if (s && s->wasError())
+        Exclamation(tr("Can't read records.") + QStringLiteral("\n\n") + s->errorText());
 }
 
 QWidget* PcbStateDlg::MakeColorPusher(int row, int col)

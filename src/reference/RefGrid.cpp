@@ -42,3 +42,22 @@ void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
     SqlArray* g = &grid;
     grid.setWhenRemove([g, use](int row) { return isRowUnused(*g, row, use); });
 }
+
+void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use)
+{
+    if (!grid.isCursor())
+        return;
+    if (!isRowUnused(grid, grid.cursor(), use))
+        return;
+    grid.doRemove();
+}
+
+void acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal)
+{
+    if (taken) {
+        PromptOK(refusal);
+        grid.reject();
+    } else {
+        grid.accept();
+    }
+}

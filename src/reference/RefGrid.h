@@ -1,5 +1,6 @@
 #pragma once
-// What the board types and fault kinds editors add to their SQL-bound grid.
+// What the reference editors add to their SQL-bound grid: the board types and fault kinds
+// editors' label grid, and the checks of the lists edited in place (games, manufacturers).
 
 #include "reference/ReferenceUse.h"
 #include "toolkit/Session.h"
@@ -8,6 +9,7 @@
 
 class SqlArray;
 class QLineEdit;
+class QString;
 
 // Sets the grid up on a table of labels: the hidden key ID, the one column LABEL headed "Label"
 // and edited with the editor, rows by label, appending and removing. Removing first looks
@@ -19,3 +21,11 @@ void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
 
 // The check that runs before the grid's removal asks its question.
 bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>& use);
+
+// Removes the grid's current row by the grid's own removal (which asks first), unless use(ID)
+// finds the row in use or cannot tell (see isRowUnused). Nothing without a current row.
+void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use);
+
+// Ends the grid's open in-place edit: when taken, shows the refusal and drops the edit; else the
+// grid writes the row.
+void acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal);

@@ -1,7 +1,11 @@
 #include "reference/RefWrites.h"
 
+#include "db/Ids.h"
+#include "reference/RefGrid.h"
+#include "toolkit/Ctrls.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
+#include "toolkit/TopWindow.h"
 
 #include <QCoreApplication>
 
@@ -37,4 +41,43 @@ void reloadKeepingPlace(SqlArray* grid, const QVariant& key)
         grid->setCursor(row);
     else if (grid->count() > 0)
         grid->setCursor(0);
+}
+
+void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
+{
+    if (form.run() != TopWindow::IDOK)
+        return;
+    qint64 id = 0;
+    if (!writeReported(ctrls.insert(table), &id)) {
+        reloadKeepingPlace(grid);
+        return;
+    }
+    reloadKeepingPlace(grid, id);
+}
+
+void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
+{
+    if (!grid->isCursor())
+        return;
+    const QVariant key = grid->key(grid->cursor());
+    if (!ctrls.load(table, ID, key))
+        return;
+    if (form.run() != TopWindow::IDOK)
+        return;
+    writeReported(ctrls.update(table, ID, key));
+    reloadKeepingPlace(grid, key);
+}
+
+void removeAfterAsking(SqlArray* grid, const SqlId& table,
+                       const std::function<RefUse(qint64 id)>& use, const QString& question)
+{
+    if (!grid->isCursor())
+        return;
+    const QVariant key = grid->key(grid->cursor());
+    if (!isRowUnused(*grid, grid->cursor(), use))
+        return;
+    if (!PromptYesNo(question))
+        return;
+    writeReported(SqlDelete(table).where(ID == key));
+    reloadKeepingPlace(grid);
 }

@@ -3,9 +3,14 @@
 // origins): a failed statement is reported with the database's own text, and the list is then
 // read again so that it shows what the database holds.
 
+#include "reference/ReferenceUse.h"
 #include "toolkit/Session.h"
 
+#include <functional>
+
+class Ctrls;
 class SqlArray;
+class TopWindow;
 
 // Runs the statement on the default session. On failure shows an exclamation box with the
 // database's error text, clears the session's error and returns false. On success of an insert,
@@ -15,3 +20,20 @@ bool writeReported(const SqlStatement& st, qint64* newId = nullptr);
 // Loads the grid again keeping its place: the scroll position is restored and the row with the
 // key (the current row's key when none is given) becomes current, else the first row.
 void reloadKeepingPlace(SqlArray* grid, const QVariant& key = QVariant());
+
+// The operations of such a list window on its table, whose key column is ID. The window builds
+// the form (title, focus rules) and hands it over with the form's record binding.
+
+// Runs the form; on OK inserts the row from the form's controls. The list is read again with the
+// new row current (after a failed insert, keeping its place).
+void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls);
+
+// Loads the grid's current row into the form, runs it and on OK writes the row back; the list is
+// read again with that row current. Nothing happens without a current row, or when the row can
+// no longer be read (it is not shown then).
+void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls);
+
+// Removes the grid's current row: refused while use(ID) finds it in use (or cannot tell), then
+// asked with the question (Yes / No). The list is read again keeping its place.
+void removeAfterAsking(SqlArray* grid, const SqlId& table,
+                       const std::function<RefUse(qint64 id)>& use, const QString& question);

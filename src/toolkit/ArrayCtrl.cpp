@@ -214,6 +214,7 @@ private:
 ArrayCtrl::Column& ArrayCtrl::Column::edit(QWidget* editor)
 {
     editor_ = editor;
+    home_ = editor ? editor->parentWidget() : nullptr;
     if (editor) {
         editor->hide();
         editor->setParent(grid_->viewport());
@@ -297,11 +298,12 @@ ArrayCtrl::ArrayCtrl(QWidget* parent) : QTableView(parent)
 
 ArrayCtrl::~ArrayCtrl()
 {
-    // The editors belong to the window; give them back before the viewport goes.
+    // The editors belong to the window; give them back to the widget they came from (which
+    // deletes them when it goes) before the viewport goes.
     for (auto& c : columns_)
         if (c->editor_ && c->editor_->parentWidget() == viewport()) {
             c->editor_->hide();
-            c->editor_->setParent(nullptr);
+            c->editor_->setParent(c->home_);
         }
 }
 

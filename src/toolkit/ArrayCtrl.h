@@ -91,7 +91,8 @@ public:
         int pos_ = 0;
         int index_ = 0;
         QString header_;
-        QWidget* editor_ = nullptr;
+        QPointer<QWidget> editor_; // owned by the window, which may destroy it first
+        QPointer<QWidget> home_;   // the editor's parent before the grid took it
         std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
         const GridDisplay* display_ = nullptr;

@@ -139,21 +139,32 @@ bool SqlArray::query()
         select.where(where_);
     if (!orderBy_.isEmpty())
         select.orderBy(orderBy_, orderDesc_);
-    Sql q(session());
-    if (!q.execute(select))
-        return false;
+    Session* s = session();
+    if (s)
+        s->clearError();
+    Sql q(s);
     std::vector<QVariantList> rows;
     const int n = positions();
-    while (q.fetch()) {
-        QVariantList r;
-        r.reserve(n);
-        for (int p = 0; p < n; ++p)
-            r.append(QVariant());
-        for (int i = 0; i < pos.size(); ++i)
-            r[pos[i]] = q[i];
-        rows.push_back(std::move(r));
+    if (q.execute(select)) {
+        while (q.fetch()) {
+            QVariantList r;
+            r.reserve(n);
+            for (int p = 0; p < n; ++p)
+                r.append(QVariant());
+            for (int i = 0; i < pos.size(); ++i)
+                r[pos[i]] = q[i];
+            rows.push_back(std::move(r));
+        }
     }
+    // A table that cannot be read (locked by another program, or damaged) is not shown as an
+    // empty one without a word: the rows read so far are shown, and the error is.
+    const bool failed = !s || s->wasError();
     addRows(std::move(rows));
+    if (failed) {
+        showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
+                          s ? s->errorStatement() : select.statement().text);
+        return false;
+    }
     return true;
 }
 

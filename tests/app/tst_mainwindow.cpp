@@ -171,6 +171,7 @@ void TestMainWindow::entriesOpenTheirWindows_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("title");
+    QTest::newRow("board list") << QStringList{"PCB", "PCB list"} << "Pcbs list";
     QTest::newRow("makers") << QStringList{"File", "Manufacturers"} << "Manufacturers list";
     QTest::newRow("games") << QStringList{"File", "Games"} << "Games list";
     QTest::newRow("locations") << QStringList{"File", "Locations"} << "Locations list";

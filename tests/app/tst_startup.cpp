@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -66,8 +67,13 @@ QByteArray validDatabase()
 
 int countRows(const QString& db, const char* sql)
 {
+    // Read without taking any lock: a reader's lock would make the running program's own
+    // statements fail at once. A read that catches the file mid-write fails and is tried again.
+    const QByteArray uri = "file:" + QUrl::fromLocalFile(db).path(QUrl::FullyEncoded).toUtf8() +
+                           "?immutable=1";
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(db.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(h);
         return -1;
     }
@@ -158,6 +164,7 @@ void TestStartup::databaseIsBesideTheExecutable()
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("TESK.db"))));
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'index'"), 14);
     QCOMPARE(countRows(db, "select count(*) from PCB_STATE"), 8);
+    QCOMPARE(countRows(db, "select count(*) from PCB_TYPE"), 3);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

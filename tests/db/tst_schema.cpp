@@ -68,15 +68,17 @@ QStringList expectedStartup()
         s << QString::fromLatin1(t);
     for (const char* t : kIndexes)
         s << QString::fromLatin1(t);
-    s << QStringLiteral("select * from PCB_TYPE;");
+    // Each table's seed rows in a transaction of their own.
+    s << QStringLiteral("select * from PCB_TYPE;") << QStringLiteral("begin");
     for (int i = 0; i < 3; ++i)
         s << QStringLiteral("insert into PCB_TYPE(ID, LABEL) values (?, ?)");
-    s << QStringLiteral("select * from PCB_STATE;");
+    s << QStringLiteral("commit") << QStringLiteral("select * from PCB_STATE;") << QStringLiteral("begin");
     for (int i = 0; i < 8; ++i)
         s << QStringLiteral("insert into PCB_STATE(ID, LABEL, INK, PAPER) values (?, ?, ?, ?)");
-    s << QStringLiteral("select * from PCB_FAULT;");
+    s << QStringLiteral("commit") << QStringLiteral("select * from PCB_FAULT;") << QStringLiteral("begin");
     for (int i = 0; i < 6; ++i)
         s << QStringLiteral("insert into PCB_FAULT(ID, LABEL) values (?, ?)");
+    s << QStringLiteral("commit");
     return s;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the reference editors' tests: the grid's context menu, what a grid shows and
-// what a table holds.
+// what a table holds, the answers to the windows' forms and boxes, and the texts they show.
 
 #include "support/TestSupport.h"
 #include "toolkit/ArrayCtrl.h"
@@ -8,8 +8,19 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
+// The texts of the boxes the reference windows share.
+inline const QString existsText =
+    QStringLiteral("Entry can't be added as it already exists in the database.");
+inline const QString inUseText =
+    QStringLiteral("Entry can't be deleted, at least one record is using it.");
+inline const QString deleteQuestion =
+    QStringLiteral("Do you really want to delete the selected record ?");
+
+// The context menu's entries, each marked when it has a shortcut or an icon or is disabled.
 inline QStringList menuTexts(ArrayCtrl* grid)
 {
     QMenu menu;
@@ -24,13 +35,27 @@ inline QStringList menuTexts(ArrayCtrl* grid)
     return out;
 }
 
-// Runs the context menu's entry as a click on it would.
-inline void menuEntry(ArrayCtrl* grid, const QString& text)
+// The context menu's entries as they read.
+inline QStringList menuEntryTexts(ArrayCtrl* grid)
+{
+    QMenu menu;
+    grid->buildMenu(menu);
+    QStringList out;
+    for (QAction* a : menu.actions())
+        out << a->text();
+    return out;
+}
+
+// Runs the context menu's entry as a click on it would; with mustBeEnabled, a disabled entry
+// fails the test.
+inline void menuEntry(ArrayCtrl* grid, const QString& text, bool mustBeEnabled = false)
 {
     QMenu menu;
     grid->buildMenu(menu);
     for (QAction* a : menu.actions())
         if (a->text() == text) {
+            if (mustBeEnabled)
+                QVERIFY(a->isEnabled());
             a->trigger();
             return;
         }
@@ -68,4 +93,108 @@ inline void doubleClick(QWidget* w, QPoint at)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
     QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
+// Shows the window and waits until it is on screen.
+inline void showExposed(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+// The first row whose value in the column is the text; -1 when there is none.
+inline int rowWith(const ArrayCtrl* grid, const SqlId& column, const QString& text)
+{
+    for (int r = 0; r < grid->count(); ++r)
+        if (grid->get(r, column).toString() == text)
+            return r;
+    return -1;
+}
+
+// Runs the grid's "Remove" and answers the one box it opens with the button, keeping the box's
+// text; fails when no box came.
+inline void removeAnswering(ArrayCtrl* grid, QMessageBox::StandardButton button,
+                            QString* text = nullptr)
+{
+    answerBox(button, text);
+    menuEntry(grid, QStringLiteral("Remove"));
+    QVERIFY(modalAnswersUsed());
+}
+
+// Runs the grid's "Remove" and closes the one window it opens, keeping that window's title; fails
+// when no window came.
+inline void removeNotingTitle(ArrayCtrl* grid, QString* title)
+{
+    whenModal([title](QWidget* m) {
+        *title = m->windowTitle();
+        m->close();
+    });
+    menuEntry(grid, QStringLiteral("Remove"));
+    QVERIFY(modalAnswersUsed());
+}
+
+// Runs the action and tells whether it left every modal window unopened for a moment.
+inline bool opensNoModal(const std::function<void()>& action)
+{
+    bool shown = false;
+    whenModal([&](QWidget* m) {
+        shown = true;
+        m->close();
+    });
+    action();
+    QTest::qWait(50);
+    clearModalAnswers();
+    return !shown;
+}
+
+// Presses Enter in an in-place editor; refused, the edit must bring the "already exists" box
+// (answered with OK), else no box at all.
+inline void enterInPlace(QWidget* editor, bool refused)
+{
+    QString text;
+    if (refused)
+        answerBox(QMessageBox::Ok, &text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(text, refused ? existsText : QString());
+}
+
+// Answers the next modal window, which must be a Form (with buttons ok and cancel): fill gets
+// it first, then OK (or Cancel) is pressed.
+template <class Form>
+void answerFormWith(std::function<void(Form*)> fill, bool ok = true)
+{
+    whenModal([=](QWidget* w) {
+        auto* dlg = qobject_cast<Form*>(w);
+        if (!dlg) {
+            qWarning("not a %s: %s", Form::staticMetaObject.className(),
+                     w->metaObject()->className());
+            w->close();
+            return;
+        }
+        if (fill)
+            fill(dlg);
+        (ok ? dlg->ok : dlg->cancel)->click();
+    });
+}
+
+// The rows of the tests in which the database refuses a write of a form-edited list: the
+// trigger's event and the menu entry that writes.
+inline void addRefusedWriteRows()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("insert") << "insert" << "Create";
+    QTest::newRow("update") << "update" << "Edit";
+    QTest::newRow("delete") << "delete" << "Remove";
+}
+
+// Makes the database refuse every statement of the kind (insert, update, delete) on the table
+// with the message.
+inline bool refuseWrites(TestDb& db, const QString& table, const QString& event,
+                         const QString& message)
+{
+    return db.session().execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
+                                               "select raise(abort, '%3'); end")
+                                    .arg(event, table, message));
 }

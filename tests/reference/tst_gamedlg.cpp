@@ -12,7 +12,6 @@
 namespace {
 const char* rowsSql = "select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
                       "from GAME order by ID";
-const QString exists = QStringLiteral("Entry can't be added as it already exists in the database.");
 const QStringList seeded({"1|R-Type", "2|1942", "<null>|Orphan", "3|Out Run"});
 
 void seed(TestDb& db)
@@ -23,18 +22,9 @@ void seed(TestDb& db)
                          "(2, 2, '1942'), (3, NULL, 'Orphan'), (4, 3, 'Out Run')");
 }
 
-void showWindow(GameDlg& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
 int rowOf(GameDlg& w, const QString& name)
 {
-    for (int r = 0; r < w.TAB_game->count(); ++r)
-        if (w.TAB_game->get(r, GAME_NAME).toString() == name)
-            return r;
-    return -1;
+    return rowWith(w.TAB_game, GAME_NAME, name);
 }
 
 // Chooses the manufacturer with that name in the open row's drop-down list ("" for none).
@@ -138,7 +128,7 @@ private slots:
         TestDb db;
         seed(db);
         GameDlg w;
-        showWindow(w);
+        showExposed(w);
         if (edit.isEmpty()) {
             menuEntry(w.TAB_game, "Add");
         } else {
@@ -155,12 +145,7 @@ private slots:
             QTest::keyClicks(&w.nameEdit, name);
         }
         db.startTrace();
-        QString text;
-        if (refused)
-            answerBox(QMessageBox::Ok, &text);
-        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, refused ? exists : QString());
+        enterInPlace(&w.nameEdit, refused);
         QCOMPARE(dbColumn(db, rowsSql), stored);
         const QStringList trace = db.trace();
         QCOMPARE(trace.value(0), QStringLiteral("select * from GAME where MAKER_ID = ? and GAME_NAME = ?"));
@@ -192,7 +177,7 @@ private slots:
         TestDb db;
         seed(db);
         GameDlg w;
-        showWindow(w);
+        showExposed(w);
         menuEntry(w.TAB_game, "Add");
         pick(w, "Irem");
         QTest::keyClicks(&w.nameEdit, "R-Type");
@@ -216,7 +201,7 @@ private slots:
         TestDb db;
         seed(db);
         GameDlg w;
-        showWindow(w);
+        showExposed(w);
         db.startTrace();
         menuEntry(w.TAB_game, "Add");
         QTest::keyClicks(&w.nameEdit, "Gradius");
@@ -238,7 +223,7 @@ private slots:
         TestDb db;
         seed(db);
         GameDlg w;
-        showWindow(w);
+        showExposed(w);
         w.TAB_game->setCursor(1);
         db.startTrace();
         QHeaderView* h = w.TAB_game->horizontalHeader();
@@ -277,15 +262,12 @@ private slots:
         TestDb db;
         seed(db);
         GameDlg w;
-        showWindow(w);
-        bool shown = false;
-        whenModal([&](QWidget* m) { shown = true; m->close(); });
-        menuEntry(w.TAB_game, "Edit");
-        QVERIFY(!w.TAB_game->isEdit());
-        menuEntry(w.TAB_game, "Remove");
-        QTest::qWait(50);
-        QVERIFY(!shown);
-        clearModalAnswers();
+        showExposed(w);
+        QVERIFY(opensNoModal([&] {
+            menuEntry(w.TAB_game, "Edit");
+            QVERIFY(!w.TAB_game->isEdit());
+            menuEntry(w.TAB_game, "Remove");
+        }));
         // A click makes a row current.
         QTest::mouseClick(w.TAB_game->viewport(), Qt::LeftButton, {}, rowPoint(w.TAB_game, 2));
         QCOMPARE(w.TAB_game->cursor(), 2);
@@ -301,22 +283,16 @@ private slots:
         GameDlg w;
         w.TAB_game->setCursor(rowOf(w, "R-Type"));
         QString text;
-        answerBox(QMessageBox::Ok, &text);
-        menuEntry(w.TAB_game, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Entry can't be deleted, at least one record is using it."));
+        removeAnswering(w.TAB_game, QMessageBox::Ok, &text);
+        QCOMPARE(text, inUseText);
         QTest::qWait(30);
         QCOMPARE(db.count("GAME"), 4);
 
         w.TAB_game->setCursor(rowOf(w, "Orphan"));
-        answerBox(QMessageBox::Cancel, &text);
-        menuEntry(w.TAB_game, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Do you really want to delete the selected record ?"));
+        removeAnswering(w.TAB_game, QMessageBox::Cancel, &text);
+        QCOMPARE(text, deleteQuestion);
         QCOMPARE(db.count("GAME"), 4);
-        answerBox(QMessageBox::Ok);
-        menuEntry(w.TAB_game, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_game, QMessageBox::Ok);
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"1|R-Type", "2|1942", "3|Out Run"}));
         QCOMPARE(shownColumn(w.TAB_game, 1), QStringList({"1942", "Out Run", "R-Type"}));
     }
@@ -329,7 +305,7 @@ private slots:
         seed(db);
         {
             GameDlg w; // painting the grid asks for the names
-            showWindow(w);
+            showExposed(w);
         }
         db.session().execute("update MAKER set MAKER_NAME = 'Irem Corp.' where ID = 1");
         now_ = now_.addSecs(600);

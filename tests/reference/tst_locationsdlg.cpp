@@ -19,33 +19,28 @@ struct FormAnswer {
 };
 void answerForm(FormAnswer* seen, const QString& keys, bool ok = true)
 {
-    whenModal([=](QWidget* w) {
-        auto* dlg = qobject_cast<LocationDlg*>(w);
-        if (!dlg) {
-            qWarning("not a LocationDlg: %s", w->metaObject()->className());
-            w->close();
-            return;
-        }
-        if (seen) {
-            seen->title = dlg->windowTitle();
-            seen->loaded = dlg->LE_Label->toPlainText();
-            seen->focusInLabel = dlg->focusWidget() == dlg->LE_Label;
-        }
-        QTextCursor c = dlg->LE_Label->textCursor();
-        c.movePosition(QTextCursor::End);
-        dlg->LE_Label->setTextCursor(c);
-        for (QChar ch : keys) {
-            if (ch == QLatin1Char('\n'))
-                QTest::keyClick(dlg->LE_Label, Qt::Key_Return);
-            else if (ch == QLatin1Char('\t'))
-                QTest::keyClick(dlg->LE_Label, Qt::Key_Tab);
-            else if (ch == QChar(0x8))
-                QTest::keyClick(dlg->LE_Label, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(dlg->LE_Label, QString(ch));
-        }
-        (ok ? dlg->ok : dlg->cancel)->click();
-    });
+    answerFormWith<LocationDlg>(
+        [=](LocationDlg* dlg) {
+            if (seen) {
+                seen->title = dlg->windowTitle();
+                seen->loaded = dlg->LE_Label->toPlainText();
+                seen->focusInLabel = dlg->focusWidget() == dlg->LE_Label;
+            }
+            QTextCursor c = dlg->LE_Label->textCursor();
+            c.movePosition(QTextCursor::End);
+            dlg->LE_Label->setTextCursor(c);
+            for (QChar ch : keys) {
+                if (ch == QLatin1Char('\n'))
+                    QTest::keyClick(dlg->LE_Label, Qt::Key_Return);
+                else if (ch == QLatin1Char('\t'))
+                    QTest::keyClick(dlg->LE_Label, Qt::Key_Tab);
+                else if (ch == QChar(0x8))
+                    QTest::keyClick(dlg->LE_Label, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(dlg->LE_Label, QString(ch));
+            }
+        },
+        ok);
 }
 
 void seed(TestDb& db)
@@ -159,8 +154,7 @@ private slots:
         TestDb db;
         seed(db);
         LocationsDlg w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        showExposed(w);
         QWidget* vp = w.TAB_locations->viewport();
 
         // On a row: that row becomes current and opens.
@@ -187,12 +181,7 @@ private slots:
         LocationsDlg w;
         w.TAB_locations->setCursor(1);
         db.session().execute("delete from LOCATION where ID = 2");
-        bool shown = false;
-        whenModal([&](QWidget* m) { shown = true; m->close(); });
-        menuEntry(w.TAB_locations, "Edit");
-        QTest::qWait(50);
-        QVERIFY(!shown);
-        clearModalAnswers();
+        QVERIFY(opensNoModal([&] { menuEntry(w.TAB_locations, "Edit"); }));
     }
 
     void remove()
@@ -202,15 +191,11 @@ private slots:
         LocationsDlg w;
         w.TAB_locations->setCursor(1);
         QString asked;
-        answerBox(QMessageBox::No, &asked);
-        menuEntry(w.TAB_locations, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_locations, QMessageBox::No, &asked);
         QCOMPARE(asked, QStringLiteral("Delete location ?"));
         QCOMPARE(db.count("LOCATION"), 3);
 
-        answerBox(QMessageBox::Yes);
-        menuEntry(w.TAB_locations, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_locations, QMessageBox::Yes);
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Garage"}));
         QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Garage"}));
         QCOMPARE(w.TAB_locations->cursor(), 0);
@@ -224,18 +209,14 @@ private slots:
         LocationsDlg w;
         w.TAB_locations->setCursor(2);
         QString text;
-        answerBox(QMessageBox::Ok, &text);
-        menuEntry(w.TAB_locations, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Entry can't be deleted, at least one record is using it."));
+        removeAnswering(w.TAB_locations, QMessageBox::Ok, &text);
+        QCOMPARE(text, inUseText);
         QTest::qWait(30);
         QCOMPARE(db.count("LOCATION"), 3);
         QCOMPARE(w.TAB_locations->cursor(), 2);
         // A board with another location does not hold this one.
         db.session().execute("update PCB set LOCATION_ID = 1");
-        answerBox(QMessageBox::Yes, &text);
-        menuEntry(w.TAB_locations, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_locations, QMessageBox::Yes, &text);
         QCOMPARE(text, QStringLiteral("Delete location ?"));
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3"}));
     }
@@ -247,9 +228,7 @@ private slots:
         db.session().execute("drop table PCB");
         LocationsDlg w;
         QString title;
-        whenModal([&](QWidget* m) { title = m->windowTitle(); m->close(); });
-        menuEntry(w.TAB_locations, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeNotingTitle(w.TAB_locations, &title);
         QCOMPARE(title, QStringLiteral("Database error"));
         QTest::qWait(30);
         QCOMPARE(db.count("LOCATION"), 3);
@@ -261,14 +240,11 @@ private slots:
         LocationsDlg w;
         QCOMPARE(w.TAB_locations->count(), 0);
         db.startTrace();
-        bool shown = false;
-        whenModal([&](QWidget* m) { shown = true; m->close(); });
-        menuEntry(w.TAB_locations, "Edit");
-        menuEntry(w.TAB_locations, "Remove");
-        QTest::qWait(50);
-        QVERIFY(!shown);
+        QVERIFY(opensNoModal([&] {
+            menuEntry(w.TAB_locations, "Edit");
+            menuEntry(w.TAB_locations, "Remove");
+        }));
         QCOMPARE(db.trace(), QStringList());
-        clearModalAnswers();
         answerForm(nullptr, "First");
         menuEntry(w.TAB_locations, "Create");
         QVERIFY(modalAnswersUsed());
@@ -278,24 +254,14 @@ private slots:
 
     // A write the database refuses is reported with its own text, and the list shows what the
     // table holds afterwards.
-    void failedWriteIsReported_data()
-    {
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("insert") << "insert" << "Create";
-        QTest::newRow("update") << "update" << "Edit";
-        QTest::newRow("delete") << "delete" << "Remove";
-    }
+    void failedWriteIsReported_data() { addRefusedWriteRows(); }
     void failedWriteIsReported()
     {
         QFETCH(QString, event);
         QFETCH(QString, entry);
         TestDb db;
         seed(db);
-        QVERIFY(db.session().execute(
-            QStringLiteral("create trigger refuse before %1 on LOCATION begin "
-                           "select raise(abort, 'locations are frozen'); end")
-                .arg(event)));
+        QVERIFY(refuseWrites(db, "LOCATION", event, "locations are frozen"));
         LocationsDlg w;
         w.TAB_locations->setCursor(1);
         if (entry == QLatin1String("Remove"))

@@ -9,7 +9,6 @@
 
 namespace {
 const char* namesSql = "select MAKER_NAME from MAKER order by ID";
-const QString exists = QStringLiteral("Entry can't be added as it already exists in the database.");
 
 void seed(TestDb& db)
 {
@@ -17,18 +16,9 @@ void seed(TestDb& db)
                          "(3, 'atari'), (4, 'Capcom')");
 }
 
-void showWindow(MakerDlg& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-}
-
 int rowOf(MakerDlg& w, const QString& name)
 {
-    for (int r = 0; r < w.TAB_maker->count(); ++r)
-        if (w.TAB_maker->get(r, MAKER_NAME).toString() == name)
-            return r;
-    return -1;
+    return rowWith(w.TAB_maker, MAKER_NAME, name);
 }
 } // namespace
 
@@ -86,7 +76,7 @@ private slots:
         TestDb db;
         seed(db);
         MakerDlg w;
-        showWindow(w);
+        showExposed(w);
         if (edit.isEmpty()) {
             menuEntry(w.TAB_maker, "Add");
             QCOMPARE(w.TAB_maker->cursor(), 4);
@@ -103,12 +93,7 @@ private slots:
             QTest::keyClicks(&w.nameEdit, typed);
         }
         db.startTrace();
-        QString text;
-        if (refused)
-            answerBox(QMessageBox::Ok, &text);
-        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, refused ? exists : QString());
+        enterInPlace(&w.nameEdit, refused);
         QCOMPARE(dbColumn(db, namesSql), stored);
         const QStringList trace = db.trace();
         const bool wrote = std::any_of(trace.begin(), trace.end(), [](const QString& s) {
@@ -129,7 +114,7 @@ private slots:
     {
         TestDb db;
         MakerDlg w;
-        showWindow(w);
+        showExposed(w);
         for (int i = 0; i < 2; ++i) {
             menuEntry(w.TAB_maker, "Add");
             QTest::keyClick(&w.nameEdit, Qt::Key_Return);
@@ -151,7 +136,7 @@ private slots:
         TestDb db;
         seed(db);
         MakerDlg w;
-        showWindow(w);
+        showExposed(w);
         menuEntry(w.TAB_maker, "Add");
         QTest::keyClicks(&w.nameEdit, "Irem");
         db.startTrace();
@@ -173,7 +158,7 @@ private slots:
         TestDb db;
         seed(db);
         MakerDlg w;
-        showWindow(w);
+        showExposed(w);
         db.startTrace();
         menuEntry(w.TAB_maker, "Add");
         QTest::keyClicks(&w.nameEdit, "Taito");
@@ -216,22 +201,16 @@ private slots:
         MakerDlg w;
         w.TAB_maker->setCursor(rowOf(w, "Irem"));
         QString text;
-        answerBox(QMessageBox::Ok, &text);
-        menuEntry(w.TAB_maker, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Entry can't be deleted, at least one record is using it."));
+        removeAnswering(w.TAB_maker, QMessageBox::Ok, &text);
+        QCOMPARE(text, inUseText);
         QTest::qWait(30);
         QCOMPARE(db.count("MAKER"), 4);
 
         w.TAB_maker->setCursor(rowOf(w, "Sega"));
-        answerBox(QMessageBox::Cancel, &text);
-        menuEntry(w.TAB_maker, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Do you really want to delete the selected record ?"));
+        removeAnswering(w.TAB_maker, QMessageBox::Cancel, &text);
+        QCOMPARE(text, deleteQuestion);
         QCOMPARE(db.count("MAKER"), 4);
-        answerBox(QMessageBox::Ok);
-        menuEntry(w.TAB_maker, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_maker, QMessageBox::Ok);
         QCOMPARE(dbColumn(db, namesSql), QStringList({"Irem", "atari", "Capcom"}));
         QCOMPARE(shownColumn(w.TAB_maker), QStringList({"Capcom", "Irem", "atari"}));
     }
@@ -243,9 +222,7 @@ private slots:
         db.session().execute("drop table GAME");
         MakerDlg w;
         QString title;
-        whenModal([&](QWidget* m) { title = m->windowTitle(); m->close(); });
-        menuEntry(w.TAB_maker, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeNotingTitle(w.TAB_maker, &title);
         QCOMPARE(title, QStringLiteral("Database error"));
         QTest::qWait(30);
         QCOMPARE(db.count("MAKER"), 4);
@@ -255,15 +232,12 @@ private slots:
     {
         TestDb db;
         MakerDlg w;
-        showWindow(w);
-        bool shown = false;
-        whenModal([&](QWidget* m) { shown = true; m->close(); });
-        menuEntry(w.TAB_maker, "Edit");
-        QVERIFY(!w.TAB_maker->isEdit());
-        menuEntry(w.TAB_maker, "Remove");
-        QTest::qWait(50);
-        QVERIFY(!shown);
-        clearModalAnswers();
+        showExposed(w);
+        QVERIFY(opensNoModal([&] {
+            menuEntry(w.TAB_maker, "Edit");
+            QVERIFY(!w.TAB_maker->isEdit());
+            menuEntry(w.TAB_maker, "Remove");
+        }));
         menuEntry(w.TAB_maker, "Add");
         QVERIFY(w.TAB_maker->isEdit());
         QTest::keyClicks(&w.nameEdit, "Nichibutsu");

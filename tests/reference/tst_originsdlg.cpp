@@ -38,22 +38,18 @@ struct Seen {
 };
 void answerForm(Seen* seen, std::function<void(OriginDlg*)> fill, bool ok = true)
 {
-    whenModal([=](QWidget* w) {
-        auto* dlg = qobject_cast<OriginDlg*>(w);
-        if (!dlg) {
-            qWarning("not an OriginDlg: %s", w->metaObject()->className());
-            w->close();
-            return;
-        }
-        if (seen) {
-            seen->title = dlg->windowTitle();
-            seen->loaded = QStringList({dlg->LE_Name->toPlainText(), dlg->LE_Origin->toPlainText(),
-                                        dlg->DE_Comment->toPlainText()});
-        }
-        if (fill)
-            fill(dlg);
-        (ok ? dlg->ok : dlg->cancel)->click();
-    });
+    answerFormWith<OriginDlg>(
+        [=](OriginDlg* dlg) {
+            if (seen) {
+                seen->title = dlg->windowTitle();
+                seen->loaded = QStringList({dlg->LE_Name->toPlainText(),
+                                            dlg->LE_Origin->toPlainText(),
+                                            dlg->DE_Comment->toPlainText()});
+            }
+            if (fill)
+                fill(dlg);
+        },
+        ok);
 }
 } // namespace
 
@@ -167,8 +163,7 @@ private slots:
         TestDb db;
         seed(db);
         OriginsDlg w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        showExposed(w);
         Seen seen;
         answerForm(&seen, {}, false);
         doubleClick(w.TAB_origins->viewport(), rowPoint(w.TAB_origins, 1, 1));
@@ -183,22 +178,16 @@ private slots:
         db.session().execute("insert into PCB(ID, ORIGIN_ID) values (1, 1)");
         OriginsDlg w;
         QString text;
-        answerBox(QMessageBox::Ok, &text);
-        menuEntry(w.TAB_origins, "Remove");
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(text, QStringLiteral("Entry can't be deleted, at least one record is using it."));
+        removeAnswering(w.TAB_origins, QMessageBox::Ok, &text);
+        QCOMPARE(text, inUseText);
         QTest::qWait(30);
         QCOMPARE(db.count("ORIGIN"), 2);
 
         w.TAB_origins->setCursor(1);
-        answerBox(QMessageBox::No, &text);
-        menuEntry(w.TAB_origins, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_origins, QMessageBox::No, &text);
         QCOMPARE(text, QStringLiteral("Delete origin ?"));
         QCOMPARE(db.count("ORIGIN"), 2);
-        answerBox(QMessageBox::Yes);
-        menuEntry(w.TAB_origins, "Remove");
-        QVERIFY(modalAnswersUsed());
+        removeAnswering(w.TAB_origins, QMessageBox::Yes);
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"John|eBay|two boards"}));
         QCOMPARE(w.TAB_origins->cursor(), 0);
     }
@@ -207,37 +196,24 @@ private slots:
     {
         TestDb db;
         OriginsDlg w;
-        bool shown = false;
-        whenModal([&](QWidget* m) { shown = true; m->close(); });
-        menuEntry(w.TAB_origins, "Edit");
-        menuEntry(w.TAB_origins, "Remove");
-        QTest::qWait(50);
-        QVERIFY(!shown);
-        clearModalAnswers();
+        QVERIFY(opensNoModal([&] {
+            menuEntry(w.TAB_origins, "Edit");
+            menuEntry(w.TAB_origins, "Remove");
+        }));
         answerForm(nullptr, [](OriginDlg* d) { type(d, d->LE_Origin, "flea market"); });
         menuEntry(w.TAB_origins, "Create");
         QVERIFY(modalAnswersUsed());
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"<null>|flea market|<null>"}));
     }
 
-    void failedWriteIsReported_data()
-    {
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("insert") << "insert" << "Create";
-        QTest::newRow("update") << "update" << "Edit";
-        QTest::newRow("delete") << "delete" << "Remove";
-    }
+    void failedWriteIsReported_data() { addRefusedWriteRows(); }
     void failedWriteIsReported()
     {
         QFETCH(QString, event);
         QFETCH(QString, entry);
         TestDb db;
         seed(db);
-        QVERIFY(db.session().execute(
-            QStringLiteral("create trigger refuse before %1 on ORIGIN begin "
-                           "select raise(abort, 'origins are frozen'); end")
-                .arg(event)));
+        QVERIFY(refuseWrites(db, "ORIGIN", event, "origins are frozen"));
         OriginsDlg w;
         w.TAB_origins->setCursor(1);
         if (entry == QLatin1String("Remove"))

@@ -1,15 +1,12 @@
 // The board states editor: set-up, colours chosen per cell, label edits, failed saves.
 
-#include "TestSupport.h"
+#include "RefTestUtil.h"
 #include "reference/PcbStateDlg.h"
-#include "toolkit/AttrText.h"
+#include "support/DbLock.h"
 #include "toolkit/ColorPusher.h"
 
 #include <QHeaderView>
-#include <QMenu>
-#include <QTest>
 #include <QToolButton>
-#include <sqlite3.h>
 
 namespace {
 struct Seeded {
@@ -32,36 +29,7 @@ const Seeded seeded[] = {
 struct Window {
     PcbStateDlg dlg;
     ArrayCtrl& grid = *dlg.TAB_pcbStateArray;
-    Window()
-    {
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    }
-    QStringList menu()
-    {
-        QMenu m;
-        grid.buildMenu(m);
-        QStringList out;
-        for (QAction* a : m.actions())
-            out << a->text();
-        return out;
-    }
-    void menuCommand(const QString& text)
-    {
-        QMenu m;
-        grid.buildMenu(m);
-        for (QAction* a : m.actions())
-            if (a->text() == text) {
-                QVERIFY(a->isEnabled());
-                a->trigger();
-                return;
-            }
-        QFAIL(qPrintable("no menu entry " + text));
-    }
-    QPoint cellCentre(int row, int col)
-    {
-        return grid.visualRect(grid.model()->index(row, col)).center();
-    }
+    Window() { showExposed(dlg); }
     ColorPusher* pusher(int row, int col)
     {
         return qobject_cast<ColorPusher*>(grid.cellCtrl(row, col));
@@ -98,22 +66,6 @@ StateRow stored(TestDb& db, int id)
         return {QStringLiteral("<missing>"), 0, 0};
     return {q[0].toString(), q[1].toInt(), q[2].toInt()};
 }
-
-// A second connection on the same file holding an exclusive lock: every write and read of the
-// window's session fails while it lives.
-struct ExclusiveLock {
-    sqlite3* db = nullptr;
-    explicit ExclusiveLock(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, "begin exclusive", nullptr, nullptr, nullptr);
-    }
-    ~ExclusiveLock()
-    {
-        sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-};
 } // namespace
 
 class TestPcbStateDlg : public QObject {
@@ -145,7 +97,7 @@ void TestPcbStateDlg::setUp()
 
     // No appending: the menu has the edit command only, and Insert adds no row.
     w.grid.setCursor(0);
-    QCOMPARE(w.menu(), QStringList({"Edit row"}));
+    QCOMPARE(menuEntryTexts(&w.grid), QStringList({"Edit row"}));
     QTest::keyClick(&w.grid, Qt::Key_Insert);
     QVERIFY(!w.grid.isEdit());
     QCOMPARE(w.grid.count(), 8);
@@ -257,12 +209,11 @@ void TestPcbStateDlg::labelEdit()
     Window w;
     const int row = 2; // "Incomplete", white on violet
     if (how == "double click") {
-        QTest::mouseClick(w.grid.viewport(), Qt::LeftButton, {}, w.cellCentre(row, 0));
-        QTest::mouseDClick(w.grid.viewport(), Qt::LeftButton, {}, w.cellCentre(row, 0));
+        doubleClick(w.grid.viewport(), rowPoint(&w.grid, row));
     } else {
         w.grid.setCursor(row);
         if (how == "menu")
-            w.menuCommand("Edit row");
+            menuEntry(&w.grid, "Edit row", true);
         else
             QTest::keyClick(&w.grid, Qt::Key_Return, Qt::ControlModifier);
     }
@@ -327,7 +278,9 @@ void TestPcbStateDlg::failedSaveShowsErrorAndDatabaseValues()
     const int row = 7; // "Untested", black on light grey
     QString message;
     {
-        ExclusiveLock lock(db.path());
+        // Another program's exclusive hold: every write and read of the window fails.
+        DbLock lock(db.path());
+        QVERIFY(lock.isHeld());
         answerBox(QMessageBox::Ok, &message);
         if (colour) {
             w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);

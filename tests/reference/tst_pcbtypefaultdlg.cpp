@@ -1,17 +1,14 @@
 // The board types and fault kinds editors: two windows of the same shape around the SQL-bound
 // grid, each case run on both.
 
-#include "TestSupport.h"
+#include "RefTestUtil.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbTypeDlg.h"
+#include "support/DatabaseErrorAnswer.h"
+#include "support/DbLock.h"
 #include "toolkit/SqlArray.h"
 
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QTest>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 // One of the two windows, shown, with its grid and its table.
@@ -36,8 +33,7 @@ struct Window {
             dlg.reset(d);
             table = "PCB_FAULT";
         }
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        showExposed(*dlg);
     }
     QStringList labels() const
     {
@@ -46,59 +42,8 @@ struct Window {
             out << grid->get(r, 1).toString();
         return out;
     }
-    QList<QAction*> menu(QMenu& m)
-    {
-        grid->buildMenu(m);
-        return m.actions();
-    }
-    QStringList menuTexts()
-    {
-        QMenu m;
-        QStringList out;
-        for (QAction* a : menu(m))
-            out << a->text();
-        return out;
-    }
-    // Runs the entry as the context menu would.
-    void menuCommand(const QString& text)
-    {
-        QMenu m;
-        for (QAction* a : menu(m))
-            if (a->text() == text) {
-                QVERIFY(a->isEnabled());
-                a->trigger();
-                return;
-            }
-        QFAIL(qPrintable("no menu entry " + text));
-    }
     int row(const QString& label) const { return labels().indexOf(label); }
 };
-
-// A second connection on the same file holding an exclusive lock.
-struct ExclusiveLock {
-    sqlite3* db = nullptr;
-    explicit ExclusiveLock(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_exec(db, "begin exclusive", nullptr, nullptr, nullptr);
-    }
-    ~ExclusiveLock()
-    {
-        sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-};
-
-// Answers the "Database error" window, keeping its title and message.
-void answerDatabaseError(QString* title, QString* message)
-{
-    whenModal([title, message](QWidget* w) {
-        *title = w->windowTitle();
-        if (auto* l = w->findChild<QLabel*>("message"))
-            *message = l->text();
-        w->close();
-    });
-}
 
 QString labelsOf(TestDb& db, const QString& table)
 {
@@ -172,10 +117,12 @@ void TestPcbTypeFaultDlg::setUp()
     QCOMPARE(w.grid->key(w.row(labels.first())).toInt(),
              db.value("select ID from " + w.table + " where LABEL = ?", {labels.first()}).toInt());
 
-    QCOMPARE(w.menuTexts(), QStringList({"Insert record", "Edit record", "Delete record\tDelete"}));
+    QCOMPARE(menuEntryTexts(w.grid),
+             QStringList({"Insert record", "Edit record", "Delete record\tDelete"}));
     w.grid->clearCursor();
     QMenu m;
-    QList<QAction*> entries = w.menu(m);
+    w.grid->buildMenu(m);
+    const QList<QAction*> entries = m.actions();
     QVERIFY(entries[0]->isEnabled());
     QVERIFY(!entries[1]->isEnabled()); // no row selected
     QVERIFY(!entries[2]->isEnabled());
@@ -211,7 +158,7 @@ void TestPcbTypeFaultDlg::insertTakesNextId()
     Window w(kind);
     const int before = w.grid->count();
     if (how == "menu")
-        w.menuCommand("Insert record");
+        menuEntry(w.grid, "Insert record", true);
     else
         QTest::keyClick(w.grid, Qt::Key_Insert);
     QVERIFY(w.grid->isInsert());
@@ -254,7 +201,7 @@ void TestPcbTypeFaultDlg::rename()
     const int row = 0;
     const int id = w.grid->key(row).toInt();
     w.grid->setCursor(row);
-    w.menuCommand("Edit record");
+    menuEntry(w.grid, "Edit record", true);
     QVERIFY(w.grid->isEdit());
     w.labelEdit->setText("Zebra");
     QTest::keyClick(w.labelEdit, Qt::Key_Return);
@@ -302,7 +249,7 @@ void TestPcbTypeFaultDlg::deleteRowInUse()
     QString message;
     answerBox(QMessageBox::Ok, &message); // the only box: no question follows
     if (how == "menu")
-        w.menuCommand("Delete record\tDelete");
+        menuEntry(w.grid, "Delete record\tDelete", true);
     else
         QTest::keyClick(w.grid, Qt::Key_Delete);
     QVERIFY(modalAnswersUsed());
@@ -375,17 +322,18 @@ void TestPcbTypeFaultDlg::failingWriteChangesNothing()
     Window w(kind);
     const QString before = labelsOf(db, w.table);
     const int rows = w.grid->count();
-    QString title, shown;
+    DatabaseErrorSeen seen;
     {
-        ExclusiveLock lock(db.path());
-        answerDatabaseError(&title, &shown);
+        DbLock lock(db.path());
+        QVERIFY(lock.isHeld());
+        answerDatabaseError(&seen);
         if (action == "insert") {
             QTest::keyClick(w.grid, Qt::Key_Insert);
             QTest::keyClicks(w.labelEdit, "New");
             QTest::keyClick(w.labelEdit, Qt::Key_Return);
         } else if (action == "rename") {
             w.grid->setCursor(0);
-            w.menuCommand("Edit record");
+            menuEntry(w.grid, "Edit record", true);
             w.labelEdit->setText("Renamed");
             QTest::keyClick(w.labelEdit, Qt::Key_Return);
         } else {
@@ -393,11 +341,11 @@ void TestPcbTypeFaultDlg::failingWriteChangesNothing()
             answerBox(QMessageBox::Ok); // the question, should the check get that far
             QTest::keyClick(w.grid, Qt::Key_Delete);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !title.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !seen.title.isEmpty(); }, 5000));
         clearModalAnswers();
     }
-    QCOMPARE(title, QStringLiteral("Database error"));
-    QCOMPARE(shown, message);
+    QCOMPARE(seen.title, QStringLiteral("Database error"));
+    QCOMPARE(seen.message, message);
     QCOMPARE(labelsOf(db, w.table), before);
     if (action == "delete")
         QCOMPARE(w.grid->count(), rows);

@@ -49,6 +49,23 @@ struct Form {
     }
 };
 
+// One row of a typed-value table (text, notNull, error, value): the keys typed into a fresh
+// field, then its error text and its value.
+template <class Field>
+void typedValueCase()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, notNull);
+    QFETCH(QString, error);
+    QFETCH(QVariant, value);
+    Field e;
+    e.setNotNull(notNull);
+    QTest::keyClicks(&e, text);
+    QCOMPARE(e.error(), error);
+    QCOMPARE(e.value(), value);
+    QCOMPARE(e.value().isNull(), value.isNull());
+}
+
 bool hasColorNear(const QImage& img, const QRect& r, const QColor& c)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -108,16 +125,7 @@ void TestControls::editDate_data()
 
 void TestControls::editDate()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, notNull);
-    QFETCH(QString, error);
-    QFETCH(QVariant, value);
-    EditDate e;
-    e.setNotNull(notNull);
-    QTest::keyClicks(&e, text);
-    QCOMPARE(e.error(), error);
-    QCOMPARE(e.value(), value);
-    QCOMPARE(e.value().isNull(), value.isNull());
+    typedValueCase<EditDate>();
 }
 
 void TestControls::editDateShowsAndReformats()
@@ -165,16 +173,7 @@ void TestControls::editTime_data()
 
 void TestControls::editTime()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, notNull);
-    QFETCH(QString, error);
-    QFETCH(QVariant, value);
-    EditTime e;
-    e.setNotNull(notNull);
-    QTest::keyClicks(&e, text);
-    QCOMPARE(e.error(), error);
-    QCOMPARE(e.value(), value);
-    QCOMPARE(e.value().isNull(), value.isNull());
+    typedValueCase<EditTime>();
 }
 
 void TestControls::editTimeWithoutSeconds()

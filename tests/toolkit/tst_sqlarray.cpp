@@ -1,17 +1,31 @@
 #include "db/Ids.h"
+#include "support/DatabaseErrorAnswer.h"
+#include "support/DbLock.h"
 #include "support/TestSupport.h"
 #include "toolkit/SqlArray.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <sqlite3.h>
 
 namespace {
+// The games editor's grid: GAME with both columns edited in place, not sorted.
+struct GamesWindow {
+    QWidget window;
+    SqlArray grid{&window};
+    QLineEdit maker, name;
+
+    GamesWindow()
+    {
+        grid.setTable(GAME);
+        grid.addColumn(MAKER_ID, QStringLiteral("Manufacturer")).edit(&maker);
+        grid.addColumn(GAME_NAME, QStringLiteral("Game name")).edit(&name);
+        grid.query();
+        window.show();
+    }
+};
+
 // The types editor's grid: PCB_TYPE with its label edited in place.
 struct TypesWindow {
     QWidget window;
@@ -45,48 +59,6 @@ struct TypesWindow {
     }
 };
 
-// A second connection holding an exclusive lock on the database file.
-class Locker {
-public:
-    explicit Locker(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &db_);
-        sqlite3_exec(db_, "begin exclusive", nullptr, nullptr, nullptr);
-    }
-    ~Locker() { release(); }
-    void release()
-    {
-        if (!db_)
-            return;
-        sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-struct ErrorSeen {
-    QString title, message, details;
-};
-
-// Answers the "Database error" window by its one button, keeping what it showed.
-void answerDatabaseError(ErrorSeen* seen)
-{
-    whenModal([seen](QWidget* w) {
-        seen->title = w->windowTitle();
-        if (auto* l = w->findChild<QLabel*>(QStringLiteral("message")))
-            seen->message = l->text();
-        if (auto* d = w->findChild<QPlainTextEdit*>(QStringLiteral("details")))
-            seen->details = d->toPlainText();
-        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
-        if (buttons.size() == 1)
-            buttons.first()->click();
-        else
-            w->close();
-    });
-}
 } // namespace
 
 class TestSqlArray : public QObject {
@@ -199,14 +171,10 @@ void TestSqlArray::changeUpdatesChangedColumnsOnly()
     db.session().execute(QStringLiteral("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega')"));
     db.session().execute(
         QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 1, 'Outrun')"));
-    QWidget window;
-    SqlArray grid(&window);
-    QLineEdit maker, name;
-    grid.setTable(GAME);
-    grid.addColumn(MAKER_ID, QStringLiteral("Manufacturer")).edit(&maker);
-    grid.addColumn(GAME_NAME, QStringLiteral("Game name")).edit(&name);
-    grid.query();
-    window.show();
+    GamesWindow games;
+    SqlArray& grid = games.grid;
+    QLineEdit& maker = games.maker;
+    QLineEdit& name = games.name;
     QCOMPARE(grid.count(), 1);
 
     db.startTrace();
@@ -236,14 +204,8 @@ void TestSqlArray::unchangedEditSendsNothing()
     TestDb db;
     db.session().execute(QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, "
                                         "NULL, NULL)"));
-    QWidget window;
-    SqlArray grid(&window);
-    QLineEdit maker, name;
-    grid.setTable(GAME);
-    grid.addColumn(MAKER_ID, QStringLiteral("Manufacturer")).edit(&maker);
-    grid.addColumn(GAME_NAME, QStringLiteral("Game name")).edit(&name);
-    grid.query();
-    window.show();
+    GamesWindow games;
+    SqlArray& grid = games.grid;
     db.startTrace();
     // NULLs come back from the editors as empty texts: still unchanged.
     grid.startEdit(0);
@@ -307,8 +269,9 @@ void TestSqlArray::failingWrite()
     TestDb db;
     TypesWindow w;
     const QStringList before = w.labels();
-    Locker lock(db.path());
-    ErrorSeen seen;
+    DbLock lock(db.path());
+    QVERIFY(lock.isHeld());
+    DatabaseErrorSeen seen;
     if (action == QLatin1String("insert")) {
         answerDatabaseError(&seen);
         w.grid->startInsert();

@@ -1,0 +1,374 @@
+// Random use of the SQL-bound grids of the reference editors, checked after every step against a
+// model of what the table and the grid must hold. The grid's item model runs under
+// QAbstractItemModelTester the whole time.
+//
+// Steps: insert (accepted with Enter or by moving to another row, or dropped with Escape), edit
+// (the same three ends), delete (confirmed, declined, or refused for a row boards use), boards
+// starting to use a row, reopening the window, and any of the writes while another connection
+// holds a lock (the "Database error" window, nothing changed, then the same write once the lock
+// is gone).
+//
+// The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
+#include "DbLock.h"
+#include "TestSupport.h"
+#include "reference/PcbFaultDlg.h"
+#include "reference/PcbTypeDlg.h"
+#include "toolkit/SqlArray.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+quint32 seedFromEnv(quint32 fallback)
+{
+    bool ok = false;
+    const quint32 s = qEnvironmentVariable("TESK_SEED").toUInt(&ok);
+    return ok ? s : fallback;
+}
+
+int countFromEnv(int fallback)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("TESK_RANDOM_COUNT", &ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+// One reference editor whose grid edits a table of labels.
+struct GridWindow {
+    std::unique_ptr<TopWindow> dlg;
+    SqlArray* grid = nullptr;
+    QLineEdit* edit = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+
+    explicit GridWindow(const QString& kind)
+    {
+        if (kind == u"PCB_TYPE") {
+            auto* d = new PcbTypeDlg;
+            grid = d->TAB_pcbType;
+            edit = &d->labelEdit;
+            dlg.reset(d);
+        } else {
+            auto* d = new PcbFaultDlg;
+            grid = d->TAB_pcbFault;
+            edit = &d->labelEdit;
+            dlg.reset(d);
+        }
+        tester = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        dlg->show();
+    }
+};
+
+// What the table holds, and the rows the grid shows, in order.
+struct Model {
+    std::map<qint64, QString> table; // ID -> LABEL ("" for NULL)
+    QList<qint64> grid;
+    std::set<qint64> used; // rows that boards use
+
+    qint64 nextId() const { return table.empty() ? 1 : table.rbegin()->first + 1; }
+};
+
+// Answers the next modal window, which must be the "Database error" window, keeping its message.
+void answerDatabaseError(QString* message)
+{
+    whenModal([message](QWidget* w) {
+        if (w->windowTitle() == u"Database error") {
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("message")))
+                *message = l->text();
+        } else {
+            *message = QStringLiteral("unexpected window: ") + w->windowTitle();
+        }
+        w->close();
+    });
+}
+
+// Runs an entry of the grid's context menu.
+void menuCommand(SqlArray& grid, const QString& text)
+{
+    QMenu menu;
+    grid.buildMenu(menu);
+    for (QAction* a : menu.actions())
+        if (a->text() == text && a->isEnabled()) {
+            a->trigger();
+            return;
+        }
+    QFAIL(qPrintable("no enabled menu entry " + text));
+}
+
+} // namespace
+
+class TestRandomGrids : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void randomUse_data();
+    void randomUse();
+
+private:
+    quint32 seed_ = 0;
+};
+
+void TestRandomGrids::initTestCase()
+{
+    seed_ = seedFromEnv(777);
+    qInfo("seed %u (TESK_SEED=%u replays this run)", seed_, seed_);
+}
+
+void TestRandomGrids::randomUse_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("board types") << "PCB_TYPE";
+    QTest::newRow("fault kinds") << "PCB_FAULT";
+}
+
+void TestRandomGrids::randomUse()
+{
+    QFETCH(QString, table);
+    const int steps = countFromEnv(1000);
+    QRandomGenerator rng(seed_ ^ qHash(table));
+    const auto below = [&rng](int n) { return int(rng.bounded(n)); };
+    const auto chance = [&rng](int percent) { return int(rng.bounded(100)) < percent; };
+
+    TestDb db;
+    Model m;
+    {
+        Sql q(&db.session());
+        QVERIFY(q.execute("select ID, LABEL from " + table));
+        while (q.fetch())
+            m.table[q[0].toLongLong()] = q[1].toString();
+    }
+    auto w = std::make_unique<GridWindow>(table);
+    for (int r = 0; r < w->grid->count(); ++r)
+        m.grid.append(w->grid->key(r).toLongLong());
+
+    static const QStringList pool = {
+        QStringLiteral("Original"), QStringLiteral("Bootleg"), QStringLiteral("a"),
+        QStringLiteral("A"), QStringLiteral("Ä"), QStringLiteral(""), QStringLiteral("x y"),
+        QStringLiteral("100%"), QStringLiteral("_"), QStringLiteral("O'Neil \"x\""),
+        QStringLiteral("semi;colon"), QStringLiteral("back\\slash"), QStringLiteral("tab\tx"),
+        QStringLiteral("😀"), QStringLiteral("שלום"), QStringLiteral("' or 1=1 --")};
+    const auto label = [&]() -> QString {
+        if (chance(70))
+            return pool.at(below(int(pool.size())));
+        QString s;
+        for (int k = 0, n = 1 + below(8); k < n; ++k)
+            s += QChar(u'a' + below(26));
+        return s;
+    };
+
+    const auto usedBy = [&](qint64 id) {
+        if (table == u"PCB_TYPE")
+            return db.session().execute("insert into PCB (PCB_TYPE_ID) values (?)", {id});
+        return db.session().execute("insert into PCB (PCB_FAULT_OPTION) values (?)",
+                                    {QStringLiteral("%1:0;%2:1;").arg(id + 1000).arg(id)});
+    };
+
+    // Compares the grid and the table with the model.
+    const auto check = [&](int step, const char* what) -> bool {
+        const QByteArray where = QByteArray("step ") + QByteArray::number(step) + ' ' + what;
+        if (w->grid->isEdit()) {
+            qWarning("%s: an edit is still open", where.constData());
+            return false;
+        }
+        QList<qint64> shown;
+        for (int r = 0; r < w->grid->count(); ++r) {
+            shown.append(w->grid->key(r).toLongLong());
+            const QString l = w->grid->get(r, 1).toString();
+            if (!m.table.count(shown.last()) || m.table.at(shown.last()) != l) {
+                qWarning("%s: row %d shows %lld \"%s\"", where.constData(), r, shown.last(),
+                         qPrintable(l));
+                return false;
+            }
+        }
+        if (shown != m.grid) {
+            qWarning("%s: the grid's rows differ from the model's", where.constData());
+            return false;
+        }
+        std::map<qint64, QString> held;
+        Sql q(&db.session());
+        if (!q.execute("select ID, LABEL from " + table))
+            return false;
+        while (q.fetch())
+            held[q[0].toLongLong()] = q[1].toString();
+        if (held != m.table) {
+            qWarning("%s: the table differs from the model", where.constData());
+            return false;
+        }
+        return true;
+    };
+
+    const auto pickRow = [&]() { return m.grid.isEmpty() ? -1 : below(int(m.grid.size())); };
+
+    // Ends an open edit the way the step chose: accepted (Enter or moving to another row) or
+    // dropped; returns whether it was accepted.
+    const auto finishEdit = [&](int how) {
+        if (how == 0 || w->grid->count() < 2) {
+            QTest::keyClick(w->edit, Qt::Key_Return);
+            return true;
+        }
+        if (how == 1) {
+            const int other = w->grid->editRow() == 0 ? 1 : 0;
+            w->grid->setCursor(other);
+            return true;
+        }
+        QTest::keyClick(w->edit, Qt::Key_Escape);
+        return false;
+    };
+
+    int inserted = 0, edited = 0, deleted = 0, refused = 0, locked = 0, reopened = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int op = below(100);
+        const char* what = "";
+        const bool lockIt = chance(6);
+        if (op < 30 || m.grid.isEmpty()) { // insert
+            what = "insert";
+            const QString l = label();
+            if (chance(50))
+                QTest::keyClick(w->grid, Qt::Key_Insert);
+            else
+                QVERIFY(w->grid->startInsert());
+            QVERIFY(w->grid->isInsert());
+            w->edit->setText(l);
+            if (lockIt) {
+                what = "locked insert";
+                QString message;
+                {
+                    DbLock lock(db.path(), chance(50) ? DbLock::Immediate : DbLock::Exclusive);
+                    QVERIFY(lock.isHeld());
+                    answerDatabaseError(&message);
+                    QTest::keyClick(w->edit, Qt::Key_Return);
+                    QVERIFY(modalAnswersUsed());
+                }
+                QCOMPARE(message, QStringLiteral("Can't insert record."));
+                QVERIFY(w->grid->isInsert()); // still open, to be tried again
+                ++locked;
+            }
+            const int how = below(3);
+            if (finishEdit(how)) {
+                m.table[m.nextId()] = l;
+                m.grid.append(m.table.rbegin()->first);
+                ++inserted;
+            }
+        } else if (op < 55) { // edit
+            what = "edit";
+            const int row = pickRow();
+            const qint64 id = m.grid.at(row);
+            const QString l = chance(15) ? m.table.at(id) : label();
+            QVERIFY(w->grid->setCursor(row));
+            if (chance(50))
+                QVERIFY(w->grid->doEdit());
+            else
+                menuCommand(*w->grid, QStringLiteral("Edit record"));
+            QVERIFY(w->grid->isEdit() && w->grid->editRow() == row);
+            w->edit->setText(l);
+            const bool changes = l != m.table.at(id);
+            if (lockIt && changes) {
+                what = "locked edit";
+                QString message;
+                {
+                    DbLock lock(db.path(), chance(50) ? DbLock::Immediate : DbLock::Exclusive);
+                    answerDatabaseError(&message);
+                    QTest::keyClick(w->edit, Qt::Key_Return);
+                    QVERIFY(modalAnswersUsed());
+                }
+                QCOMPARE(message, QStringLiteral("Can't update record."));
+                QVERIFY(w->grid->isEdit());
+                // The row still shows what the table holds.
+                QCOMPARE(w->grid->get(row, 1).toString(), m.table.at(id));
+                ++locked;
+            }
+            if (finishEdit(below(3))) {
+                m.table[id] = l;
+                ++edited;
+            }
+        } else if (op < 80) { // delete
+            what = "delete";
+            const int row = pickRow();
+            const qint64 id = m.grid.at(row);
+            QVERIFY(w->grid->setCursor(row));
+            if (m.used.count(id)) {
+                QString message;
+                answerBox(QMessageBox::Ok, &message);
+                QTest::keyClick(w->grid, Qt::Key_Delete);
+                QVERIFY(modalAnswersUsed());
+                QCOMPARE(message,
+                         QStringLiteral("Entry can't be deleted, at least one record is using it."));
+                ++refused;
+            } else {
+                if (lockIt) {
+                    what = "locked delete";
+                    const DbLock::Mode mode = chance(50) ? DbLock::Immediate : DbLock::Exclusive;
+                    QString message;
+                    {
+                        DbLock lock(db.path(), mode);
+                        if (mode == DbLock::Immediate)
+                            answerBox(QMessageBox::Ok); // the question; the delete then fails
+                        answerDatabaseError(&message);
+                        QTest::keyClick(w->grid, Qt::Key_Delete);
+                        QVERIFY(modalAnswersUsed());
+                    }
+                    QCOMPARE(message, QStringLiteral("Can't delete record."));
+                    QCOMPARE(w->grid->count(), int(m.grid.size()));
+                    QCOMPARE(w->grid->cursor(), row);
+                    ++locked;
+                }
+                const bool ok = chance(75);
+                QString question;
+                answerBox(ok ? QMessageBox::Ok : QMessageBox::Cancel, &question);
+                QTest::keyClick(w->grid, Qt::Key_Delete);
+                QVERIFY(modalAnswersUsed());
+                QCOMPARE(question, QStringLiteral("Do you really want to delete the selected record ?"));
+                if (ok) {
+                    m.table.erase(id);
+                    m.grid.removeAt(row);
+                    ++deleted;
+                    if (!m.grid.isEmpty())
+                        QCOMPARE(w->grid->cursor(), std::min(row, int(m.grid.size()) - 1));
+                }
+            }
+        } else if (op < 90) { // boards start using a row
+            what = "use";
+            const int row = pickRow();
+            QVERIFY(usedBy(m.grid.at(row)));
+            m.used.insert(m.grid.at(row));
+        } else { // reopen: the grid shows the table by label
+            what = "reopen";
+            w.reset();
+            w = std::make_unique<GridWindow>(table);
+            m.grid.clear();
+            QStringList labels;
+            for (int r = 0; r < w->grid->count(); ++r) {
+                m.grid.append(w->grid->key(r).toLongLong());
+                labels.append(w->grid->get(r, 1).toString());
+            }
+            // In the database's own order of texts (bytes of UTF-8, NULL first).
+            for (int k = 1; k < labels.size(); ++k)
+                QVERIFY2(labels[k - 1].toUtf8() <= labels[k].toUtf8(),
+                         qPrintable(labels[k - 1] + " before " + labels[k]));
+            ++reopened;
+        }
+        if (!check(step, what))
+            QFAIL(qPrintable(QStringLiteral("the model and the program part at step %1 (%2); seed %3")
+                                 .arg(step)
+                                 .arg(QString::fromLatin1(what))
+                                 .arg(seed_)));
+        // Deleted rows that boards used come back as "not used" only through a new ID; keep the
+        // model's set to rows that exist.
+        for (auto it = m.used.begin(); it != m.used.end();)
+            it = m.table.count(*it) ? std::next(it) : m.used.erase(it);
+    }
+    qInfo("%d steps: %d inserted, %d edited, %d deleted, %d refused in use, %d under a lock, %d "
+          "reopened; %d rows at the end",
+          steps, inserted, edited, deleted, refused, locked, reopened, int(m.table.size()));
+}
+
+QTEST_MAIN(TestRandomGrids)
+#include "tst_randomgrids.moc"
