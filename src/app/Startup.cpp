@@ -3,6 +3,7 @@
 #include "app/TESK.h"
 #include "db/Schema.h"
 #include "layouts/MyImages.h"
+#include "toolkit/AppStyle.h"
 #include "toolkit/Session.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
     }
     Session::setDefault(&session);
     upgradeSchema(&session);
+    installAppStyle();
     registerImages();
     {
         TESK tesk;

@@ -276,15 +276,22 @@ void PcbDlg::TreeMenu(QMenu* menu)
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
 }
 
+void PcbDlg::applyTreeChange(int pcbId, const SqlStatement& change)
+{
+    // The change and the renumbering it needs are written together; a failure is shown, and the
+    // tree then shows what the table holds.
+    QString error;
+    if (!changeActions(pcbId, {change}, &error))
+        Exclamation(error);
+    BuildTree(pcbId);
+}
+
 void PcbDlg::AddAnalysis(int pcbId)
 {
     ActionDlg dlg(pcbId, 0, 0);
     if (dlg.run() != IDOK)
         return;
-    QString error;
-    if (!changeActions(pcbId, {dlg.insertStatement()}, &error))
-        Exclamation(error);
-    BuildTree(pcbId);
+    applyTreeChange(pcbId, dlg.insertStatement());
 }
 
 void PcbDlg::LinkAction(int pcbId)
@@ -295,10 +302,7 @@ void PcbDlg::LinkAction(int pcbId)
     ActionDlg dlg(pcbId, 1, parent);
     if (dlg.run() != IDOK)
         return;
-    QString error;
-    if (!changeActions(pcbId, {dlg.insertStatement()}, &error))
-        Exclamation(error);
-    BuildTree(pcbId);
+    applyTreeChange(pcbId, dlg.insertStatement());
 }
 
 void PcbDlg::EditEntry()
@@ -316,10 +320,7 @@ void PcbDlg::EditEntry()
     }
     if (dlg.run() != IDOK)
         return;
-    QString error;
-    if (!changeActions(board, {dlg.updateStatement()}, &error))
-        Exclamation(error);
-    BuildTree(board);
+    applyTreeChange(board, dlg.updateStatement());
 }
 
 void PcbDlg::RemoveEntry()
@@ -331,8 +332,5 @@ void PcbDlg::RemoveEntry()
     const int board = boardId();
     if (!PromptYesNo(tr("Delete entry ?")))
         return;
-    QString error;
-    if (!changeActions(board, {SqlDelete(PCB_ACTION).where(ID == key)}, &error))
-        Exclamation(error);
-    BuildTree(board);
+    applyTreeChange(board, SqlDelete(PCB_ACTION).where(ID == key));
 }

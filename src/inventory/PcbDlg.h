@@ -54,6 +54,7 @@ public:
     Ctrls ctrls;
 
 private:
+    void applyTreeChange(int pcbId, const SqlStatement& change);
     void prepare(const QString& title);
     bool store(const SqlStatement& st);
     void hideRoot();

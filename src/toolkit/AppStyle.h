@@ -1,0 +1,11 @@
+#pragma once
+// The program's application style: the platform's own style, except that the icons of the menu
+// bar's and tool bars' extension buttons are read only when such a button is first painted.
+//
+// Qt reads those icons from its resources as soon as a menu bar is built, and reading an image
+// file of unknown format makes Qt load every image-format plugin installed on the machine (several
+// shared libraries) to ask each whether it knows the file. The main window is built with a menu
+// bar that always fits, so its extension button is never shown, and start-up need not pay this.
+
+// Installs the style on the application (which must exist); the application owns it.
+void installAppStyle();
