@@ -1,6 +1,6 @@
 // Reading a board's fault text under any stored text: no crash, no sanitizer finding; text after
 // the last ";" changes nothing; and a text written from check boxes reads back box by box.
-#include "inventory/FaultText.h"
+#include "db/FaultText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,7 +4,7 @@
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
 #include "inventory/FaultBoxes.h"
-#include "inventory/FaultText.h"
+#include "db/FaultText.h"
 #include "layouts/MyImages.h"
 #include "toolkit/Prompts.h"
 

@@ -1,5 +1,6 @@
 #include "reference/ReferenceUse.h"
 
+#include "db/FaultText.h"
 #include "toolkit/Session.h"
 
 namespace {
@@ -13,12 +14,6 @@ RefUse anyRow(const QString& sql, const QVariant& param)
 }
 } // namespace
 
-QString faultShownPattern(qint64 faultId)
-{
-    // Only digits, ':' and ';' besides the two '%': nothing in it is a LIKE wildcard.
-    return QStringLiteral("%;%1:1;%").arg(faultId);
-}
-
 RefUse pcbTypeUse(qint64 typeId)
 {
     return anyRow(QStringLiteral("select ID from PCB where PCB_TYPE_ID = ? limit 1"), typeId);
@@ -26,6 +21,19 @@ RefUse pcbTypeUse(qint64 typeId)
 
 RefUse pcbFaultUse(qint64 faultId)
 {
-    return anyRow(QStringLiteral("select ID from PCB where ';' || PCB_FAULT_OPTION like ? limit 1"),
-                  faultShownPattern(faultId));
+    // A board shows the fault kind when its fault text reads so the way the board editor reads
+    // it, which also accepts entries written by other programs ("03:1;", "+3:1;", "3:2;"). Every
+    // such text holds the ID's digits, so only those texts are read (the pattern is bound; digits
+    // are no LIKE wildcards).
+    const QString sql =
+        QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION like ?");
+    Sql q;
+    if (!q.execute(sql, {QStringLiteral("%%1%").arg(faultId)}))
+        return RefUse::Unknown;
+    while (q.fetch())
+        if (isFaultChecked(q[0].toString(), int(faultId)))
+            return RefUse::Used;
+    // A read that broke off part way tells nothing about the rows it did not reach.
+    Session* s = q.session();
+    return s && s->wasError() && s->errorStatement() == sql ? RefUse::Unknown : RefUse::Unused;
 }

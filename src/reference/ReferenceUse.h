@@ -13,9 +13,6 @@ enum class RefUse {
 
 // A board whose PCB_TYPE_ID is the type.
 RefUse pcbTypeUse(qint64 typeId);
-// A board whose fault text marks the fault kind as shown: the entry "<id>:1;" at the start of
-// the text or right after a ";".
+// A board whose fault text marks the fault kind as shown, read as the board editor reads it
+// (isFaultChecked).
 RefUse pcbFaultUse(qint64 faultId);
-
-// The LIKE pattern that finds the entry "<id>:1;" in ';' || PCB_FAULT_OPTION.
-QString faultShownPattern(qint64 faultId);

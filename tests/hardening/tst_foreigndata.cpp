@@ -2,7 +2,7 @@
 // column has a type or range check in the schema): the windows open, show what they can and
 // never crash; the checks that protect data keep protecting it.
 #include "TestSupport.h"
-#include "inventory/FaultText.h"
+#include "db/FaultText.h"
 #include "inventory/InventoryFixture.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
@@ -88,8 +88,6 @@ void TestForeignData::faultInUseWhateverItsSpelling()
     QVERIFY(isFaultChecked(text, 3));
     TestDb db;
     QVERIFY(db.session().execute("insert into PCB(PCB_FAULT_OPTION) values (?)", {text}));
-    if (text != u"2:0;3:1;")
-        QEXPECT_FAIL("", "the in-use check looks for the entry as the program writes it only", Continue);
     QCOMPARE(pcbFaultUse(3), RefUse::Used);
 }
 

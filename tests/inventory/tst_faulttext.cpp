@@ -1,5 +1,5 @@
 // The fault text: writing it from the boxes and reading a kind back from it.
-#include "inventory/FaultText.h"
+#include "db/FaultText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "inventory/FaultText.h"
+#include "db/FaultText.h"
 
 #include <optional>
 
