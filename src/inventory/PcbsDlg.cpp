@@ -6,6 +6,7 @@
 #include "inventory/PcbListQuery.h"
 #include "inventory/PcbRows.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/SqlArray.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -62,7 +63,16 @@ void PcbsDlg::BuildFaultFilters()
 void PcbsDlg::LoadPcbs(bool up)
 {
     TAB_pcbs->clear();
-    TAB_pcbs->addRows(readPcbRows(pcbListQuery(stateFilter, faultFilters_->checkedIds(), up)));
+    const QString sql = pcbListQuery(stateFilter, faultFilters_->checkedIds(), up);
+    Session* s = Session::defaultSession();
+    if (s)
+        s->clearError();
+    TAB_pcbs->addRows(readPcbRows(sql));
+    // A list that cannot be read (the file locked by another program, or damaged) must not look
+    // like an inventory without boards: the rows read so far are shown, and the error is.
+    if (!s || s->wasError())
+        showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
+                          s ? s->errorStatement() : sql);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     QHeaderView* h = TAB_pcbs->horizontalHeader();
     h->setSortIndicatorShown(true);

@@ -3,6 +3,7 @@
 // an exclusive lock (not even reading works). The lock is taken right before the click that
 // saves and given back once the user has seen the error. Each time the user sees the database's
 // error, the database is unchanged, and the same action, done again in the same window, succeeds.
+#include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "TestSupport.h"
 #include "inventory/InventoryFixture.h"
@@ -86,6 +87,7 @@ private slots:
     void saveUnderLock();
     void typedTextAfterAFailedSave_data();
     void typedTextAfterAFailedSave();
+    void boardListThatCannotBeRead();
 };
 
 void TestLocks::saveUnderLock_data()
@@ -508,6 +510,30 @@ void TestLocks::typedTextAfterAFailedSave()
         QEXPECT_FAIL("", "the window closes (or the grid reloads) before the write, so a failed save "
                          "drops what was typed: the user types it again", Continue);
     QCOMPARE(again, typed);
+}
+
+// A board list that another program keeps from being read says so, instead of showing an
+// inventory without boards; once the lock is gone a filter change lists the boards again.
+void TestLocks::boardListThatCannotBeRead()
+{
+    TestDb db;
+    addInventoryFixture(db);
+    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
+                                 "ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
+    std::optional<DbLock> lock;
+    lock.emplace(db.path(), DbLock::Exclusive);
+    QVERIFY(lock->isHeld());
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    PcbsDlg list;
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.title, QStringLiteral("Database error"));
+    QCOMPARE(seen.message, QStringLiteral("Can't read records."));
+    QVERIFY2(seen.details.contains(QStringLiteral("locked")), qPrintable(seen.details));
+    QCOMPARE(list.TAB_pcbs->count(), 0);
+    lock.reset();
+    list.FilterChanged();
+    QCOMPARE(list.TAB_pcbs->count(), 1);
 }
 
 QTEST_MAIN(TestLocks)
