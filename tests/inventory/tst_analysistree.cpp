@@ -394,6 +394,8 @@ void TestAnalysisTree::failuresAreShown()
             });
         }
         answerBox(QMessageBox::Ok, &message);
+        if (operation != "delete") // the entry editor stays open after the error: Cancel
+            whenWindow<ActionDlg>([](ActionDlg* a) { QTest::mouseClick(a->cancel, Qt::LeftButton); });
         treeMenu(w, itemNamed(w, "a2"),
                  operation == "insert" ? "Add analysis" : operation == "update" ? "Edit" : "Remove");
         QCOMPARE(shape(w), fixtureShape);

@@ -322,11 +322,18 @@ void TestPcbDlg::failedSaveIsShown()
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
     answerBox(QMessageBox::Ok, &message);
+    // The window is still open, as typed; the user gives up.
+    QString tagAgain;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        tagAgain = w->ES_Tag->text();
+        QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
     const bool result = edit ? dlg.RunEdit(id) : dlg.RunNew();
     QVERIFY(modalAnswersUsed());
     QCOMPARE(message, QStringLiteral("disk says no"));
+    QCOMPARE(tagAgain, QStringLiteral("new tag"));
+    QVERIFY(!result);
     if (!edit) {
-        QVERIFY(!result);
         QCOMPARE(dlg.NewId(), 0);
         QCOMPARE(db->count("PCB"), 0);
     } else {

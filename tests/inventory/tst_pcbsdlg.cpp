@@ -396,6 +396,8 @@ void TestPcbsDlg::createFailing()
     QString message;
     whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
     answerBox(QMessageBox::Ok, &message);
+    // The editor stays open after the error; the user cancels it.
+    whenWindow<PcbDlg>([](PcbDlg* w) { QTest::mouseClick(w->cancel, Qt::LeftButton); });
     // Nothing else may open: no question, no analysis, no editor.
     NoOtherWindow guard({"PcbsDlg", "PcbDlg", "QMessageBox:database is full"});
     dlg.NewPcb();
