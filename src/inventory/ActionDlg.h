@@ -6,11 +6,14 @@
 // its comment; FINISHED "1" when a finished action, "0" otherwise (always "0" for an analysis);
 // ACTION_TYPE 0 for an analysis, 1 for an action.
 //
-// The window only loads a row and collects the values; the caller stores them on OK with
-// insertStatement() or updateStatement().
+// The window loads a row and collects the values; the caller builds the write from
+// insertStatement() or updateStatement() and hands it over with setSave(), so it runs on OK
+// before the window closes (a failed save keeps the window open as typed).
 
 #include "layouts/ActionLayout.h"
 #include "toolkit/Ctrls.h"
+
+#include <functional>
 
 class ActionDlg : public WithActionLayout<TopWindow> {
     Q_OBJECT
@@ -29,9 +32,14 @@ public:
     SqlStatement insertStatement() const;
     SqlStatement updateStatement() const;
 
+    // Run on OK after the controls' check; the window closes only when it returns true.
+    void setSave(std::function<bool()> save) { save_ = std::move(save); }
+    bool acceptCheck() override;
+
     Ctrls ctrls;
 
 private:
+    std::function<bool()> save_;
     void setUp();
     void applyKind(int kind);
     bool loaded_ = true;

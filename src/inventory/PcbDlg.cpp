@@ -109,16 +109,21 @@ bool PcbDlg::RunNew()
     hideRoot();
     TC_AnalysisAction->setEnabled(false);
     prepare(tr("New PCB"));
-    if (run() != IDOK)
-        return false;
-    StoreFaultOptions();
-    Sql q;
-    if (!q.execute(ctrls.insert(PCB))) {
-        Exclamation(q.errorText());
-        return false;
-    }
-    newId_ = int(q.lastInsertId());
-    return true;
+    // The insert runs on OK, before the window closes: when it fails the window stays open with
+    // everything as typed, for another OK or a Cancel.
+    save_ = [this] {
+        StoreFaultOptions();
+        Sql q;
+        if (!q.execute(ctrls.insert(PCB))) {
+            Exclamation(q.errorText());
+            return false;
+        }
+        newId_ = int(q.lastInsertId());
+        return true;
+    };
+    const bool stored = run() == IDOK;
+    save_ = nullptr;
+    return stored;
 }
 
 bool PcbDlg::RunEdit(int pcbId)
@@ -131,11 +136,20 @@ bool PcbDlg::RunEdit(int pcbId)
     BuildTree(pcbId);
     if (CountEntries(pcbId) == 0)
         hideRoot();
-    if (run() != IDOK)
+    save_ = [this, pcbId] {
+        StoreFaultOptions();
+        return store(ctrls.update(PCB, ID, pcbId));
+    };
+    const bool stored = run() == IDOK;
+    save_ = nullptr;
+    return stored;
+}
+
+bool PcbDlg::acceptCheck()
+{
+    if (!TopWindow::acceptCheck())
         return false;
-    StoreFaultOptions();
-    store(ctrls.update(PCB, ID, pcbId));
-    return true;
+    return !save_ || save_();
 }
 
 void PcbDlg::BuildFaultOptions()
@@ -276,22 +290,31 @@ void PcbDlg::TreeMenu(QMenu* menu)
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
 }
 
+bool PcbDlg::writeTreeChange(int pcbId, const SqlStatement& change)
+{
+    // The change and the renumbering it needs are written together; a failure is shown.
+    QString error;
+    if (changeActions(pcbId, {change}, &error))
+        return true;
+    Exclamation(error);
+    return false;
+}
+
 void PcbDlg::applyTreeChange(int pcbId, const SqlStatement& change)
 {
-    // The change and the renumbering it needs are written together; a failure is shown, and the
-    // tree then shows what the table holds.
-    QString error;
-    if (!changeActions(pcbId, {change}, &error))
-        Exclamation(error);
+    // Success or not, the tree then shows what the table holds.
+    writeTreeChange(pcbId, change);
     BuildTree(pcbId);
 }
 
 void PcbDlg::AddAnalysis(int pcbId)
 {
     ActionDlg dlg(pcbId, 0, 0);
+    // Written on the entry editor's OK: a failure keeps it open as typed.
+    dlg.setSave([this, pcbId, &dlg] { return writeTreeChange(pcbId, dlg.insertStatement()); });
     if (dlg.run() != IDOK)
         return;
-    applyTreeChange(pcbId, dlg.insertStatement());
+    BuildTree(pcbId);
 }
 
 void PcbDlg::LinkAction(int pcbId)
@@ -300,9 +323,10 @@ void PcbDlg::LinkAction(int pcbId)
     if (parent < 1)
         return;
     ActionDlg dlg(pcbId, 1, parent);
+    dlg.setSave([this, pcbId, &dlg] { return writeTreeChange(pcbId, dlg.insertStatement()); });
     if (dlg.run() != IDOK)
         return;
-    applyTreeChange(pcbId, dlg.insertStatement());
+    BuildTree(pcbId);
 }
 
 void PcbDlg::EditEntry()
@@ -318,9 +342,10 @@ void PcbDlg::EditEntry()
         BuildTree(board);
         return;
     }
+    dlg.setSave([this, board, &dlg] { return writeTreeChange(board, dlg.updateStatement()); });
     if (dlg.run() != IDOK)
         return;
-    applyTreeChange(board, dlg.updateStatement());
+    BuildTree(board);
 }
 
 void PcbDlg::RemoveEntry()

@@ -9,6 +9,8 @@
 #include "layouts/PcbLayout.h"
 #include "toolkit/Ctrls.h"
 
+#include <functional>
+
 class FaultBoxes;
 class QMenu;
 class QTreeWidgetItem;
@@ -18,16 +20,20 @@ class PcbDlg : public WithPcbLayout<TopWindow> {
 public:
     PcbDlg();
 
-    // New mode: runs the window as "New PCB" and, on OK, inserts the board. Returns true when
-    // the board was stored; NewId() then gives its ID. A failed insert is shown and gives false.
-    // The object stays usable after its window has closed (AddAnalysis for the new board).
+    // New mode: runs the window as "New PCB"; OK inserts the board before the window closes.
+    // A failed insert is shown and the window stays open as typed, for another OK or a Cancel.
+    // Returns true when the board was stored; NewId() then gives its ID. The object stays
+    // usable after its window has closed (AddAnalysis for the new board).
     bool RunNew();
     int NewId() const { return newId_; }
 
-    // Edit mode: loads the board and runs the window as "Edit PCB"; on OK updates the board (a
-    // failure is shown). Returns false when the row cannot be loaded (the window is not shown)
-    // or on Cancel, true when OK was pressed.
+    // Edit mode: loads the board and runs the window as "Edit PCB"; OK updates the board before
+    // the window closes (a failure is shown and the window stays open). Returns false when the
+    // row cannot be loaded (the window is not shown) or on Cancel, true once the update is stored.
     bool RunEdit(int pcbId);
+
+    // The controls' check, then the save of the mode being run.
+    bool acceptCheck() override;
 
     // The fault check boxes, built from PCB_FAULT in label order and ticked as ES_Faults says.
     void BuildFaultOptions();
@@ -54,6 +60,7 @@ public:
     Ctrls ctrls;
 
 private:
+    bool writeTreeChange(int pcbId, const SqlStatement& change);
     void applyTreeChange(int pcbId, const SqlStatement& change);
     void prepare(const QString& title);
     bool store(const SqlStatement& st);
@@ -65,6 +72,7 @@ private:
     FaultBoxes* faultOptions_ = nullptr;
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
+    std::function<bool()> save_; // while RunNew / RunEdit runs
     int newId_ = 0;
     int editId_ = 0;
     bool canLink_ = false;

@@ -173,6 +173,12 @@ void TestLocks::saveUnderLock()
         });
     };
 
+    // The board and entry editors stay open after a failed save: the user cancels them.
+    const auto cancelFormAgain = [&] {
+        if (locked)
+            whenModal([](QWidget* w) { w->close(); });
+    };
+
     // ---- the windows, each kept for both attempts
     std::unique_ptr<PcbsDlg> boards;
     std::unique_ptr<TopWindow> window;
@@ -233,10 +239,12 @@ void TestLocks::saveUnderLock()
                     takeLock();
                     QTest::mouseClick(w->ok, Qt::LeftButton);
                 });
-                if (locked)
+                if (locked) {
                     expectError();
-                else
+                    cancelFormAgain();
+                } else {
                     answerBox(QMessageBox::No); // no initial analysis
+                }
                 boards->NewPcb();
             } else if (action == u"update") {
                 whenWindow<PcbDlg>([&](PcbDlg* w) {
@@ -245,6 +253,7 @@ void TestLocks::saveUnderLock()
                     QTest::mouseClick(w->ok, Qt::LeftButton);
                 });
                 expectError();
+                cancelFormAgain();
                 boards->EditPcb(1);
             } else {
                 boards->TAB_pcbs->setCursor(boards->TAB_pcbs->find(QVariant(qlonglong(1))));
@@ -261,6 +270,7 @@ void TestLocks::saveUnderLock()
                     QTest::mouseClick(w->ok, Qt::LeftButton);
                 });
                 expectError();
+                cancelFormAgain();
                 if (action == u"add") {
                     board->AddAnalysis(1);
                 } else {
@@ -275,6 +285,7 @@ void TestLocks::saveUnderLock()
                     QTest::mouseClick(w->ok, Qt::LeftButton);
                 });
                 expectError();
+                cancelFormAgain();
                 board->EditEntry();
             } else {
                 tree->setCurrentItem(board->node(3));
@@ -404,9 +415,9 @@ void TestLocks::typedTextAfterAFailedSave_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("kept"); // what the program does today
-    QTest::newRow("board editor, new board") << "board insert" << false;
-    QTest::newRow("board editor, edit") << "board update" << false;
-    QTest::newRow("entry editor, new analysis") << "tree add" << false;
+    QTest::newRow("board editor, new board") << "board insert" << true;
+    QTest::newRow("board editor, edit") << "board update" << true;
+    QTest::newRow("entry editor, new analysis") << "tree add" << true;
     QTest::newRow("location form, new") << "location create" << false;
     QTest::newRow("types grid, new row") << "types insert" << true;
     QTest::newRow("manufacturers grid, new row") << "makers insert" << false;

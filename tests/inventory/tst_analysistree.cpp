@@ -1,5 +1,6 @@
 // The analysis and action tree of the board editor and the analysis/action editor, through the
 // real windows: what the tree shows, its menu, and each change written at once.
+#include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
 #include "inventory/ActionDlg.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <optional>
 
 class TestAnalysisTree : public QObject {
     Q_OBJECT
@@ -34,6 +36,8 @@ private slots:
     void failuresAreShown_data();
     void failuresAreShown();
     void staleErrorIsNotShown();
+    void lockedSaveKeepsTheEditor_data();
+    void lockedSaveKeepsTheEditor();
     void actionEditorChecksTheDate_data();
     void actionEditorChecksTheDate();
 
@@ -394,6 +398,8 @@ void TestAnalysisTree::failuresAreShown()
             });
         }
         answerBox(QMessageBox::Ok, &message);
+        if (operation != "delete") // the entry editor stays open after the error: Cancel
+            whenWindow<ActionDlg>([](ActionDlg* a) { QTest::mouseClick(a->cancel, Qt::LeftButton); });
         treeMenu(w, itemNamed(w, "a2"),
                  operation == "insert" ? "Add analysis" : operation == "update" ? "Edit" : "Remove");
         QCOMPARE(shape(w), fixtureShape);
@@ -416,6 +422,72 @@ void TestAnalysisTree::staleErrorIsNotShown()
         QCOMPARE(guard.seen, QStringList{});
         QCOMPARE(shape(w).size(), 6);
     });
+}
+
+void TestAnalysisTree::lockedSaveKeepsTheEditor_data()
+{
+    QTest::addColumn<QString>("entry"); // the tree's menu entry, used on "a2"
+    QTest::addColumn<bool>("again");    // OK once more after the lock is gone, or Cancel
+    QTest::addColumn<QStringList>("stored"); // the tree once OK went through
+    const QStringList added = fixtureShape + QStringList{"Locked once=analysis"};
+    const QStringList linked{"A=analysis", "A/a1=actionDone", "A/a1/a2=action",
+                             "A/a1/a2/Locked once=actionDone", "=analysis", "/c=actionDone"};
+    const QStringList edited{"A=analysis", "A/a1=actionDone", "A/a1/Locked once=actionDone",
+                             "=analysis", "/c=actionDone"};
+    for (bool again : {true, false}) {
+        const char* how = again ? "OK again" : "cancel";
+        QTest::addRow("add, %s", how) << "Add analysis" << again << added;
+        QTest::addRow("link, %s", how) << "Link an action" << again << linked;
+        QTest::addRow("edit, %s", how) << "Edit" << again << edited;
+    }
+}
+
+// Another program holds a write lock when the entry editor's OK is pressed: the error is shown,
+// the editor stays open as typed over the unchanged tree, and the next OK (the lock gone) writes
+// the entry once and rebuilds the tree; Cancel writes nothing and leaves the tree as it was.
+void TestAnalysisTree::lockedSaveKeepsTheEditor()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, again);
+    QFETCH(QStringList, stored);
+    const bool action = entry != "Add analysis";
+    std::optional<DbLock> lock;
+    QString error;
+    QStringList shownAgain, treeMeanwhile;
+    inEditor(1, [&](PcbDlg* w) {
+        whenWindow<ActionDlg>([&](ActionDlg* a) {
+            a->DE_Comment->setPlainText("Locked once");
+            if (action)
+                a->O_Finished->setChecked(true);
+            lock.emplace(db->path(), DbLock::Immediate);
+            QVERIFY(lock->isHeld());
+            QTest::mouseClick(a->ok, Qt::LeftButton);
+        });
+        whenModal([&](QWidget* m) {
+            if (auto* box = qobject_cast<QMessageBox*>(m))
+                error = box->text();
+            lock.reset();
+            m->close();
+        });
+        whenWindow<ActionDlg>([&](ActionDlg* a) {
+            treeMeanwhile = shape(w);
+            shownAgain << a->DE_Comment->toPlainText()
+                       << (a->O_Finished->isChecked() ? "finished" : "open");
+            QTest::mouseClick(again ? a->ok : a->cancel, Qt::LeftButton);
+        });
+        treeMenu(w, itemNamed(w, "a2"), entry);
+        QVERIFY(modalAnswersUsed());
+        QCOMPARE(shape(w), again ? stored : fixtureShape);
+    });
+    QVERIFY(!lock);
+    QVERIFY2(error.contains("database is locked"), qPrintable(error));
+    QCOMPARE(treeMeanwhile, fixtureShape);
+    QCOMPARE(shownAgain, (QStringList{"Locked once", action ? "finished" : "open"}));
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where COMMENTARY = 'Locked once'").toInt(),
+             again ? 1 : 0);
+    QCOMPARE(db->count("PCB_ACTION"), entry == "Edit" || !again ? 6 : 7);
+    QCOMPARE(db->value("select COMMENTARY from PCB_ACTION where ID = 13").toString(),
+             again && entry == "Edit" ? QStringLiteral("Locked once") : QStringLiteral("a2"));
 }
 
 void TestAnalysisTree::actionEditorChecksTheDate_data()

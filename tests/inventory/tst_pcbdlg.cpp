@@ -1,5 +1,6 @@
 // The board editor through its real window: new, edit, cancel, the required lists, the fault
 // boxes and text, and failed saves.
+#include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
 #include "inventory/FaultBoxes.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <optional>
 
 class TestPcbDlg : public QObject {
     Q_OBJECT
@@ -32,6 +34,8 @@ private slots:
     void manyFaultKindsAllReachable();
     void failedSaveIsShown_data();
     void failedSaveIsShown();
+    void lockedSaveKeepsTheWindow_data();
+    void lockedSaveKeepsTheWindow();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -322,16 +326,104 @@ void TestPcbDlg::failedSaveIsShown()
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
     answerBox(QMessageBox::Ok, &message);
+    // The window is still open, as typed; the user gives up.
+    QString tagAgain;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        tagAgain = w->ES_Tag->text();
+        QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
     const bool result = edit ? dlg.RunEdit(id) : dlg.RunNew();
     QVERIFY(modalAnswersUsed());
     QCOMPARE(message, QStringLiteral("disk says no"));
+    QCOMPARE(tagAgain, QStringLiteral("new tag"));
+    QVERIFY(!result);
     if (!edit) {
-        QVERIFY(!result);
         QCOMPARE(dlg.NewId(), 0);
         QCOMPARE(db->count("PCB"), 0);
     } else {
         QCOMPARE(db->value("select TAG from PCB where ID = ?", {id}).toString(), QStringLiteral("T-1"));
     }
+}
+
+void TestPcbDlg::lockedSaveKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("again"); // OK once more after the lock is gone, or Cancel
+    QTest::newRow("new, OK again") << false << true;
+    QTest::newRow("new, cancel") << false << false;
+    QTest::newRow("edit, OK again") << true << true;
+    QTest::newRow("edit, cancel") << true << false;
+}
+
+// Another program holds a write lock when OK is pressed: the error is shown, the window stays
+// open with everything as typed, and the next OK (the lock gone) stores it, once.
+void TestPcbDlg::lockedSaveKeepsTheWindow()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, again);
+    const int id = edit ? addBoard(*db, "2:1;") : 0;
+    const auto board = [&] {
+        Sql q;
+        q.execute("select GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, PCB_FAULT_OPTION from PCB");
+        QStringList rows;
+        while (q.fetch()) {
+            QStringList cells;
+            for (const QVariant& v : q.row())
+                cells << v.toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    const QStringList before = board();
+
+    std::optional<DbLock> lock;
+    QString error;
+    QStringList shownAgain;
+    bool storedMeanwhile = true;
+    PcbDlg dlg;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        QVERIFY(pickEntry(w->DL_Game, "SNK - Metal Slug"));
+        QVERIFY(pickEntry(w->DL_Type, "Original"));
+        QVERIFY(pickEntry(w->DL_State, "Untested"));
+        w->ES_Tag->setText("Locked once");
+        clickBox(boxLabelled(w->faultOptions(), "Sound"));
+        lock.emplace(db->path(), DbLock::Immediate);
+        QVERIFY(lock->isHeld());
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    whenModal([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            error = box->text();
+        lock.reset();
+        w->close();
+    });
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        storedMeanwhile = board() != before;
+        shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()
+                   << w->DL_State->currentText() << w->ES_Tag->text()
+                   << (boxLabelled(w->faultOptions(), "Sound")->isChecked() ? "Sound" : "-");
+        QTest::mouseClick(again ? w->ok : w->cancel, Qt::LeftButton);
+    });
+    const bool result = edit ? dlg.RunEdit(id) : dlg.RunNew();
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(!lock);
+    QVERIFY2(error.contains("database is locked"), qPrintable(error));
+    QVERIFY(!storedMeanwhile);
+    QCOMPARE(shownAgain, (QStringList{edit ? "Edit PCB" : "New PCB", "SNK - Metal Slug", "Original",
+                                      "Untested", "Locked once", "Sound"}));
+    QCOMPARE(result, again);
+    if (!again) {
+        QCOMPARE(board(), before);
+        QCOMPARE(dlg.NewId(), 0);
+        return;
+    }
+    QCOMPARE(db->count("PCB"), 1);
+    const int stored = edit ? id : dlg.NewId();
+    QVERIFY(stored > 0);
+    QCOMPARE(db->value("select ID from PCB where TAG = 'Locked once' and GAME_ID = 4 and "
+                       "PCB_TYPE_ID = 1 and PCB_STATE_ID = 8").toInt(), stored);
+    QCOMPARE(db->value("select PCB_FAULT_OPTION from PCB").toString(),
+             QStringLiteral("2:%1;5:0;3:0;4:0;1:0;6:1;").arg(edit ? 1 : 0));
 }
 
 QTEST_MAIN(TestPcbDlg)

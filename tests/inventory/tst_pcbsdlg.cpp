@@ -1,5 +1,6 @@
 // The board list through its real window: rows, colours and order, the filters and their query,
 // the header clicks, and creating, editing and removing boards.
+#include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
 #include "inventory/ActionDlg.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <optional>
 
 class TestPcbsDlg : public QObject {
     Q_OBJECT
@@ -33,6 +35,8 @@ private slots:
     void createWithInitialAnalysis();
     void createLeftOutByFilter();
     void createFailing();
+    void createUnderLock_data();
+    void createUnderLock();
     void editByDoubleClick();
     void editCancelled();
     void remove_data();
@@ -396,6 +400,8 @@ void TestPcbsDlg::createFailing()
     QString message;
     whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
     answerBox(QMessageBox::Ok, &message);
+    // The editor stays open after the error; the user cancels it.
+    whenWindow<PcbDlg>([](PcbDlg* w) { QTest::mouseClick(w->cancel, Qt::LeftButton); });
     // Nothing else may open: no question, no analysis, no editor.
     NoOtherWindow guard({"PcbsDlg", "PcbDlg", "QMessageBox:database is full"});
     dlg.NewPcb();
@@ -404,6 +410,83 @@ void TestPcbsDlg::createFailing()
     QCOMPARE(message, QStringLiteral("database is full"));
     QCOMPARE(db->count("PCB"), 8);
     QCOMPARE(db->count("PCB_ACTION"), 3);
+}
+
+void TestPcbsDlg::createUnderLock_data()
+{
+    QTest::addColumn<bool>("again"); // OK once more after the lock is gone, or Cancel
+    QTest::newRow("OK again") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// The insert meets another program's write lock: the error is shown over the "New PCB" window,
+// which stays open as typed. OK again stores the board once and only then offers the initial
+// analysis, for that board; Cancel stores nothing and offers nothing.
+void TestPcbsDlg::createUnderLock()
+{
+    QFETCH(bool, again);
+    PcbsDlg dlg;
+    dlg.show();
+    std::optional<DbLock> lock;
+    QString error, question;
+    QStringList shownAgain;
+    int boardsMeanwhile = -1, editedId = 0;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        QVERIFY(pickEntry(w->DL_Game, "Capcom - Strider"));
+        QVERIFY(pickEntry(w->DL_Type, "Original"));
+        QVERIFY(pickEntry(w->DL_State, "Dead"));
+        QTest::keyClicks(w->ES_Tag, "NEW");
+        lock.emplace(db->path(), DbLock::Immediate);
+        QVERIFY(lock->isHeld());
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    whenModal([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            error = box->text();
+        lock.reset();
+        w->close();
+    });
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        boardsMeanwhile = db->count("PCB");
+        shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()
+                   << w->DL_State->currentText() << w->ES_Tag->text();
+        QTest::mouseClick(again ? w->ok : w->cancel, Qt::LeftButton);
+    });
+    std::optional<NoOtherWindow> guard;
+    if (again) {
+        answerBox(QMessageBox::Yes, &question);
+        whenWindow<ActionDlg>([](ActionDlg* w) {
+            QTest::keyClicks(w->DE_Comment, "First look");
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+        });
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            editedId = w->E_PcbId->value().toInt();
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+        });
+    } else {
+        // After the Cancel: no question, no analysis, no editor.
+        guard.emplace(QStringList{"PcbsDlg", "PcbDlg", "QMessageBox:database is locked"});
+    }
+    dlg.NewPcb();
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(!lock);
+    QVERIFY2(error.contains("database is locked"), qPrintable(error));
+    QCOMPARE(boardsMeanwhile, 8);
+    QCOMPARE(shownAgain, (QStringList{"New PCB", "Capcom - Strider", "Original", "Dead", "NEW"}));
+    if (!again) {
+        QCOMPARE(guard->seen, QStringList{});
+        QCOMPARE(db->count("PCB"), 8);
+        QCOMPARE(db->count("PCB_ACTION"), 3);
+        return;
+    }
+    QCOMPARE(db->count("PCB"), 9);
+    QCOMPARE(db->value("select count(*) from PCB where TAG = 'NEW'").toInt(), 1);
+    const int id = db->value("select ID from PCB where TAG = 'NEW'").toInt();
+    QCOMPARE(question, QStringLiteral("Do you want to create an initial analysis ?"));
+    QCOMPARE(editedId, id);
+    QCOMPARE(db->value("select COMMENTARY from PCB_ACTION where PCB_ID = ?", {id}).toString(),
+             QStringLiteral("First look"));
+    QCOMPARE(dlg.TAB_pcbs->key(dlg.TAB_pcbs->cursor()).toInt(), id);
 }
 
 void TestPcbsDlg::editByDoubleClick()

@@ -77,6 +77,9 @@ QTimer* poller()
             lastHandled = w;
             auto handler = std::move(q.front().handler);
             q.pop_front();
+            // A timer is not fired again while its own slot runs: restarted, it also answers the
+            // windows the handler opens (a click on OK that shows an error, say).
+            poller()->start();
             handler(w);
         });
         return timer;
