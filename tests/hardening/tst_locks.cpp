@@ -336,6 +336,8 @@ void TestLocks::saveUnderLock()
                     o->LE_Name->setPlainText(typed);
                 takeLock();
                 QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+                if (w->isVisible()) // a failed write leaves the form open: cancelled, then done again
+                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
             };
             if (action == u"remove") {
                 grid->setCursor(rowOf(2));
@@ -405,9 +407,9 @@ void TestLocks::typedTextAfterAFailedSave_data()
     QTest::newRow("board editor, new board") << "board insert" << false;
     QTest::newRow("board editor, edit") << "board update" << false;
     QTest::newRow("entry editor, new analysis") << "tree add" << false;
-    QTest::newRow("location form, new") << "location create" << false;
+    QTest::newRow("location form, new") << "location create" << true;
     QTest::newRow("types grid, new row") << "types insert" << true;
-    QTest::newRow("manufacturers grid, new row") << "makers insert" << false;
+    QTest::newRow("manufacturers grid, new row") << "makers insert" << true;
 }
 
 // After the failed save, is what the user typed still in front of them, ready for another OK?
