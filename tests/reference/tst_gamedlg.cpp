@@ -230,6 +230,8 @@ private slots:
             menuEntry(w.TAB_game, "Edit");
         }
         pick(w, "Sega");
+        QTest::keyClick(&w.makerList, Qt::Key_Tab);
+        QVERIFY(w.nameEdit.hasFocus());
         w.nameEdit.clear();
         QTest::keyClicks(&w.nameEdit, "Shinobi");
         std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
@@ -247,6 +249,8 @@ private slots:
         QCOMPARE(w.TAB_game->isInsert(), edit.isEmpty());
         QVERIFY(w.nameEdit.isVisible());
         QCOMPARE(w.nameEdit.text(), QStringLiteral("Shinobi"));
+        // The window gives the focus back to the name field when it is active again.
+        QCOMPARE(w.focusWidget(), &w.nameEdit);
         QCOMPARE(w.makerList.value().toInt(), 3);
 
         db.startTrace();

@@ -161,6 +161,8 @@ private slots:
         QCOMPARE(w.TAB_maker->isInsert(), edit.isEmpty());
         QVERIFY(w.nameEdit.isVisible());
         QCOMPARE(w.nameEdit.text(), QStringLiteral("Taito"));
+        // The window gives the focus back to the name field when it is active again.
+        QCOMPARE(w.focusWidget(), &w.nameEdit);
 
         db.startTrace();
         QVERIFY(opensNoModal([&] {
