@@ -65,11 +65,14 @@ void GameDlg::AcceptGame()
     if (!TAB_game->isEdit())
         return;
     const QVariant maker = makerList.value();
-    acceptUnlessTaken(*TAB_game,
-                      gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()),
-                                nameEdit.text()),
-                      tr("Entry can't be added as it already exists in the database."));
-    Load();
+    const bool taken =
+        gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()), nameEdit.text());
+    const bool over = acceptUnlessTaken(
+        *TAB_game, taken, tr("Entry can't be added as it already exists in the database."));
+    // After a failed write the edit stays open with the typed name, so that Enter writes it again;
+    // reading the table now would drop it.
+    if (over)
+        Load();
 }
 
 void GameDlg::SortGames(int col)

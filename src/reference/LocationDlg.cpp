@@ -14,3 +14,8 @@ LocationDlg::LocationDlg()
     LE_Label->setFocus();
     ctrls(LABEL, LE_Label);
 }
+
+bool LocationDlg::acceptCheck()
+{
+    return TopWindow::acceptCheck() && (!whenOk || whenOk());
+}

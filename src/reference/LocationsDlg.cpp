@@ -31,7 +31,7 @@ void LocationsDlg::LocationsMenu(QMenu& menu)
 void LocationsDlg::CreateLocation()
 {
     LocationDlg dlg;
-    createThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
+    createThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls, dlg.whenOk);
 }
 
 void LocationsDlg::EditLocation()
@@ -40,7 +40,7 @@ void LocationsDlg::EditLocation()
         return;
     LocationDlg dlg;
     dlg.setTitle(tr("Edit location"));
-    editThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
+    editThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls, dlg.whenOk);
 }
 
 void LocationsDlg::RemoveLocation()

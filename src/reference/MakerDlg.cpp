@@ -44,7 +44,11 @@ void MakerDlg::AcceptMaker()
 {
     if (!TAB_maker->isEdit())
         return;
-    acceptUnlessTaken(*TAB_maker, makerNameTaken(nameEdit.text()),
-                      tr("Entry can't be added as it already exists in the database."));
-    Load();
+    const bool over =
+        acceptUnlessTaken(*TAB_maker, makerNameTaken(nameEdit.text()),
+                          tr("Entry can't be added as it already exists in the database."));
+    // After a failed write the edit stays open with the typed name, so that Enter writes it again;
+    // reading the table now would drop it.
+    if (over)
+        Load();
 }

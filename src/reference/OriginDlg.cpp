@@ -21,3 +21,8 @@ void OriginDlg::tabMovesFocus()
     LE_Origin->setTabChangesFocus(true);
     DE_Comment->setTabChangesFocus(true);
 }
+
+bool OriginDlg::acceptCheck()
+{
+    return TopWindow::acceptCheck() && (!whenOk || whenOk());
+}

@@ -35,7 +35,7 @@ void OriginsDlg::CreateOrigin()
     OriginDlg dlg;
     dlg.setTitle(tr("New origin"));
     dlg.tabMovesFocus();
-    createThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
+    createThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls, dlg.whenOk);
 }
 
 void OriginsDlg::EditOrigin()
@@ -45,7 +45,7 @@ void OriginsDlg::EditOrigin()
     OriginDlg dlg;
     dlg.setTitle(tr("Edit origin"));
     dlg.tabMovesFocus();
-    editThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
+    editThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls, dlg.whenOk);
 }
 
 void OriginsDlg::RemoveOrigin()

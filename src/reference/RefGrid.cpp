@@ -52,12 +52,12 @@ void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use
     grid.doRemove();
 }
 
-void acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal)
+bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal)
 {
     if (taken) {
         PromptOK(refusal);
         grid.reject();
-    } else {
-        grid.accept();
+        return true;
     }
+    return grid.accept();
 }

@@ -27,5 +27,6 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
 void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use);
 
 // Ends the grid's open in-place edit: when taken, shows the refusal and drops the edit; else the
-// grid writes the row.
-void acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal);
+// grid writes the row. Returns whether the edit is over; false when the grid refused the row or
+// its write failed (the grid has told the user), and the edit stays open with what was typed.
+bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal);

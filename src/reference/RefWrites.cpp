@@ -43,29 +43,54 @@ void reloadKeepingPlace(SqlArray* grid, const QVariant& key)
         grid->setCursor(0);
 }
 
-void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
+namespace {
+// How a form run with its write on OK ended.
+struct FormRun {
+    bool written = false; // OK, and the write succeeded
+    bool failed = false;  // at least one OK whose write failed
+};
+
+FormRun runWriting(TopWindow& form, std::function<bool()>& whenOk,
+                   const std::function<bool()>& write)
 {
-    if (form.run() != TopWindow::IDOK)
-        return;
+    FormRun r;
+    whenOk = [&r, &write] {
+        if (write())
+            return r.written = true;
+        r.failed = true;
+        return false;
+    };
+    const int code = form.run();
+    whenOk = nullptr;
+    r.written = r.written && code == TopWindow::IDOK;
+    return r;
+}
+} // namespace
+
+void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
+                       std::function<bool()>& whenOk)
+{
     qint64 id = 0;
-    if (!writeReported(ctrls.insert(table), &id)) {
+    const FormRun r =
+        runWriting(form, whenOk, [&] { return writeReported(ctrls.insert(table), &id); });
+    if (r.written)
+        reloadKeepingPlace(grid, id);
+    else if (r.failed)
         reloadKeepingPlace(grid);
-        return;
-    }
-    reloadKeepingPlace(grid, id);
 }
 
-void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
+void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
+                     std::function<bool()>& whenOk)
 {
     if (!grid->isCursor())
         return;
     const QVariant key = grid->key(grid->cursor());
     if (!ctrls.load(table, ID, key))
         return;
-    if (form.run() != TopWindow::IDOK)
-        return;
-    writeReported(ctrls.update(table, ID, key));
-    reloadKeepingPlace(grid, key);
+    const FormRun r =
+        runWriting(form, whenOk, [&] { return writeReported(ctrls.update(table, ID, key)); });
+    if (r.written || r.failed)
+        reloadKeepingPlace(grid, key);
 }
 
 void removeAfterAsking(SqlArray* grid, const SqlId& table,

@@ -1,7 +1,8 @@
 #pragma once
 // Writing and reloading for the list windows whose rows change through a form (locations,
-// origins): a failed statement is reported with the database's own text, and the list is then
-// read again so that it shows what the database holds.
+// origins): the write runs when OK is pressed, before the form closes; a failed statement is
+// reported with the database's own text and the form stays open with what was typed, so that OK
+// can be pressed again or the form cancelled.
 
 #include "reference/ReferenceUse.h"
 #include "toolkit/Session.h"
@@ -22,16 +23,22 @@ bool writeReported(const SqlStatement& st, qint64* newId = nullptr);
 void reloadKeepingPlace(SqlArray* grid, const QVariant& key = QVariant());
 
 // The operations of such a list window on its table, whose key column is ID. The window builds
-// the form (title, focus rules) and hands it over with the form's record binding.
+// the form (title, focus rules) and hands it over with the form's record binding and the form's
+// OK hook (run after the form's own checks; the form closes only when the hook returns true).
+// While the form runs, the hook is the write; it is cleared again afterwards.
 
-// Runs the form; on OK inserts the row from the form's controls. The list is read again with the
-// new row current (after a failed insert, keeping its place).
-void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls);
+// Runs the form; OK inserts the row from the form's controls (a failed insert leaves the form
+// open). Once written, the list is read again with the new row current; a form cancelled after
+// a failed insert reads the list again keeping its place; a plain cancel leaves the list alone.
+void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
+                       std::function<bool()>& whenOk);
 
-// Loads the grid's current row into the form, runs it and on OK writes the row back; the list is
+// Loads the grid's current row into the form, runs it and on OK writes the row back (a failed
+// update leaves the form open). Once written, or cancelled after a failed update, the list is
 // read again with that row current. Nothing happens without a current row, or when the row can
 // no longer be read (it is not shown then).
-void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls);
+void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
+                     std::function<bool()>& whenOk);
 
 // Removes the grid's current row: refused while use(ID) finds it in use (or cannot tell), then
 // asked with the question (Yes / No). The list is read again keeping its place.

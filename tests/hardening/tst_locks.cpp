@@ -349,6 +349,8 @@ void TestLocks::saveUnderLock()
                     o->LE_Name->setPlainText(typed);
                 takeLock();
                 QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+                if (w->isVisible()) // a failed write leaves the form open: cancelled, then done again
+                    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
             };
             if (action == u"remove") {
                 grid->setCursor(rowOf(2));
@@ -414,20 +416,18 @@ void TestLocks::saveUnderLock()
 void TestLocks::typedTextAfterAFailedSave_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("kept"); // what the program does today
-    QTest::newRow("board editor, new board") << "board insert" << true;
-    QTest::newRow("board editor, edit") << "board update" << true;
-    QTest::newRow("entry editor, new analysis") << "tree add" << true;
-    QTest::newRow("location form, new") << "location create" << false;
-    QTest::newRow("types grid, new row") << "types insert" << true;
-    QTest::newRow("manufacturers grid, new row") << "makers insert" << false;
+    QTest::newRow("board editor, new board") << "board insert";
+    QTest::newRow("board editor, edit") << "board update";
+    QTest::newRow("entry editor, new analysis") << "tree add";
+    QTest::newRow("location form, new") << "location create";
+    QTest::newRow("types grid, new row") << "types insert";
+    QTest::newRow("manufacturers grid, new row") << "makers insert";
 }
 
 // After the failed save, is what the user typed still in front of them, ready for another OK?
 void TestLocks::typedTextAfterAFailedSave()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, kept);
     TestDb db;
     addInventoryFixture(db);
     QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
@@ -517,9 +517,6 @@ void TestLocks::typedTextAfterAFailedSave()
     modalAnswersUsed(500);
     clearModalAnswers();
     QVERIFY(!lock);
-    if (!kept)
-        QEXPECT_FAIL("", "the window closes (or the grid reloads) before the write, so a failed save "
-                         "drops what was typed: the user types it again", Continue);
     QCOMPARE(again, typed);
 }
 

@@ -4,10 +4,13 @@
 #include "db/Ids.h"
 #include "reference/GameDlg.h"
 #include "reference/MakerNameLookup.h"
+#include "support/DatabaseErrorAnswer.h"
+#include "support/DbLock.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const char* rowsSql = "select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
@@ -194,6 +197,71 @@ private slots:
         QVERIFY(!w.TAB_game->isEdit());
         QCOMPARE(dbColumn(db, rowsSql), seeded + QStringList{"1|R-Type"});
         QVERIFY(db.trace().filter("select * from GAME").isEmpty());
+    }
+
+    // Another program holds a write lock when Enter is pressed: the grid's "Database error"
+    // window tells it, and the edit stays open with the chosen manufacturer and the typed name
+    // instead of being dropped by a reload. Enter again once the lock is gone stores the row once;
+    // Escape stores nothing.
+    void lockedWriteKeepsTheEdit_data()
+    {
+        QTest::addColumn<QString>("edit"); // "" adds a row, else the name of the row to edit
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<QStringList>("stored"); // after the retry
+        QTest::newRow("add, Enter again") << "" << true << (seeded + QStringList{"3|Shinobi"});
+        QTest::newRow("add, then Escape") << "" << false << seeded;
+        QTest::newRow("edit, Enter again") << "1942" << true
+            << QStringList({"1|R-Type", "3|Shinobi", "<null>|Orphan", "3|Out Run"});
+        QTest::newRow("edit, then Escape") << "1942" << false << seeded;
+    }
+    void lockedWriteKeepsTheEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, retry);
+        QFETCH(QStringList, stored);
+        TestDb db;
+        seed(db);
+        GameDlg w;
+        showExposed(w);
+        if (edit.isEmpty()) {
+            menuEntry(w.TAB_game, "Add");
+        } else {
+            w.TAB_game->setCursor(rowOf(w, edit));
+            menuEntry(w.TAB_game, "Edit");
+        }
+        pick(w, "Sega");
+        QTest::keyClick(&w.makerList, Qt::Key_Tab);
+        QVERIFY(w.nameEdit.hasFocus());
+        w.nameEdit.clear();
+        QTest::keyClicks(&w.nameEdit, "Shinobi");
+        std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
+        QVERIFY(lock->isHeld());
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
+        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
+        QVERIFY(modalAnswersUsed());
+        lock.reset();
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QVERIFY2(seen.details.contains(QStringLiteral("database is locked")), qPrintable(seen.details));
+        QCOMPARE(dbColumn(db, rowsSql), seeded);
+        // The edit is still open on its row, with what was chosen and typed.
+        QVERIFY(w.TAB_game->isEdit());
+        QCOMPARE(w.TAB_game->isInsert(), edit.isEmpty());
+        QVERIFY(w.nameEdit.isVisible());
+        QCOMPARE(w.nameEdit.text(), QStringLiteral("Shinobi"));
+        // The window gives the focus back to the name field when it is active again.
+        QCOMPARE(w.focusWidget(), &w.nameEdit);
+        QCOMPARE(w.makerList.value().toInt(), 3);
+
+        db.startTrace();
+        QVERIFY(opensNoModal([&] {
+            QTest::keyClick(&w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
+        }));
+        QVERIFY(!w.TAB_game->isEdit());
+        QCOMPARE(dbColumn(db, rowsSql), stored);
+        QCOMPARE(db.trace().filter(QRegularExpression("^(insert|update)")).size(), retry ? 1 : 0);
+        QCOMPARE(shownColumn(w.TAB_game, 1),
+                 dbColumn(db, "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"));
     }
 
     void escapeCancels()

@@ -1,11 +1,14 @@
 // The locations list and its form: create, edit, cancel, remove, the refusal to remove a location
-// that a board names, failed writes and what the list shows afterwards.
+// that a board names, failed writes (the form stays open with what was typed) and what the list
+// shows afterwards.
 #include "RefTestUtil.h"
+#include "support/DbLock.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
 
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const char* labelsSql = "select LABEL from LOCATION order by ID";
@@ -277,6 +280,8 @@ private slots:
             icon = box->icon();
             box->button(QMessageBox::Ok)->click();
         });
+        if (entry != QLatin1String("Remove"))
+            answerFormWith<LocationDlg>(nullptr, false); // the form is still open: Cancel
         menuEntry(w.TAB_locations, entry);
         QVERIFY(modalAnswersUsed());
         QVERIFY2(text.contains(QStringLiteral("locations are frozen")), qPrintable(text));
@@ -284,6 +289,73 @@ private slots:
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3", "Garage"}));
         QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
         QCOMPARE(w.TAB_locations->cursor(), 1);
+        QVERIFY(!db.session().wasError());
+    }
+
+    // Another program holds a write lock when OK is pressed: the error is shown and the same form
+    // is back with what was typed. OK once the lock is gone stores the row once; Cancel stores
+    // nothing.
+    void lockedWriteKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("create, OK again") << "Create" << true;
+        QTest::newRow("create, then Cancel") << "Create" << false;
+        QTest::newRow("edit, OK again") << "Edit" << true;
+        QTest::newRow("edit, then Cancel") << "Edit" << false;
+    }
+    void lockedWriteKeepsTheForm()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, retry);
+        const bool create = entry == QLatin1String("Create");
+        TestDb db;
+        seed(db);
+        LocationsDlg w;
+        w.TAB_locations->setCursor(1);
+        std::optional<DbLock> lock;
+        LocationDlg* first = nullptr;
+        answerFormWith<LocationDlg>([&](LocationDlg* dlg) {
+            first = dlg;
+            dlg->LE_Label->selectAll();
+            QTest::keyClicks(dlg->LE_Label, "Attic");
+            QTest::keyClick(dlg->LE_Label, Qt::Key_Return);
+            QTest::keyClicks(dlg->LE_Label, "left");
+            lock.emplace(db.path(), DbLock::Immediate);
+            QVERIFY(lock->isHeld());
+        });
+        QString error;
+        whenModal([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            QVERIFY(box);
+            error = box->text();
+            lock.reset();
+            box->button(QMessageBox::Ok)->click();
+        });
+        LocationDlg* again = nullptr;
+        QString shown;
+        answerFormWith<LocationDlg>([&](LocationDlg* dlg) {
+            again = dlg;
+            shown = dlg->LE_Label->toPlainText();
+        }, retry);
+        menuEntry(w.TAB_locations, entry);
+        QVERIFY(modalAnswersUsed());
+        QVERIFY(!lock);
+        QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
+        QVERIFY(again && again == first);
+        QCOMPARE(shown, QStringLiteral("Attic\nleft"));
+
+        QStringList labels({"Shelf A", "Box 3", "Garage"});
+        if (retry) {
+            if (create)
+                labels << "Attic\nleft";
+            else
+                labels[1] = "Attic\nleft";
+        }
+        QCOMPARE(dbColumn(db, labelsSql), labels);
+        QCOMPARE(shownColumn(w.TAB_locations), labels);
+        // The new or edited row is current; after Cancel the list keeps its place.
+        QCOMPARE(w.TAB_locations->cursor(), retry && create ? 3 : 1);
         QVERIFY(!db.session().wasError());
     }
 };

@@ -1,11 +1,15 @@
 // The manufacturers window: in-place editing, the uniqueness check on Enter, the refusal to
-// remove a manufacturer that a game names, and the reload after Enter.
+// remove a manufacturer that a game names, the reload after Enter, and a failed write that keeps
+// the edit open.
 #include "RefTestUtil.h"
 #include "db/Ids.h"
 #include "reference/MakerDlg.h"
+#include "support/DatabaseErrorAnswer.h"
+#include "support/DbLock.h"
 
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const char* namesSql = "select MAKER_NAME from MAKER order by ID";
@@ -108,6 +112,67 @@ private slots:
         QCOMPARE(w.TAB_maker->cursor(), 0);
         QStringList sorted = dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME");
         QCOMPARE(shownColumn(w.TAB_maker), sorted);
+    }
+
+    // Another program holds a write lock when Enter is pressed: the grid's "Database error"
+    // window tells it, and the edit stays open with the typed name instead of being dropped by a
+    // reload. Enter again once the lock is gone stores the row once; Escape stores nothing.
+    void lockedWriteKeepsTheEdit_data()
+    {
+        QTest::addColumn<QString>("edit"); // "" adds a row, else the name of the row to edit
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<QStringList>("stored"); // after the retry
+        const QStringList seeded({"Sega", "Irem", "atari", "Capcom"});
+        QTest::newRow("add, Enter again") << "" << true << (seeded + QStringList{"Taito"});
+        QTest::newRow("add, then Escape") << "" << false << seeded;
+        QTest::newRow("rename, Enter again") << "atari" << true
+                                             << QStringList({"Sega", "Irem", "Taito", "Capcom"});
+        QTest::newRow("rename, then Escape") << "atari" << false << seeded;
+    }
+    void lockedWriteKeepsTheEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, retry);
+        QFETCH(QStringList, stored);
+        TestDb db;
+        seed(db);
+        MakerDlg w;
+        showExposed(w);
+        if (edit.isEmpty()) {
+            menuEntry(w.TAB_maker, "Add");
+        } else {
+            w.TAB_maker->setCursor(rowOf(w, edit));
+            menuEntry(w.TAB_maker, "Edit");
+            w.nameEdit.selectAll();
+        }
+        QTest::keyClicks(&w.nameEdit, "Taito");
+        std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
+        QVERIFY(lock->isHeld());
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
+        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
+        QVERIFY(modalAnswersUsed());
+        lock.reset();
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QVERIFY2(seen.details.contains(QStringLiteral("database is locked")), qPrintable(seen.details));
+        QCOMPARE(dbColumn(db, namesSql), QStringList({"Sega", "Irem", "atari", "Capcom"}));
+        // The edit is still open on its row, with the typed name.
+        QVERIFY(w.TAB_maker->isEdit());
+        QCOMPARE(w.TAB_maker->isInsert(), edit.isEmpty());
+        QVERIFY(w.nameEdit.isVisible());
+        QCOMPARE(w.nameEdit.text(), QStringLiteral("Taito"));
+        // The window gives the focus back to the name field when it is active again.
+        QCOMPARE(w.focusWidget(), &w.nameEdit);
+
+        db.startTrace();
+        QVERIFY(opensNoModal([&] {
+            QTest::keyClick(&w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
+        }));
+        QVERIFY(!w.TAB_maker->isEdit());
+        QCOMPARE(dbColumn(db, namesSql), stored);
+        QCOMPARE(db.trace().filter(QRegularExpression("^(insert|update)")).size(), retry ? 1 : 0);
+        QCOMPARE(shownColumn(w.TAB_maker),
+                 dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"));
     }
 
     void emptyNameTwice()

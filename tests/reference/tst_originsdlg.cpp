@@ -1,11 +1,14 @@
 // The origins list and its form: three fields, Tab moving between them, create, edit, cancel,
-// remove, the refusal to remove an origin that a board names and failed writes.
+// remove, the refusal to remove an origin that a board names and failed writes (the form stays
+// open with what was typed).
 #include "RefTestUtil.h"
+#include "support/DbLock.h"
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
 
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const char* rowsSql = "select coalesce(NAME, '<null>') || '|' || coalesce(ORIGIN, '<null>') || '|' "
@@ -222,12 +225,77 @@ private slots:
             answerForm(nullptr, [](OriginDlg* d) { type(d, d->LE_Name, "X"); });
         QString text;
         answerBox(QMessageBox::Ok, &text);
+        if (entry != QLatin1String("Remove"))
+            answerForm(nullptr, nullptr, false); // the form is still open: Cancel
         menuEntry(w.TAB_origins, entry);
         QVERIFY(modalAnswersUsed());
         QVERIFY2(text.contains(QStringLiteral("origins are frozen")), qPrintable(text));
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"John|eBay|two boards", "Shop|Paris|<null>"}));
         QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
         QCOMPARE(w.TAB_origins->cursor(), 1);
+    }
+
+    // Another program holds a write lock when OK is pressed: the error is shown and the same form
+    // is back with all three fields as typed. OK once the lock is gone stores the row once; Cancel
+    // stores nothing.
+    void lockedWriteKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("create, OK again") << "Create" << true;
+        QTest::newRow("create, then Cancel") << "Create" << false;
+        QTest::newRow("edit, OK again") << "Edit" << true;
+        QTest::newRow("edit, then Cancel") << "Edit" << false;
+    }
+    void lockedWriteKeepsTheForm()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, retry);
+        const bool create = entry == QLatin1String("Create");
+        TestDb db;
+        seed(db);
+        OriginsDlg w;
+        w.TAB_origins->setCursor(0);
+        std::optional<DbLock> lock;
+        OriginDlg* first = nullptr;
+        answerForm(nullptr, [&](OriginDlg* d) {
+            first = d;
+            d->LE_Name->clear();
+            d->LE_Origin->clear();
+            d->DE_Comment->clear();
+            type(d, d->LE_Name, "Flea\tmarket\tsunday\nearly");
+            lock.emplace(db.path(), DbLock::Immediate);
+            QVERIFY(lock->isHeld());
+        });
+        QString error;
+        whenModal([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            QVERIFY(box);
+            error = box->text();
+            lock.reset();
+            box->button(QMessageBox::Ok)->click();
+        });
+        OriginDlg* again = nullptr;
+        Seen seen;
+        answerForm(&seen, [&](OriginDlg* d) { again = d; }, retry);
+        menuEntry(w.TAB_origins, entry);
+        QVERIFY(modalAnswersUsed());
+        QVERIFY(!lock);
+        QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
+        QVERIFY(again && again == first);
+        QCOMPARE(seen.loaded, QStringList({"Flea", "market", "sunday\nearly"}));
+
+        QStringList rows({"John|eBay|two boards", "Shop|Paris|<null>"});
+        if (retry) {
+            if (create)
+                rows << "Flea|market|sunday\nearly";
+            else
+                rows[0] = "Flea|market|sunday\nearly";
+        }
+        QCOMPARE(dbColumn(db, rowsSql), rows);
+        QCOMPARE(w.TAB_origins->count(), rows.size());
+        // The new or edited row is current; after Cancel the list keeps its place.
+        QCOMPARE(w.TAB_origins->cursor(), retry && create ? 2 : 0);
     }
 };
 

@@ -66,7 +66,7 @@ QTimer* poller()
     static QTimer* t = [] {
         auto* timer = new QTimer(qApp);
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [] {
+        QObject::connect(timer, &QTimer::timeout, [timer] {
             auto& q = answers();
             if (q.empty())
                 return;
@@ -77,9 +77,9 @@ QTimer* poller()
             lastHandled = w;
             auto handler = std::move(q.front().handler);
             q.pop_front();
-            // A timer is not fired again while its own slot runs: restarted, it also answers the
-            // windows the handler opens (a click on OK that shows an error, say).
-            poller()->start();
+            // A timer does not fire again while its own timeout runs; started afresh, it also
+            // answers the windows the handler's clicks open (an error box over a form).
+            timer->start();
             handler(w);
         });
         return timer;
