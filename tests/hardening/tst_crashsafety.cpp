@@ -6,6 +6,7 @@
 //
 // The child is this test program started again with TESK_CRASH_CHILD=<database>. The seed is
 // printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> sets the number of kills.
+#include "RandomRun.h"
 #include "TestSupport.h"
 #include "db/Ids.h"
 #include "db/Schema.h"
@@ -27,20 +28,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-quint32 seedFromEnv(quint32 fallback)
-{
-    bool ok = false;
-    const quint32 s = qEnvironmentVariable("TESK_SEED").toUInt(&ok);
-    return ok ? s : fallback;
-}
-
-int countFromEnv(int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("TESK_RANDOM_COUNT", &ok);
-    return ok && n > 0 ? n : fallback;
-}
 
 // Each entry's comment names the row it was linked under ("parent=<ID>", 0 for an analysis), so
 // that the check can tell whether PARENT_ID still points at that row.

@@ -8,6 +8,7 @@
 // an invalid value.
 //
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
+#include "RandomRun.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/EditDate.h"
 
@@ -17,20 +18,6 @@
 #include <optional>
 
 namespace {
-
-quint32 seedFromEnv(quint32 fallback)
-{
-    bool ok = false;
-    const quint32 s = qEnvironmentVariable("TESK_SEED").toUInt(&ok);
-    return ok ? s : fallback;
-}
-
-int countFromEnv(int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("TESK_RANDOM_COUNT", &ok);
-    return ok && n > 0 ? n : fallback;
-}
 
 struct Token {
     enum Kind { Sep, Num, Word } kind;

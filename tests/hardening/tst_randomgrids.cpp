@@ -9,6 +9,7 @@
 // is gone).
 //
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
+#include "RandomRun.h"
 #include "DbLock.h"
 #include "TestSupport.h"
 #include "reference/PcbFaultDlg.h"
@@ -27,20 +28,6 @@
 #include <set>
 
 namespace {
-
-quint32 seedFromEnv(quint32 fallback)
-{
-    bool ok = false;
-    const quint32 s = qEnvironmentVariable("TESK_SEED").toUInt(&ok);
-    return ok ? s : fallback;
-}
-
-int countFromEnv(int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("TESK_RANDOM_COUNT", &ok);
-    return ok && n > 0 ? n : fallback;
-}
 
 // One reference editor whose grid edits a table of labels.
 struct GridWindow {

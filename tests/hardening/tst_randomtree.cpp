@@ -6,6 +6,7 @@
 // item model runs under QAbstractItemModelTester.
 //
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
+#include "RandomRun.h"
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
@@ -23,20 +24,6 @@
 #include <map>
 
 namespace {
-
-quint32 seedFromEnv(quint32 fallback)
-{
-    bool ok = false;
-    const quint32 s = qEnvironmentVariable("TESK_SEED").toUInt(&ok);
-    return ok ? s : fallback;
-}
-
-int countFromEnv(int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("TESK_RANDOM_COUNT", &ok);
-    return ok && n > 0 ? n : fallback;
-}
 
 // Answers the next modal window as soon as it is shown (no polling, so that thousands of steps
 // stay quick).
