@@ -2,6 +2,8 @@
 // Helpers shared by the reference editors' tests: the grid's context menu, what a grid shows and
 // what a table holds, the answers to the windows' forms and boxes, and the texts they show.
 
+#include "support/DatabaseErrorAnswer.h"
+#include "support/DbLock.h"
 #include "support/TestSupport.h"
 #include "toolkit/ArrayCtrl.h"
 #include "toolkit/AttrText.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 // The texts of the boxes the reference windows share.
 inline const QString existsText =
@@ -197,4 +200,48 @@ inline bool refuseWrites(TestDb& db, const QString& table, const QString& event,
     return db.session().execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
                                                "select raise(abort, '%3'); end")
                                     .arg(event, table, message));
+}
+
+// Presses Enter in a grid's in-place editor while another connection holds a write lock: the
+// grid's "Database error" window must come and name the lock. Tells whether all of that held.
+inline bool enterUnderLock(TestDb& db, QWidget* editor)
+{
+    [&] {
+        std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
+        QVERIFY(lock->isHeld());
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(modalAnswersUsed());
+        lock.reset();
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QVERIFY2(seen.details.contains(QStringLiteral("database is locked")),
+                 qPrintable(seen.details));
+    }();
+    return !QTest::currentTestFailed();
+}
+
+// The rows of the tests in which a form's write meets a lock: the menu entry that opens the form
+// and whether the form, shown again, is then confirmed (else cancelled).
+inline void addLockedFormRows()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("create, OK again") << "Create" << true;
+    QTest::newRow("create, then Cancel") << "Create" << false;
+    QTest::newRow("edit, OK again") << "Edit" << true;
+    QTest::newRow("edit, then Cancel") << "Edit" << false;
+}
+
+// Queues the answer to the message box a write under the lock brings: keeps its text in *error,
+// releases the lock and presses OK.
+inline void answerErrorReleasing(std::optional<DbLock>& lock, QString* error)
+{
+    whenModal([&lock, error](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        QVERIFY(box);
+        *error = box->text();
+        lock.reset();
+        box->button(QMessageBox::Ok)->click();
+    });
 }

@@ -4,13 +4,10 @@
 #include "db/Ids.h"
 #include "reference/GameDlg.h"
 #include "reference/MakerNameLookup.h"
-#include "support/DatabaseErrorAnswer.h"
-#include "support/DbLock.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
 const char* rowsSql = "select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
@@ -234,15 +231,7 @@ private slots:
         QVERIFY(w.nameEdit.hasFocus());
         w.nameEdit.clear();
         QTest::keyClicks(&w.nameEdit, "Shinobi");
-        std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
-        QVERIFY(lock->isHeld());
-        DatabaseErrorSeen seen;
-        answerDatabaseError(&seen);
-        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
-        QVERIFY(modalAnswersUsed());
-        lock.reset();
-        QCOMPARE(seen.title, QStringLiteral("Database error"));
-        QVERIFY2(seen.details.contains(QStringLiteral("database is locked")), qPrintable(seen.details));
+        QVERIFY(enterUnderLock(db, &w.nameEdit));
         QCOMPARE(dbColumn(db, rowsSql), seeded);
         // The edit is still open on its row, with what was chosen and typed.
         QVERIFY(w.TAB_game->isEdit());

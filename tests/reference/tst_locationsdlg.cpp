@@ -297,12 +297,7 @@ private slots:
     // nothing.
     void lockedWriteKeepsTheForm_data()
     {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<bool>("retry");
-        QTest::newRow("create, OK again") << "Create" << true;
-        QTest::newRow("create, then Cancel") << "Create" << false;
-        QTest::newRow("edit, OK again") << "Edit" << true;
-        QTest::newRow("edit, then Cancel") << "Edit" << false;
+        addLockedFormRows();
     }
     void lockedWriteKeepsTheForm()
     {
@@ -325,13 +320,7 @@ private slots:
             QVERIFY(lock->isHeld());
         });
         QString error;
-        whenModal([&](QWidget* m) {
-            auto* box = qobject_cast<QMessageBox*>(m);
-            QVERIFY(box);
-            error = box->text();
-            lock.reset();
-            box->button(QMessageBox::Ok)->click();
-        });
+        answerErrorReleasing(lock, &error);
         LocationDlg* again = nullptr;
         QString shown;
         answerFormWith<LocationDlg>([&](LocationDlg* dlg) {

@@ -4,12 +4,9 @@
 #include "RefTestUtil.h"
 #include "db/Ids.h"
 #include "reference/MakerDlg.h"
-#include "support/DatabaseErrorAnswer.h"
-#include "support/DbLock.h"
 
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
 const char* namesSql = "select MAKER_NAME from MAKER order by ID";
@@ -146,15 +143,7 @@ private slots:
             w.nameEdit.selectAll();
         }
         QTest::keyClicks(&w.nameEdit, "Taito");
-        std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Immediate);
-        QVERIFY(lock->isHeld());
-        DatabaseErrorSeen seen;
-        answerDatabaseError(&seen);
-        QTest::keyClick(&w.nameEdit, Qt::Key_Return);
-        QVERIFY(modalAnswersUsed());
-        lock.reset();
-        QCOMPARE(seen.title, QStringLiteral("Database error"));
-        QVERIFY2(seen.details.contains(QStringLiteral("database is locked")), qPrintable(seen.details));
+        QVERIFY(enterUnderLock(db, &w.nameEdit));
         QCOMPARE(dbColumn(db, namesSql), QStringList({"Sega", "Irem", "atari", "Capcom"}));
         // The edit is still open on its row, with the typed name.
         QVERIFY(w.TAB_maker->isEdit());
