@@ -61,6 +61,76 @@ void setText(QWidget* w, const QString& text)
         p->setPlainText(text);
 }
 
+// The inventory fixture and board 1 ("First").
+bool addBoardFixture(TestDb& db)
+{
+    addInventoryFixture(db);
+    return db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
+                                "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)");
+}
+
+// A reference window whose grid is edited in place, with the grid's text editor.
+struct InPlaceGrid {
+    std::unique_ptr<TopWindow> window;
+    SqlArray* grid = nullptr;
+    QLineEdit* editor = nullptr;
+};
+
+// group: "types", "faults", "makers" or "games".
+InPlaceGrid openInPlaceGrid(const QString& group)
+{
+    InPlaceGrid out;
+    if (group == u"types") {
+        auto* d = new PcbTypeDlg;
+        out.grid = d->TAB_pcbType;
+        out.editor = &d->labelEdit;
+        out.window.reset(d);
+    } else if (group == u"faults") {
+        auto* d = new PcbFaultDlg;
+        out.grid = d->TAB_pcbFault;
+        out.editor = &d->labelEdit;
+        out.window.reset(d);
+    } else if (group == u"makers") {
+        auto* d = new MakerDlg;
+        out.grid = d->TAB_maker;
+        out.editor = &d->nameEdit;
+        out.window.reset(d);
+    } else {
+        auto* d = new GameDlg;
+        out.grid = d->TAB_game;
+        out.editor = &d->nameEdit;
+        out.window.reset(d);
+    }
+    out.window->show();
+    return out;
+}
+
+// Answers the next board editor: a new board gets a game, a type and a state; then the tag is
+// typed, the lock taken and OK pressed.
+void saveBoardTyped(bool newBoard, std::function<void()> takeLock)
+{
+    whenWindow<PcbDlg>([newBoard, takeLock](PcbDlg* w) {
+        if (newBoard) {
+            QVERIFY(pickEntry(w->DL_Game, "Capcom - Strider"));
+            QVERIFY(pickEntry(w->DL_Type, "Original"));
+            QVERIFY(pickEntry(w->DL_State, "Dead"));
+        }
+        w->ES_Tag->setText(typed);
+        takeLock();
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+}
+
+// Answers the next entry editor: the comment is typed, the lock taken and OK pressed.
+void saveEntryTyped(std::function<void()> takeLock)
+{
+    whenWindow<ActionDlg>([takeLock](ActionDlg* w) {
+        w->DE_Comment->setPlainText(typed);
+        takeLock();
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+}
+
 // A question box: the lock is taken, then the question is answered yes.
 void answerYesLocking(std::function<void()> takeLock)
 {
@@ -138,10 +208,9 @@ void TestLocks::saveUnderLock()
     QFETCH(QString, probe);
 
     TestDb db;
-    addInventoryFixture(db);
+    QVERIFY(addBoardFixture(db));
     Session& s = db.session();
     QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (4, 'Unused')"));
-    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
     QVERIFY(s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) values "
                       "(1, 1, 0, '2020-01-01 10:00:00', 'Looked', '0', 0), "
                       "(2, 1, 1, '2020-01-02 10:00:00', 'Fixed', '1', 1), "
@@ -190,28 +259,10 @@ void TestLocks::saveUnderLock()
         boards = std::make_unique<PcbsDlg>();
         boards->show();
     } else if (group == u"types" || group == u"faults" || group == u"makers" || group == u"games") {
-        if (group == u"types") {
-            auto* d = new PcbTypeDlg;
-            grid = d->TAB_pcbType;
-            editor = &d->labelEdit;
-            window.reset(d);
-        } else if (group == u"faults") {
-            auto* d = new PcbFaultDlg;
-            grid = d->TAB_pcbFault;
-            editor = &d->labelEdit;
-            window.reset(d);
-        } else if (group == u"makers") {
-            auto* d = new MakerDlg;
-            grid = d->TAB_maker;
-            editor = &d->nameEdit;
-            window.reset(d);
-        } else {
-            auto* d = new GameDlg;
-            grid = d->TAB_game;
-            editor = &d->nameEdit;
-            window.reset(d);
-        }
-        window->show();
+        InPlaceGrid g = openInPlaceGrid(group);
+        window = std::move(g.window);
+        grid = g.grid;
+        editor = g.editor;
     } else if (group == u"states") {
         window = std::make_unique<PcbStateDlg>();
         window->show();
@@ -231,14 +282,7 @@ void TestLocks::saveUnderLock()
     const auto attempt = [&] {
         if (group == u"board") {
             if (action == u"insert") {
-                whenWindow<PcbDlg>([&](PcbDlg* w) {
-                    QVERIFY(pickEntry(w->DL_Game, "Capcom - Strider"));
-                    QVERIFY(pickEntry(w->DL_Type, "Original"));
-                    QVERIFY(pickEntry(w->DL_State, "Dead"));
-                    w->ES_Tag->setText(typed);
-                    takeLock();
-                    QTest::mouseClick(w->ok, Qt::LeftButton);
-                });
+                saveBoardTyped(true, takeLock);
                 if (locked) {
                     expectError();
                     cancelFormAgain();
@@ -247,11 +291,7 @@ void TestLocks::saveUnderLock()
                 }
                 boards->NewPcb();
             } else if (action == u"update") {
-                whenWindow<PcbDlg>([&](PcbDlg* w) {
-                    w->ES_Tag->setText(typed);
-                    takeLock();
-                    QTest::mouseClick(w->ok, Qt::LeftButton);
-                });
+                saveBoardTyped(false, takeLock);
                 expectError();
                 cancelFormAgain();
                 boards->EditPcb(1);
@@ -264,11 +304,7 @@ void TestLocks::saveUnderLock()
         } else if (group == u"tree") {
             QTreeWidget* tree = board->TC_AnalysisAction;
             if (action == u"add" || action == u"link") {
-                whenWindow<ActionDlg>([&](ActionDlg* w) {
-                    w->DE_Comment->setPlainText(typed);
-                    takeLock();
-                    QTest::mouseClick(w->ok, Qt::LeftButton);
-                });
+                saveEntryTyped(takeLock);
                 expectError();
                 cancelFormAgain();
                 if (action == u"add") {
@@ -279,11 +315,7 @@ void TestLocks::saveUnderLock()
                 }
             } else if (action == u"edit") {
                 tree->setCurrentItem(board->node(3));
-                whenWindow<ActionDlg>([&](ActionDlg* w) {
-                    w->DE_Comment->setPlainText(typed);
-                    takeLock();
-                    QTest::mouseClick(w->ok, Qt::LeftButton);
-                });
+                saveEntryTyped(takeLock);
                 expectError();
                 cancelFormAgain();
                 board->EditEntry();
@@ -429,9 +461,7 @@ void TestLocks::typedTextAfterAFailedSave()
 {
     QFETCH(QString, kind);
     TestDb db;
-    addInventoryFixture(db);
-    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
-                                 "ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
+    QVERIFY(addBoardFixture(db));
     std::optional<DbLock> lock;
     const auto takeLock = [&] { lock.emplace(db.path(), DbLock::Immediate); };
     QString again; // the typed text, where a window still shows it after the error
@@ -441,16 +471,7 @@ void TestLocks::typedTextAfterAFailedSave()
     };
     if (kind.startsWith(u"board")) {
         PcbsDlg list;
-        whenWindow<PcbDlg>([&](PcbDlg* w) {
-            if (kind == u"board insert") {
-                pickEntry(w->DL_Game, "Capcom - Strider");
-                pickEntry(w->DL_Type, "Original");
-                pickEntry(w->DL_State, "Dead");
-            }
-            w->ES_Tag->setText(typed);
-            takeLock();
-            QTest::mouseClick(w->ok, Qt::LeftButton);
-        });
+        saveBoardTyped(kind == u"board insert", takeLock);
         errorThenLook([](QWidget* w) {
             auto* d = qobject_cast<PcbDlg*>(w);
             return d ? d->ES_Tag->text() : QString();
@@ -462,11 +483,7 @@ void TestLocks::typedTextAfterAFailedSave()
     } else if (kind == u"tree add") {
         PcbDlg dlg;
         whenWindow<PcbDlg>([&](PcbDlg* w) {
-            whenWindow<ActionDlg>([&](ActionDlg* a) {
-                a->DE_Comment->setPlainText(typed);
-                takeLock();
-                QTest::mouseClick(a->ok, Qt::LeftButton);
-            });
+            saveEntryTyped(takeLock);
             errorThenLook([](QWidget* w) {
                 auto* a = qobject_cast<ActionDlg*>(w);
                 return a ? a->DE_Comment->toPlainText() : QString();
@@ -490,21 +507,9 @@ void TestLocks::typedTextAfterAFailedSave()
         });
         list.CreateLocation();
     } else {
-        std::unique_ptr<TopWindow> w;
-        SqlArray* grid = nullptr;
-        QLineEdit* edit = nullptr;
-        if (kind == u"types insert") {
-            auto* d = new PcbTypeDlg;
-            grid = d->TAB_pcbType;
-            edit = &d->labelEdit;
-            w.reset(d);
-        } else {
-            auto* d = new MakerDlg;
-            grid = d->TAB_maker;
-            edit = &d->nameEdit;
-            w.reset(d);
-        }
-        w->show();
+        const InPlaceGrid w = openInPlaceGrid(kind.section(u' ', 0, 0));
+        SqlArray* grid = w.grid;
+        QLineEdit* edit = w.editor;
         QVERIFY(grid->startInsert());
         edit->setText(typed);
         takeLock();
@@ -525,9 +530,7 @@ void TestLocks::typedTextAfterAFailedSave()
 void TestLocks::boardListThatCannotBeRead()
 {
     TestDb db;
-    addInventoryFixture(db);
-    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
-                                 "ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
+    QVERIFY(addBoardFixture(db));
     std::optional<DbLock> lock;
     lock.emplace(db.path(), DbLock::Exclusive);
     QVERIFY(lock->isHeld());
