@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -244,4 +245,26 @@ inline void answerErrorReleasing(std::optional<DbLock>& lock, QString* error)
         lock.reset();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+// Opens the grid's in-place edit: "Add" for an empty name, else "Edit" on the first row whose
+// column holds the name.
+inline void openRow(ArrayCtrl* grid, const SqlId& column, const QString& name)
+{
+    if (name.isEmpty()) {
+        menuEntry(grid, QStringLiteral("Add"));
+    } else {
+        grid->setCursor(rowWith(grid, column, name));
+        menuEntry(grid, QStringLiteral("Edit"));
+    }
+}
+
+// Presses the key in the grid's in-place editor, which must open no window, and gives the number
+// of writes (insert, update) that it sent.
+inline int writesOnKey(TestDb& db, QWidget* editor, Qt::Key key)
+{
+    db.startTrace();
+    const bool noWindow = opensNoModal([&] { QTest::keyClick(editor, key); });
+    [&] { QVERIFY2(noWindow, "the key opened a window"); }();
+    return int(db.trace().filter(QRegularExpression(QStringLiteral("^(insert|update)"))).size());
 }

@@ -129,13 +129,9 @@ private slots:
         seed(db);
         GameDlg w;
         showExposed(w);
-        if (edit.isEmpty()) {
-            menuEntry(w.TAB_game, "Add");
-        } else {
-            w.TAB_game->setCursor(rowOf(w, edit));
-            menuEntry(w.TAB_game, "Edit");
+        openRow(w.TAB_game, GAME_NAME, edit);
+        if (!edit.isEmpty())
             QCOMPARE(w.nameEdit.text(), edit);
-        }
         QVERIFY(w.TAB_game->isEdit());
         QVERIFY(w.makerList.hasFocus());
         if (maker != QLatin1String("="))
@@ -220,12 +216,7 @@ private slots:
         seed(db);
         GameDlg w;
         showExposed(w);
-        if (edit.isEmpty()) {
-            menuEntry(w.TAB_game, "Add");
-        } else {
-            w.TAB_game->setCursor(rowOf(w, edit));
-            menuEntry(w.TAB_game, "Edit");
-        }
+        openRow(w.TAB_game, GAME_NAME, edit);
         pick(w, "Sega");
         QTest::keyClick(&w.makerList, Qt::Key_Tab);
         QVERIFY(w.nameEdit.hasFocus());
@@ -242,13 +233,10 @@ private slots:
         QCOMPARE(w.focusWidget(), &w.nameEdit);
         QCOMPARE(w.makerList.value().toInt(), 3);
 
-        db.startTrace();
-        QVERIFY(opensNoModal([&] {
-            QTest::keyClick(&w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
-        }));
+        const int writes = writesOnKey(db, &w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
         QVERIFY(!w.TAB_game->isEdit());
         QCOMPARE(dbColumn(db, rowsSql), stored);
-        QCOMPARE(db.trace().filter(QRegularExpression("^(insert|update)")).size(), retry ? 1 : 0);
+        QCOMPARE(writes, retry ? 1 : 0);
         QCOMPARE(shownColumn(w.TAB_game, 1),
                  dbColumn(db, "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"));
     }

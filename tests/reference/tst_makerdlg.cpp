@@ -78,14 +78,11 @@ private slots:
         seed(db);
         MakerDlg w;
         showExposed(w);
-        if (edit.isEmpty()) {
-            menuEntry(w.TAB_maker, "Add");
+        openRow(w.TAB_maker, MAKER_NAME, edit);
+        if (edit.isEmpty())
             QCOMPARE(w.TAB_maker->cursor(), 4);
-        } else {
-            w.TAB_maker->setCursor(rowOf(w, edit));
-            menuEntry(w.TAB_maker, "Edit");
+        else
             QCOMPARE(w.nameEdit.text(), edit);
-        }
         QVERIFY(w.TAB_maker->isEdit());
         QVERIFY(w.nameEdit.hasFocus());
         if (typed != QLatin1String("=")) {
@@ -135,13 +132,8 @@ private slots:
         seed(db);
         MakerDlg w;
         showExposed(w);
-        if (edit.isEmpty()) {
-            menuEntry(w.TAB_maker, "Add");
-        } else {
-            w.TAB_maker->setCursor(rowOf(w, edit));
-            menuEntry(w.TAB_maker, "Edit");
-            w.nameEdit.selectAll();
-        }
+        openRow(w.TAB_maker, MAKER_NAME, edit);
+        w.nameEdit.selectAll();
         QTest::keyClicks(&w.nameEdit, "Taito");
         QVERIFY(enterUnderLock(db, &w.nameEdit));
         QCOMPARE(dbColumn(db, namesSql), QStringList({"Sega", "Irem", "atari", "Capcom"}));
@@ -153,13 +145,10 @@ private slots:
         // The window gives the focus back to the name field when it is active again.
         QCOMPARE(w.focusWidget(), &w.nameEdit);
 
-        db.startTrace();
-        QVERIFY(opensNoModal([&] {
-            QTest::keyClick(&w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
-        }));
+        const int writes = writesOnKey(db, &w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
         QVERIFY(!w.TAB_maker->isEdit());
         QCOMPARE(dbColumn(db, namesSql), stored);
-        QCOMPARE(db.trace().filter(QRegularExpression("^(insert|update)")).size(), retry ? 1 : 0);
+        QCOMPARE(writes, retry ? 1 : 0);
         QCOMPARE(shownColumn(w.TAB_maker),
                  dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"));
     }
