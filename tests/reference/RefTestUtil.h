@@ -125,6 +125,17 @@ inline void removeAnswering(ArrayCtrl* grid, QMessageBox::StandardButton button,
     QVERIFY(modalAnswersUsed());
 }
 
+// Runs the grid's "Remove" on a row that something uses: the box must say so, and the table
+// must still hold its rows.
+inline void removeRefusedInUse(TestDb& db, ArrayCtrl* grid, const QString& table, int rows)
+{
+    QString text;
+    removeAnswering(grid, QMessageBox::Ok, &text);
+    QCOMPARE(text, inUseText);
+    QTest::qWait(30);
+    QCOMPARE(db.count(table), rows);
+}
+
 // Runs the grid's "Remove" and closes the one window it opens, keeping that window's title; fails
 // when no window came.
 inline void removeNotingTitle(ArrayCtrl* grid, QString* title)

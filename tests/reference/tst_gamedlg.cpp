@@ -327,11 +327,8 @@ private slots:
         db.session().execute("insert into PCB(GAME_ID) values (1)");
         GameDlg w;
         w.TAB_game->setCursor(rowOf(w, "R-Type"));
+        removeRefusedInUse(db, w.TAB_game, "GAME", 4);
         QString text;
-        removeAnswering(w.TAB_game, QMessageBox::Ok, &text);
-        QCOMPARE(text, inUseText);
-        QTest::qWait(30);
-        QCOMPARE(db.count("GAME"), 4);
 
         w.TAB_game->setCursor(rowOf(w, "Orphan"));
         removeAnswering(w.TAB_game, QMessageBox::Cancel, &text);

@@ -211,11 +211,8 @@ private slots:
         db.session().execute("insert into PCB(ID, LOCATION_ID) values (1, 3)");
         LocationsDlg w;
         w.TAB_locations->setCursor(2);
+        removeRefusedInUse(db, w.TAB_locations, "LOCATION", 3);
         QString text;
-        removeAnswering(w.TAB_locations, QMessageBox::Ok, &text);
-        QCOMPARE(text, inUseText);
-        QTest::qWait(30);
-        QCOMPARE(db.count("LOCATION"), 3);
         QCOMPARE(w.TAB_locations->cursor(), 2);
         // A board with another location does not hold this one.
         db.session().execute("update PCB set LOCATION_ID = 1");

@@ -243,11 +243,8 @@ private slots:
         db.session().execute("insert into PCB(GAME_ID) values (1)");
         MakerDlg w;
         w.TAB_maker->setCursor(rowOf(w, "Irem"));
+        removeRefusedInUse(db, w.TAB_maker, "MAKER", 4);
         QString text;
-        removeAnswering(w.TAB_maker, QMessageBox::Ok, &text);
-        QCOMPARE(text, inUseText);
-        QTest::qWait(30);
-        QCOMPARE(db.count("MAKER"), 4);
 
         w.TAB_maker->setCursor(rowOf(w, "Sega"));
         removeAnswering(w.TAB_maker, QMessageBox::Cancel, &text);

@@ -180,11 +180,8 @@ private slots:
         seed(db);
         db.session().execute("insert into PCB(ID, ORIGIN_ID) values (1, 1)");
         OriginsDlg w;
+        removeRefusedInUse(db, w.TAB_origins, "ORIGIN", 2);
         QString text;
-        removeAnswering(w.TAB_origins, QMessageBox::Ok, &text);
-        QCOMPARE(text, inUseText);
-        QTest::qWait(30);
-        QCOMPARE(db.count("ORIGIN"), 2);
 
         w.TAB_origins->setCursor(1);
         removeAnswering(w.TAB_origins, QMessageBox::No, &text);
