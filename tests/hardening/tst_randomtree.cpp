@@ -205,7 +205,9 @@ void TestRandomTree::randomUse()
             }
             const char* what = "";
 
-            const auto fill = [&](bool finish) {
+            // Answers the entry editor with the comment, the date and, where it is offered, the
+            // finished box.
+            const auto fill = [&](bool finish, const QDateTime& date) {
                 answer.handler = [=](QWidget* w) {
                     auto* a = qobject_cast<ActionDlg*>(w);
                     if (!a) {
@@ -213,7 +215,7 @@ void TestRandomTree::randomUse()
                         return;
                     }
                     a->DE_Comment->setPlainText(comment);
-                    a->E_Time->setDateTime(when);
+                    a->E_Time->setDateTime(date);
                     if (a->O_Finished->isVisibleTo(a))
                         a->O_Finished->setChecked(finish);
                     QTest::mouseClick(cancel ? a->cancel : a->ok, Qt::LeftButton);
@@ -222,7 +224,7 @@ void TestRandomTree::randomUse()
 
             if (op < 25 || ids.isEmpty()) {
                 what = "add analysis";
-                fill(false);
+                fill(false, when);
                 QVERIFY(menu(chance(50) || ids.isEmpty() ? nullptr : itemOf(pick), QStringLiteral("Add analysis")));
                 if (!cancel) {
                     model[db.value("select max(ID) from PCB_ACTION").toLongLong()] = {when, comment, false, 0, 0};
@@ -231,7 +233,7 @@ void TestRandomTree::randomUse()
             } else if (op < 50) {
                 what = "link";
                 const bool finish = chance(30);
-                fill(finish);
+                fill(finish, when);
                 QVERIFY(menu(itemOf(pick), QStringLiteral("Link an action")));
                 if (!cancel) {
                     model[db.value("select max(ID) from PCB_ACTION").toLongLong()] = {when, comment, finish, 1, pick};
@@ -243,18 +245,7 @@ void TestRandomTree::randomUse()
                 const bool finish = e.type == 1 && chance(50);
                 const bool keepDate = chance(40);
                 const QDateTime newDate = keepDate ? e.date : when;
-                answer.handler = [=](QWidget* w) {
-                    auto* a = qobject_cast<ActionDlg*>(w);
-                    if (!a) {
-                        w->close();
-                        return;
-                    }
-                    a->DE_Comment->setPlainText(comment);
-                    a->E_Time->setDateTime(newDate);
-                    if (a->O_Finished->isVisibleTo(a))
-                        a->O_Finished->setChecked(finish);
-                    QTest::mouseClick(cancel ? a->cancel : a->ok, Qt::LeftButton);
-                };
+                fill(finish, newDate);
                 QVERIFY(menu(itemOf(pick), QStringLiteral("Edit")));
                 if (!cancel) {
                     e.comment = comment;
