@@ -2,12 +2,11 @@
 // after a disk fault while the program runs. The windows show the database's own error text when
 // they read or write the damaged table, never crash, and keep working on the tables that are
 // sound.
+#include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
-#include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "reference/PcbTypeDlg.h"
 #include "toolkit/ColorPusher.h"
 #include "toolkit/SqlArray.h"
 
@@ -131,25 +130,7 @@ void TestDamagedFile::gridWindows_data()
 }
 
 namespace {
-struct GridWindow {
-    std::unique_ptr<TopWindow> dlg;
-    SqlArray* grid = nullptr;
-    QLineEdit* edit = nullptr;
-    explicit GridWindow(const QString& table)
-    {
-        if (table == u"PCB_TYPE") {
-            auto* d = new PcbTypeDlg;
-            grid = d->TAB_pcbType;
-            edit = &d->labelEdit;
-            dlg.reset(d);
-        } else {
-            auto* d = new PcbFaultDlg;
-            grid = d->TAB_pcbFault;
-            edit = &d->labelEdit;
-            dlg.reset(d);
-        }
-    }
-};
+using GridWindow = InPlaceGrid;
 } // namespace
 
 void TestDamagedFile::gridWindows()

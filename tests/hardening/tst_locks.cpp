@@ -5,6 +5,7 @@
 // error, the database is unchanged, and the same action, done again in the same window, succeeds.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
+#include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "inventory/InventoryFixture.h"
 #include "inventory/ActionDlg.h"
@@ -69,39 +70,14 @@ bool addBoardFixture(TestDb& db)
                                 "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)");
 }
 
-// A reference window whose grid is edited in place, with the grid's text editor.
-struct InPlaceGrid {
-    std::unique_ptr<TopWindow> window;
-    SqlArray* grid = nullptr;
-    QLineEdit* editor = nullptr;
-};
-
-// group: "types", "faults", "makers" or "games".
+// The shown window of an in-place grid; group: "types", "faults", "makers" or "games".
 InPlaceGrid openInPlaceGrid(const QString& group)
 {
-    InPlaceGrid out;
-    if (group == u"types") {
-        auto* d = new PcbTypeDlg;
-        out.grid = d->TAB_pcbType;
-        out.editor = &d->labelEdit;
-        out.window.reset(d);
-    } else if (group == u"faults") {
-        auto* d = new PcbFaultDlg;
-        out.grid = d->TAB_pcbFault;
-        out.editor = &d->labelEdit;
-        out.window.reset(d);
-    } else if (group == u"makers") {
-        auto* d = new MakerDlg;
-        out.grid = d->TAB_maker;
-        out.editor = &d->nameEdit;
-        out.window.reset(d);
-    } else {
-        auto* d = new GameDlg;
-        out.grid = d->TAB_game;
-        out.editor = &d->nameEdit;
-        out.window.reset(d);
-    }
-    out.window->show();
+    InPlaceGrid out(group == u"types"    ? QStringLiteral("PCB_TYPE")
+                    : group == u"faults" ? QStringLiteral("PCB_FAULT")
+                    : group == u"makers" ? QStringLiteral("MAKER")
+                                         : QStringLiteral("GAME"));
+    out.dlg->show();
     return out;
 }
 
@@ -260,9 +236,9 @@ void TestLocks::saveUnderLock()
         boards->show();
     } else if (group == u"types" || group == u"faults" || group == u"makers" || group == u"games") {
         InPlaceGrid g = openInPlaceGrid(group);
-        window = std::move(g.window);
+        window = std::move(g.dlg);
         grid = g.grid;
-        editor = g.editor;
+        editor = g.edit;
     } else if (group == u"states") {
         window = std::make_unique<PcbStateDlg>();
         window->show();
@@ -509,7 +485,7 @@ void TestLocks::typedTextAfterAFailedSave()
     } else {
         const InPlaceGrid w = openInPlaceGrid(kind.section(u' ', 0, 0));
         SqlArray* grid = w.grid;
-        QLineEdit* edit = w.editor;
+        QLineEdit* edit = w.edit;
         QVERIFY(grid->startInsert());
         edit->setText(typed);
         takeLock();

@@ -11,10 +11,9 @@
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
 #include "RandomRun.h"
 #include "DbLock.h"
+#include "InPlaceGrid.h"
 #include "TestSupport.h"
-#include "reference/PcbFaultDlg.h"
 #include "reference/MakerDlg.h"
-#include "reference/PcbTypeDlg.h"
 #include "toolkit/SqlArray.h"
 
 #include <QAbstractItemModelTester>
@@ -30,25 +29,11 @@
 namespace {
 
 // One reference editor whose grid edits a table of labels.
-struct GridWindow {
-    std::unique_ptr<TopWindow> dlg;
-    SqlArray* grid = nullptr;
-    QLineEdit* edit = nullptr;
+struct GridWindow : InPlaceGrid {
     std::unique_ptr<QAbstractItemModelTester> tester;
 
-    explicit GridWindow(const QString& kind)
+    explicit GridWindow(const QString& kind) : InPlaceGrid(kind)
     {
-        if (kind == u"PCB_TYPE") {
-            auto* d = new PcbTypeDlg;
-            grid = d->TAB_pcbType;
-            edit = &d->labelEdit;
-            dlg.reset(d);
-        } else {
-            auto* d = new PcbFaultDlg;
-            grid = d->TAB_pcbFault;
-            edit = &d->labelEdit;
-            dlg.reset(d);
-        }
         tester = std::make_unique<QAbstractItemModelTester>(
             grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         dlg->show();
