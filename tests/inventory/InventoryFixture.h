@@ -8,13 +8,16 @@
 // 8 Untested) and six fault kinds: 1 Other, 2 Controls, 3 Graphics, 4 Logical, 5 Doesn't boot,
 // 6 Sound (label order: Controls, Doesn't boot, Graphics, Logical, Other, Sound).
 
+#include "DbLock.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 inline void addInventoryFixture(TestDb& db)
 {
@@ -39,6 +42,18 @@ void whenWindow(std::function<void(W*)> handler)
             return;
         }
         handler(win);
+    });
+}
+
+// Queues the answer to the error that a save under the lock brings: keeps the message box's text
+// in *error, frees the lock and closes the window.
+inline void answerErrorFreeing(std::optional<DbLock>& lock, QString* error)
+{
+    whenModal([&lock, error](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            *error = box->text();
+        lock.reset();
+        w->close();
     });
 }
 

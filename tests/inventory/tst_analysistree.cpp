@@ -463,12 +463,7 @@ void TestAnalysisTree::lockedSaveKeepsTheEditor()
             QVERIFY(lock->isHeld());
             QTest::mouseClick(a->ok, Qt::LeftButton);
         });
-        whenModal([&](QWidget* m) {
-            if (auto* box = qobject_cast<QMessageBox*>(m))
-                error = box->text();
-            lock.reset();
-            m->close();
-        });
+        answerErrorFreeing(lock, &error);
         whenWindow<ActionDlg>([&](ActionDlg* a) {
             treeMeanwhile = shape(w);
             shownAgain << a->DE_Comment->toPlainText()

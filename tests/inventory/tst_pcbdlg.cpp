@@ -391,12 +391,7 @@ void TestPcbDlg::lockedSaveKeepsTheWindow()
         QVERIFY(lock->isHeld());
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    whenModal([&](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            error = box->text();
-        lock.reset();
-        w->close();
-    });
+    answerErrorFreeing(lock, &error);
     whenWindow<PcbDlg>([&](PcbDlg* w) {
         storedMeanwhile = board() != before;
         shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()

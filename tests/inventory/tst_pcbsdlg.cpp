@@ -440,12 +440,7 @@ void TestPcbsDlg::createUnderLock()
         QVERIFY(lock->isHeld());
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    whenModal([&](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
-            error = box->text();
-        lock.reset();
-        w->close();
-    });
+    answerErrorFreeing(lock, &error);
     whenWindow<PcbDlg>([&](PcbDlg* w) {
         boardsMeanwhile = db->count("PCB");
         shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()
