@@ -245,6 +245,21 @@ inline void addLockedFormRows()
     QTest::newRow("edit, then Cancel") << "Edit" << false;
 }
 
+// The rows a list holds after a form's save met a lock and the form, shown again, was confirmed
+// (retry) or cancelled: unchanged after Cancel, else with the saved row added (create) or put in
+// place of the edited one.
+inline QStringList rowsAfterRetry(QStringList rows, bool retry, bool create, int edited,
+                                  const QString& saved)
+{
+    if (retry) {
+        if (create)
+            rows << saved;
+        else
+            rows[edited] = saved;
+    }
+    return rows;
+}
+
 // Queues the answer to the message box a write under the lock brings: keeps its text in *error,
 // releases the lock and presses OK.
 inline void answerErrorReleasing(std::optional<DbLock>& lock, QString* error)

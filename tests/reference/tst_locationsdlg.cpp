@@ -331,13 +331,8 @@ private slots:
         QVERIFY(again && again == first);
         QCOMPARE(shown, QStringLiteral("Attic\nleft"));
 
-        QStringList labels({"Shelf A", "Box 3", "Garage"});
-        if (retry) {
-            if (create)
-                labels << "Attic\nleft";
-            else
-                labels[1] = "Attic\nleft";
-        }
+        const QStringList labels =
+            rowsAfterRetry({"Shelf A", "Box 3", "Garage"}, retry, create, 1, "Attic\nleft");
         QCOMPARE(dbColumn(db, labelsSql), labels);
         QCOMPARE(shownColumn(w.TAB_locations), labels);
         // The new or edited row is current; after Cancel the list keeps its place.

@@ -271,13 +271,8 @@ private slots:
         QVERIFY(again && again == first);
         QCOMPARE(seen.loaded, QStringList({"Flea", "market", "sunday\nearly"}));
 
-        QStringList rows({"John|eBay|two boards", "Shop|Paris|<null>"});
-        if (retry) {
-            if (create)
-                rows << "Flea|market|sunday\nearly";
-            else
-                rows[0] = "Flea|market|sunday\nearly";
-        }
+        const QStringList rows = rowsAfterRetry({"John|eBay|two boards", "Shop|Paris|<null>"},
+                                                retry, create, 0, "Flea|market|sunday\nearly");
         QCOMPARE(dbColumn(db, rowsSql), rows);
         QCOMPARE(w.TAB_origins->count(), rows.size());
         // The new or edited row is current; after Cancel the list keeps its place.
