@@ -192,9 +192,8 @@ private slots:
 
 void TestCrashSafety::killedAtRandomMoments()
 {
-    const quint32 seed = seedFromEnv(4242);
     const int kills = countFromEnv(30);
-    qInfo("seed %u (TESK_SEED=%u replays this run), %d kills", seed, seed, kills);
+    const quint32 seed = announcedSeed(4242, QStringLiteral(", %1 kills").arg(kills));
     QRandomGenerator rng(seed);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TESK.db"));

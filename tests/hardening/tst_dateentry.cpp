@@ -388,8 +388,7 @@ private:
 
 void TestDateEntry::initTestCase()
 {
-    seed_ = seedFromEnv(20240611);
-    qInfo("seed %u (TESK_SEED=%u replays this run)", seed_, seed_);
+    seed_ = announcedSeed(20240611);
 }
 
 void TestDateEntry::cleanup()

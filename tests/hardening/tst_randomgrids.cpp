@@ -92,8 +92,7 @@ private:
 
 void TestRandomGrids::initTestCase()
 {
-    seed_ = seedFromEnv(777);
-    qInfo("seed %u (TESK_SEED=%u replays this run)", seed_, seed_);
+    seed_ = announcedSeed(777);
 }
 
 void TestRandomGrids::randomUse_data()

@@ -67,9 +67,8 @@ private slots:
 
 void TestRandomTree::randomUse()
 {
-    const quint32 seed = seedFromEnv(31337);
     const int steps = countFromEnv(1500);
-    qInfo("seed %u (TESK_SEED=%u replays this run), %d steps", seed, seed, steps);
+    const quint32 seed = announcedSeed(31337, QStringLiteral(", %1 steps").arg(steps));
     QRandomGenerator rng(seed);
     const auto below = [&rng](int n) { return int(rng.bounded(n)); };
     const auto chance = [&rng](int percent) { return int(rng.bounded(100)) < percent; };
