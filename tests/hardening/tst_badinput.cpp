@@ -2,6 +2,7 @@
 // entry's comment, the labels and names of the reference tables, an origin's texts) through the
 // real windows: each is stored exactly, shown back exactly when the window is opened again, and
 // the statements sent are the very ones a plain text gives (nothing is formatted into them).
+#include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/InventoryFixture.h"
@@ -10,11 +11,9 @@
 #include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
-#include "reference/MakerDlg.h"
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "reference/PcbTypeDlg.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/DropList.h"
 #include "toolkit/SqlArray.h"
@@ -210,34 +209,26 @@ Outcome saveAndReadBack(const QString& field, const QString& text)
         out.shown = displayText(g->shown(g->find(QVariant(qlonglong(1))), 0));
         out.shownInForm = out.shown;
     } else { // the grids edited in place
-        std::unique_ptr<TopWindow> w;
+        QString table = QStringLiteral("GAME");
+        QString sql = QStringLiteral("select GAME_NAME from GAME where ID = 6");
+        if (field == u"type label") {
+            table = QStringLiteral("PCB_TYPE");
+            sql = QStringLiteral("select LABEL from PCB_TYPE where ID = 4");
+        } else if (field == u"maker name") {
+            table = QStringLiteral("MAKER");
+            sql = QStringLiteral("select MAKER_NAME from MAKER where ID = 4");
+        }
+        std::unique_ptr<InPlaceGrid> w;
         SqlArray* grid = nullptr;
         QLineEdit* edit = nullptr;
-        QString sql;
         const auto open = [&] {
-            if (field == u"type label") {
-                auto* d = new PcbTypeDlg;
-                grid = d->TAB_pcbType;
-                edit = &d->labelEdit;
-                w.reset(d);
-                sql = "select LABEL from PCB_TYPE where ID = 4";
-            } else if (field == u"maker name") {
-                auto* d = new MakerDlg;
-                grid = d->TAB_maker;
-                edit = &d->nameEdit;
-                w.reset(d);
-                sql = "select MAKER_NAME from MAKER where ID = 4";
-            } else {
-                auto* d = new GameDlg;
-                grid = d->TAB_game;
-                edit = &d->nameEdit;
-                w.reset(d);
-                sql = "select GAME_NAME from GAME where ID = 6";
-            }
+            w = std::make_unique<InPlaceGrid>(table);
+            grid = w->grid;
+            edit = w->edit;
         };
         open();
         grid->startInsert();
-        if (auto* g = qobject_cast<GameDlg*>(w.get()))
+        if (auto* g = qobject_cast<GameDlg*>(w->dlg.get()))
             g->makerList.setValue(1);
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);

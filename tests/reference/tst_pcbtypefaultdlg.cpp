@@ -2,37 +2,26 @@
 // grid, each case run on both.
 
 #include "RefTestUtil.h"
-#include "reference/PcbFaultDlg.h"
-#include "reference/PcbTypeDlg.h"
 #include "support/DatabaseErrorAnswer.h"
 #include "support/DbLock.h"
+#include "support/InPlaceGrid.h"
 #include "toolkit/SqlArray.h"
 
 #include <memory>
 
 namespace {
-// One of the two windows, shown, with its grid and its table.
-struct Window {
-    std::unique_ptr<TopWindow> dlg;
-    SqlArray* grid = nullptr;
-    QLineEdit* labelEdit = nullptr;
+QString tableOf(const QString& kind)
+{
+    return kind == u"type" ? QStringLiteral("PCB_TYPE") : QStringLiteral("PCB_FAULT");
+}
+
+// One of the two windows ("type" or "fault"), shown, with its grid and its table.
+struct Window : InPlaceGrid {
+    QLineEdit* labelEdit = edit;
     QString table;
 
-    explicit Window(const QString& kind)
+    explicit Window(const QString& kind) : InPlaceGrid(tableOf(kind)), table(tableOf(kind))
     {
-        if (kind == "type") {
-            auto* d = new PcbTypeDlg;
-            grid = d->TAB_pcbType;
-            labelEdit = &d->labelEdit;
-            dlg.reset(d);
-            table = "PCB_TYPE";
-        } else {
-            auto* d = new PcbFaultDlg;
-            grid = d->TAB_pcbFault;
-            labelEdit = &d->labelEdit;
-            dlg.reset(d);
-            table = "PCB_FAULT";
-        }
         showExposed(*dlg);
     }
     QStringList labels() const

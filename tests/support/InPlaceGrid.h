@@ -1,12 +1,12 @@
 #pragma once
 // A reference window whose grid is edited in place, for the tests that drive several of them.
 
+#include "toolkit/SqlArray.h"
+#include "toolkit/TopWindow.h"
+
+#include <QLineEdit>
 #include <QString>
 #include <memory>
-
-class QLineEdit;
-class SqlArray;
-class TopWindow;
 
 // The window of the table (PCB_TYPE, PCB_FAULT, MAKER or GAME; any other name gives the fault
 // kinds' window), its grid and the grid's text editor. The window is not shown yet.
