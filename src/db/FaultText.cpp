@@ -1,11 +1,12 @@
 #include "db/FaultText.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
 // Reads an integer the way the program's integer fields do: an optional sign and the digits at
-// the start of the text; anything after them is ignored. No digits (or too large a number)
-// gives no value.
+// the start of the text; anything after them is ignored. No digits (or a number beyond the
+// 64-bit range of keys) gives no value.
 std::optional<qint64> scanInt(QStringView s)
 {
     qsizetype i = 0;
@@ -15,19 +16,19 @@ std::optional<qint64> scanInt(QStringView s)
         ++i;
     }
     const qsizetype start = i;
-    qint64 v = 0;
+    // The magnitude is gathered unsigned: -2^63 has no positive counterpart.
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 v = 0;
     while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') {
-        v = v * 10 + (s[i].unicode() - u'0');
-        if (v > 0x7FFFFFFFLL + 1)
+        const unsigned digit = s[i].unicode() - u'0';
+        if (v > (limit - digit) / 10)
             return std::nullopt;
+        v = v * 10 + digit;
         ++i;
     }
     if (i == start)
         return std::nullopt;
-    v = negative ? -v : v;
-    if (v > 0x7FFFFFFFLL)
-        return std::nullopt;
-    return v;
+    return negative ? qint64(0 - v) : qint64(v);
 }
 } // namespace
 
@@ -39,7 +40,7 @@ QString writeFaultText(const QList<FaultOption>& options)
     return text;
 }
 
-bool isFaultChecked(const QString& text, int faultId)
+bool isFaultChecked(const QString& text, qint64 faultId)
 {
     qsizetype pos = 0;
     for (;;) {

@@ -7,7 +7,7 @@
 #include <QString>
 
 struct FaultOption {
-    int id = 0;
+    qint64 id = 0; // a PCB_FAULT.ID, 64-bit like every key
     bool checked = false;
 };
 
@@ -16,4 +16,4 @@ QString writeFaultText(const QList<FaultOption>& options);
 
 // Whether the text marks the fault kind as shown: the first entry naming the ID counts; text
 // after the last ";" is not an entry.
-bool isFaultChecked(const QString& text, int faultId);
+bool isFaultChecked(const QString& text, qint64 faultId);

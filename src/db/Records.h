@@ -8,7 +8,7 @@
 #include <optional>
 
 struct S_PCB_TYPE {
-    std::optional<int> ID;
+    std::optional<RecordId> ID;
     QString LABEL;
 
     void fieldLayout(FieldOperator& op) const
@@ -20,7 +20,7 @@ struct S_PCB_TYPE {
 };
 
 struct S_PCB_STATE {
-    std::optional<int> ID;
+    std::optional<RecordId> ID;
     QString LABEL;
     std::optional<int> INK;
     std::optional<int> PAPER;
@@ -36,7 +36,7 @@ struct S_PCB_STATE {
 };
 
 struct S_PCB_FAULT {
-    std::optional<int> ID;
+    std::optional<RecordId> ID;
     QString LABEL;
 
     void fieldLayout(FieldOperator& op) const

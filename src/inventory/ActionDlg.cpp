@@ -33,28 +33,28 @@ void ActionDlg::applyKind(int kind)
     DE_Comment->setFocus();
 }
 
-ActionDlg::ActionDlg(int pcbId, int kind, int parent)
+ActionDlg::ActionDlg(RecordId pcbId, int kind, int parent)
 {
     setUp();
     applyKind(kind);
     const QDateTime now = QDateTime::currentDateTime();
     E_Time->setDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(),
                                                     now.time().second())));
-    E_PcbId->setValue(pcbId);
+    E_PcbId->setValue(qlonglong(pcbId));
     E_ActionType->setValue(kind);
     if (kind != 0)
         E_ParentId->setValue(parent);
     O_Finished->setChecked(false);
 }
 
-ActionDlg::ActionDlg(int id) : id_(id)
+ActionDlg::ActionDlg(RecordId id) : id_(id)
 {
     setUp();
     loaded_ = ctrls.load(PCB_ACTION, ID, id);
     if (!loaded_)
         return;
     const QVariant kind = E_ActionType->value();
-    applyKind(kind.isNull() || kind.toInt() != 0 ? 1 : 0);
+    applyKind(kind.isNull() || kind.toLongLong() != 0 ? 1 : 0);
 }
 
 SqlStatement ActionDlg::insertStatement() const

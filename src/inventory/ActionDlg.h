@@ -20,13 +20,13 @@ class ActionDlg : public WithActionLayout<TopWindow> {
 public:
     // A new entry of the board: kind 0 an analysis (parent 0), 1 an action under the node
     // number `parent`.
-    ActionDlg(int pcbId, int kind, int parent);
+    ActionDlg(RecordId pcbId, int kind, int parent);
     // The existing entry with this ID. When the row is not found, isLoaded() is false and the
     // window must not be run.
-    explicit ActionDlg(int id);
+    explicit ActionDlg(RecordId id);
 
     bool isLoaded() const { return loaded_; }
-    int entryId() const { return id_; }
+    RecordId entryId() const { return id_; }
 
     // The insert of a new entry and the update of the existing one, from the controls.
     SqlStatement insertStatement() const;
@@ -43,5 +43,5 @@ private:
     void setUp();
     void applyKind(int kind);
     bool loaded_ = true;
-    int id_ = 0;
+    RecordId id_ = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-QString actionTreeQuery(int pcbId)
+QString actionTreeQuery(RecordId pcbId)
 {
     return QStringLiteral("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION "
                           "where PCB_ID = %1 order by ACTION_DATE, ID")
@@ -63,7 +63,7 @@ QList<int> placeActionRows(const QList<QVariant>& parentIds)
 QList<ParentRewrite> renumberParents(const QList<ActionLink>& before,
                                      const QList<ActionLink>& after)
 {
-    QHash<qint64, int> newNumber;
+    QHash<RecordId, int> newNumber;
     for (int k = 0; k < after.size(); ++k)
         newNumber.insert(after[k].id, k + 1);
     QList<ParentRewrite> out;
@@ -80,7 +80,7 @@ QList<ParentRewrite> renumberParents(const QList<ActionLink>& before,
     return out;
 }
 
-bool readActionLinks(int pcbId, QList<ActionLink>& out, Session* session)
+bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session)
 {
     out.clear();
     Sql q(session);
@@ -91,8 +91,8 @@ bool readActionLinks(int pcbId, QList<ActionLink>& out, Session* session)
     return true;
 }
 
-bool changeActions(int pcbId, const QList<SqlStatement>& change, QString* error,
-                   qint64* insertedId, Session* session)
+bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* error,
+                   RecordId* insertedId, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     auto fail = [&](bool rollback) {

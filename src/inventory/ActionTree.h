@@ -12,13 +12,13 @@
 
 // One row of the board's tree in build order: its ID and its stored PARENT_ID.
 struct ActionLink {
-    qint64 id = 0;
+    RecordId id = 0;
     QVariant parentId;
 };
 
 // The build query of the tree: ID, PARENT_ID, COMMENTARY, FINISHED of the board's rows, in
 // node order.
-QString actionTreeQuery(int pcbId);
+QString actionTreeQuery(RecordId pcbId);
 
 // Where each row is shown, given the stored PARENT_ID of each row in build order: the position
 // of its parent row, or -1 for the root. A row is placed under the node its PARENT_ID names
@@ -31,7 +31,7 @@ QList<int> placeActionRows(const QList<QVariant>& parentIds);
 int parentNodeNumber(const QVariant& parentId, int count);
 
 struct ParentRewrite {
-    qint64 id = 0;
+    RecordId id = 0;
     int parentId = 0;
     bool operator==(const ParentRewrite& o) const { return id == o.id && parentId == o.parentId; }
 };
@@ -44,11 +44,11 @@ QList<ParentRewrite> renumberParents(const QList<ActionLink>& before,
                                      const QList<ActionLink>& after);
 
 // Reads the board's rows in build order. Returns false when the query fails.
-bool readActionLinks(int pcbId, QList<ActionLink>& out, Session* session = nullptr);
+bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session = nullptr);
 
 // Runs the statements of a change to the board's entries and the PARENT_ID rewrites it makes
 // necessary in one transaction. On failure everything is rolled back, `error` holds the
 // database's message and the result is false. `insertedId` (when given) receives the ID of the
 // last insert of the change.
-bool changeActions(int pcbId, const QList<SqlStatement>& change, QString* error = nullptr,
-                   qint64* insertedId = nullptr, Session* session = nullptr);
+bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* error = nullptr,
+                   RecordId* insertedId = nullptr, Session* session = nullptr);

@@ -29,7 +29,7 @@ int FaultBoxes::rowHeight()
     return QFontMetrics(QApplication::font()).height() + 4;
 }
 
-QCheckBox* FaultBoxes::add(int faultId, const QString& label)
+QCheckBox* FaultBoxes::add(RecordId faultId, const QString& label)
 {
     const int h = rowHeight();
     auto* b = new QCheckBox(label, content_);
@@ -45,16 +45,16 @@ QCheckBox* FaultBoxes::add(int faultId, const QString& label)
     return b;
 }
 
-QList<int> FaultBoxes::checkedIds() const
+QList<RecordId> FaultBoxes::checkedIds() const
 {
-    QList<int> out;
+    QList<RecordId> out;
     for (int i = 0; i < boxes_.size(); ++i)
         if (boxes_[i]->isChecked())
             out << ids_[i];
     return out;
 }
 
-QCheckBox* FaultBoxes::boxOf(int faultId) const
+QCheckBox* FaultBoxes::boxOf(RecordId faultId) const
 {
     const qsizetype i = ids_.indexOf(faultId);
     return i < 0 ? nullptr : boxes_.at(i);

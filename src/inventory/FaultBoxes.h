@@ -4,6 +4,8 @@
 // high. They sit in a scrolling area placed over the "Fault(s)" frame, so every box stays
 // reachable however many fault kinds there are.
 
+#include "toolkit/Session.h"
+
 #include <QList>
 #include <QScrollArea>
 
@@ -17,15 +19,15 @@ public:
     explicit FaultBoxes(QGroupBox* frame);
 
     // Adds one unticked box for the fault kind.
-    QCheckBox* add(int faultId, const QString& label);
+    QCheckBox* add(RecordId faultId, const QString& label);
 
     int count() const { return int(boxes_.size()); }
     QCheckBox* box(int i) const { return boxes_.at(i); }
-    int faultId(int i) const { return ids_.at(i); }
-    QList<int> faultIds() const { return ids_; }
+    RecordId faultId(int i) const { return ids_.at(i); }
+    QList<RecordId> faultIds() const { return ids_; }
     // The IDs of the ticked boxes, in box order.
-    QList<int> checkedIds() const;
-    QCheckBox* boxOf(int faultId) const;
+    QList<RecordId> checkedIds() const;
+    QCheckBox* boxOf(RecordId faultId) const;
 
     static int rowHeight();
 
@@ -35,5 +37,5 @@ signals:
 private:
     QWidget* content_;
     QList<QCheckBox*> boxes_;
-    QList<int> ids_;
+    QList<RecordId> ids_;
 };

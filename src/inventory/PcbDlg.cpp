@@ -118,7 +118,7 @@ bool PcbDlg::RunNew()
             Exclamation(q.errorText());
             return false;
         }
-        newId_ = int(q.lastInsertId());
+        newId_ = q.lastInsertId();
         return true;
     };
     const bool stored = run() == IDOK;
@@ -126,7 +126,7 @@ bool PcbDlg::RunNew()
     return stored;
 }
 
-bool PcbDlg::RunEdit(int pcbId)
+bool PcbDlg::RunEdit(RecordId pcbId)
 {
     editId_ = pcbId;
     setTitle(tr("Edit PCB"));
@@ -159,7 +159,7 @@ void PcbDlg::BuildFaultOptions()
     Sql q;
     q.execute(QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL"));
     while (q.fetch()) {
-        const int id = q[0].toInt();
+        const RecordId id = q[0].toLongLong();
         faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
     }
 }
@@ -173,12 +173,12 @@ void PcbDlg::StoreFaultOptions()
     ES_Faults->setText(writeFaultText(options));
 }
 
-bool PcbDlg::IsFaultChecked(int faultId) const
+bool PcbDlg::IsFaultChecked(RecordId faultId) const
 {
     return isFaultChecked(ES_Faults->text(), faultId);
 }
 
-int PcbDlg::CountEntries(int pcbId)
+int PcbDlg::CountEntries(RecordId pcbId)
 {
     Sql q;
     if (!q.execute(QStringLiteral("select count(*) from PCB_ACTION where PCB_ID =%1").arg(pcbId)) ||
@@ -205,12 +205,12 @@ void PcbDlg::hideRoot()
         root_->setHidden(true);
 }
 
-int PcbDlg::boardId() const
+RecordId PcbDlg::boardId() const
 {
-    return E_PcbId->value().toInt();
+    return E_PcbId->value().toLongLong();
 }
 
-void PcbDlg::BuildTree(int pcbId)
+void PcbDlg::BuildTree(RecordId pcbId)
 {
     TC_AnalysisAction->clear();
     nodes_.clear();
@@ -276,7 +276,7 @@ void PcbDlg::TreeMenu(QMenu* menu)
         canLink_ = canEdit_ = true;
         canRemove_ = node(n) && node(n)->childCount() == 0;
     }
-    const int board = boardId();
+    const RecordId board = boardId();
     connect(menu->addAction(tr("Add analysis")), &QAction::triggered, this,
             [this, board] { AddAnalysis(board); });
     QAction* link = menu->addAction(tr("Link an action"));
@@ -290,7 +290,7 @@ void PcbDlg::TreeMenu(QMenu* menu)
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
 }
 
-bool PcbDlg::writeTreeChange(int pcbId, const SqlStatement& change)
+bool PcbDlg::writeTreeChange(RecordId pcbId, const SqlStatement& change)
 {
     // The change and the renumbering it needs are written together; a failure is shown.
     QString error;
@@ -300,14 +300,14 @@ bool PcbDlg::writeTreeChange(int pcbId, const SqlStatement& change)
     return false;
 }
 
-void PcbDlg::applyTreeChange(int pcbId, const SqlStatement& change)
+void PcbDlg::applyTreeChange(RecordId pcbId, const SqlStatement& change)
 {
     // Success or not, the tree then shows what the table holds.
     writeTreeChange(pcbId, change);
     BuildTree(pcbId);
 }
 
-void PcbDlg::AddAnalysis(int pcbId)
+void PcbDlg::AddAnalysis(RecordId pcbId)
 {
     ActionDlg dlg(pcbId, 0, 0);
     // Written on the entry editor's OK: a failure keeps it open as typed.
@@ -317,7 +317,7 @@ void PcbDlg::AddAnalysis(int pcbId)
     BuildTree(pcbId);
 }
 
-void PcbDlg::LinkAction(int pcbId)
+void PcbDlg::LinkAction(RecordId pcbId)
 {
     const int parent = cursorNumber();
     if (parent < 1)
@@ -334,8 +334,8 @@ void PcbDlg::EditEntry()
     const int n = cursorNumber();
     if (n < 1)
         return;
-    const int key = node(n)->data(0, KeyRole).toInt();
-    const int board = boardId();
+    const RecordId key = node(n)->data(0, KeyRole).toLongLong();
+    const RecordId board = boardId();
     ActionDlg dlg(key);
     if (!dlg.isLoaded()) {
         // Gone since the tree was built: show what the table holds now.
@@ -353,8 +353,8 @@ void PcbDlg::RemoveEntry()
     const int n = cursorNumber();
     if (n < 1)
         return;
-    const int key = node(n)->data(0, KeyRole).toInt();
-    const int board = boardId();
+    const RecordId key = node(n)->data(0, KeyRole).toLongLong();
+    const RecordId board = boardId();
     if (!PromptYesNo(tr("Delete entry ?")))
         return;
     applyTreeChange(board, SqlDelete(PCB_ACTION).where(ID == key));

@@ -25,12 +25,12 @@ public:
     // Returns true when the board was stored; NewId() then gives its ID. The object stays
     // usable after its window has closed (AddAnalysis for the new board).
     bool RunNew();
-    int NewId() const { return newId_; }
+    RecordId NewId() const { return newId_; }
 
     // Edit mode: loads the board and runs the window as "Edit PCB"; OK updates the board before
     // the window closes (a failure is shown and the window stays open). Returns false when the
     // row cannot be loaded (the window is not shown) or on Cancel, true once the update is stored.
-    bool RunEdit(int pcbId);
+    bool RunEdit(RecordId pcbId);
 
     // The controls' check, then the save of the mode being run.
     bool acceptCheck() override;
@@ -39,15 +39,15 @@ public:
     void BuildFaultOptions();
     // Writes the fault text of the check boxes into ES_Faults.
     void StoreFaultOptions();
-    bool IsFaultChecked(int faultId) const;
+    bool IsFaultChecked(RecordId faultId) const;
     // Rows of PCB_ACTION of the board.
-    static int CountEntries(int pcbId);
+    static int CountEntries(RecordId pcbId);
 
     // The tree.
-    void BuildTree(int pcbId);
+    void BuildTree(RecordId pcbId);
     void TreeMenu(QMenu* menu);
-    void AddAnalysis(int pcbId);
-    void LinkAction(int pcbId);
+    void AddAnalysis(RecordId pcbId);
+    void LinkAction(RecordId pcbId);
     void EditEntry();
     void RemoveEntry();
 
@@ -60,21 +60,21 @@ public:
     Ctrls ctrls;
 
 private:
-    bool writeTreeChange(int pcbId, const SqlStatement& change);
-    void applyTreeChange(int pcbId, const SqlStatement& change);
+    bool writeTreeChange(RecordId pcbId, const SqlStatement& change);
+    void applyTreeChange(RecordId pcbId, const SqlStatement& change);
     void prepare(const QString& title);
     bool store(const SqlStatement& st);
     void hideRoot();
     void treeContextMenu(const QPoint& pos);
     int cursorNumber() const; // -1 without a cursor node
-    int boardId() const;
+    RecordId boardId() const;
 
     FaultBoxes* faultOptions_ = nullptr;
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
     std::function<bool()> save_; // while RunNew / RunEdit runs
-    int newId_ = 0;
-    int editId_ = 0;
+    RecordId newId_ = 0;
+    RecordId editId_ = 0;
     bool canLink_ = false;
     bool canEdit_ = false;
     bool canRemove_ = false;

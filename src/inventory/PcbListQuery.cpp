@@ -1,6 +1,6 @@
 #include "inventory/PcbListQuery.h"
 
-QString pcbListQuery(int stateFilter, const QList<int>& faultIds, bool ascending)
+QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool ascending)
 {
     QString sql = QStringLiteral(
         "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, PCB_STATE.PAPER, "
@@ -16,7 +16,7 @@ QString pcbListQuery(int stateFilter, const QList<int>& faultIds, bool ascending
         sql += QStringLiteral("and pcb.pcb_state_id = ") + QString::number(stateFilter);
     // A board shows a fault kind when its fault text holds the whole entry "<id>:1;", at the
     // start or right after a ";" (the ";" put in front makes both cases one pattern).
-    for (int id : faultIds)
+    for (RecordId id : faultIds)
         sql += QStringLiteral(" and ';' || pcb.pcb_fault_option like '%;") + QString::number(id) +
                QStringLiteral(":1;%'");
     sql += ascending ? QStringLiteral(" order by MAKER_NAME asc,GAME_NAME asc")

@@ -54,7 +54,7 @@ void PcbsDlg::BuildFaultFilters()
     Sql q;
     q.execute(SqlSelect({ID, LABEL}).from(PCB_FAULT).orderBy(LABEL));
     while (q.fetch()) {
-        const int id = q[0].toInt();
+        const RecordId id = q[0].toLongLong();
         faultIds << id;
         faultFilters_->add(id, q[1].toString());
     }
@@ -82,7 +82,7 @@ void PcbsDlg::LoadPcbs(bool up)
 void PcbsDlg::FilterChanged()
 {
     const QVariant key = DL_State->value();
-    stateFilter = key.isNull() ? 0 : key.toInt();
+    stateFilter = key.isNull() ? 0 : key.toLongLong();
     LoadPcbs(ascending);
 }
 
@@ -100,13 +100,13 @@ void PcbsDlg::HeaderClicked(int col)
     LoadPcbs(ascending);
 }
 
-void PcbsDlg::EditPcb(int id)
+void PcbsDlg::EditPcb(RecordId id)
 {
     if (id == 0) {
         const int row = TAB_pcbs->cursor();
         if (row < 0)
             return;
-        id = TAB_pcbs->key(row).toInt();
+        id = TAB_pcbs->key(row).toLongLong();
     }
     PcbDlg dlg;
     if (dlg.RunEdit(id))
@@ -115,7 +115,7 @@ void PcbsDlg::EditPcb(int id)
 
 void PcbsDlg::NewPcb()
 {
-    int id = 0;
+    RecordId id = 0;
     {
         PcbDlg dlg;
         if (!dlg.RunNew())
@@ -137,7 +137,7 @@ void PcbsDlg::RemovePcb()
     const int row = TAB_pcbs->cursor();
     if (row < 0)
         return;
-    const int id = TAB_pcbs->key(row).toInt();
+    const RecordId id = TAB_pcbs->key(row).toLongLong();
     if (!PromptYesNo(tr("Delete PCB ?")))
         return;
     // The board and its analyses and actions go together, or not at all.

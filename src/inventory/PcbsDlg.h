@@ -22,7 +22,7 @@ public:
     void FilterChanged();
     void HeaderClicked(int col);
     // The board with the ID, or the selected one for 0.
-    void EditPcb(int id);
+    void EditPcb(RecordId id);
     void NewPcb();
     void RemovePcb();
     void ListMenu(QMenu& menu);
@@ -32,8 +32,8 @@ public:
     // The remembered direction of the order by manufacturer and game; it always matches the
     // order shown after a reload.
     bool ascending = true;
-    int stateFilter = 0;
-    QList<int> faultIds;
+    RecordId stateFilter = 0;
+    QList<RecordId> faultIds;
 
 private:
     FaultBoxes* faultFilters_ = nullptr;

@@ -66,7 +66,7 @@ void GameDlg::AcceptGame()
         return;
     const QVariant maker = makerList.value();
     const bool taken =
-        gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toInt()), nameEdit.text());
+        gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toLongLong()), nameEdit.text());
     const bool over = acceptUnlessTaken(
         *TAB_game, taken, tr("Entry can't be added as it already exists in the database."));
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;

@@ -30,6 +30,6 @@ public:
 
 private:
     Clock clock_;
-    QHash<qint32, QString> cache_;
+    QHash<qint64, QString> cache_; // by MAKER_ID, a 64-bit key
     QDateTime lastReset_;
 };

@@ -31,7 +31,7 @@ RefUse pcbFaultUse(qint64 faultId)
     if (!q.execute(sql, {QStringLiteral("%%1%").arg(faultId)}))
         return RefUse::Unknown;
     while (q.fetch())
-        if (isFaultChecked(q[0].toString(), int(faultId)))
+        if (isFaultChecked(q[0].toString(), faultId))
             return RefUse::Used;
     // A read that broke off part way tells nothing about the rows it did not reach.
     Session* s = q.session();

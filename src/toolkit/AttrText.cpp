@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDate>
 #include <QDateTime>
+#include <limits>
 
 QColor colorFromValue(int value)
 {
@@ -46,6 +47,37 @@ bool isNumberValue(const QVariant& v)
 }
 
 namespace {
+bool isIntegerValue(const QVariant& v)
+{
+    return isNumberValue(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+// An unsigned value beyond the signed 64-bit range.
+bool isHugeUnsigned(const QVariant& v)
+{
+    return (v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::ULong) &&
+           v.toULongLong() > quint64(std::numeric_limits<qint64>::max());
+}
+
+template <class T>
+int threeWay(T x, T y)
+{
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+} // namespace
+
+int compareNumbers(const QVariant& a, const QVariant& b)
+{
+    if (isIntegerValue(a) && isIntegerValue(b)) {
+        const bool hugeA = isHugeUnsigned(a), hugeB = isHugeUnsigned(b);
+        if (hugeA || hugeB)
+            return hugeA && hugeB ? threeWay(a.toULongLong(), b.toULongLong()) : (hugeA ? 1 : -1);
+        return threeWay(a.toLongLong(), b.toLongLong());
+    }
+    return threeWay(a.toDouble(), b.toDouble());
+}
+
+namespace {
 bool isNullValue(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -74,10 +106,8 @@ int stdValueCompare(const QVariant& a, const QVariant& b)
     const bool na = isNullValue(a), nb = isNullValue(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
-    if (isNumberValue(a) && isNumberValue(b)) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
+    if (isNumberValue(a) && isNumberValue(b))
+        return compareNumbers(a, b);
     if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate) {
         const QDate x = a.toDate(), y = b.toDate();
         return x < y ? -1 : (x > y ? 1 : 0);

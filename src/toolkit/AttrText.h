@@ -39,6 +39,10 @@ QString displayText(const QVariant& v);
 // Whether the value holds a number (integer, real or boolean).
 bool isNumberValue(const QVariant& v);
 
+// Compares two numbers (-1, 0, 1). Integers compare exactly over their whole 64 bits (keys above
+// 2^53 would collapse into one another as doubles); a real on either side compares as double.
+int compareNumbers(const QVariant& a, const QVariant& b);
+
 // The toolkit's standard comparison of values: null first, then numbers by value, dates and
 // times in time order, texts (also those of AttrText) in the user's collation order.
 int stdValueCompare(const QVariant& a, const QVariant& b);

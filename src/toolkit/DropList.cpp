@@ -9,6 +9,20 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 constexpr int InkRole = Qt::UserRole + 1;
 constexpr int PaperRole = Qt::UserRole + 2;
+
+// A key as a number: numbers stay as they are, a text of digits becomes a 64-bit integer (a
+// real when it has a fraction); anything else gives an invalid QVariant.
+QVariant numberOf(const QVariant& v)
+{
+    if (isNumberValue(v))
+        return v;
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (ok)
+        return n;
+    const double d = v.toDouble(&ok);
+    return ok ? QVariant(d) : QVariant();
+}
 } // namespace
 
 DropList::DropList(QWidget* parent) : QComboBox(parent)
@@ -24,10 +38,8 @@ bool DropList::sameKey(const QVariant& a, const QVariant& b)
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
     if (isNumberValue(a) || isNumberValue(b)) {
-        bool okA = false, okB = false;
-        const double x = a.toDouble(&okA);
-        const double y = b.toDouble(&okB);
-        return okA && okB && x == y;
+        const QVariant x = numberOf(a), y = numberOf(b);
+        return x.isValid() && y.isValid() && compareNumbers(x, y) == 0;
     }
     return a.toString() == b.toString();
 }

@@ -259,7 +259,7 @@ void EditTime::focusOutEvent(QFocusEvent* e)
 EditInt::EditInt(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\s*[-+]?[0-9]{0,10}\\s*")), this));
+        QRegularExpression(QStringLiteral("\\s*[-+]?[0-9]{0,19}\\s*")), this));
 }
 
 QVariant EditInt::value() const
@@ -267,7 +267,7 @@ QVariant EditInt::value() const
     if (text() == shown_)
         return set_;
     bool ok = false;
-    const int n = text().trimmed().toInt(&ok);
+    const qlonglong n = text().trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant();
 }
 
@@ -278,8 +278,8 @@ void EditInt::setValue(const QVariant& v)
     if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
         set_ = QVariant();
         shown_.clear();
-    } else if (ok && n >= INT_MIN && n <= INT_MAX) {
-        set_ = int(n);
+    } else if (ok) {
+        set_ = n;
         shown_ = QString::number(n);
     } else {
         set_ = v;
@@ -294,6 +294,6 @@ QString EditInt::error() const
     if (t.isEmpty())
         return notNull_ ? nullNotAllowed() : QString();
     bool ok = false;
-    t.toInt(&ok);
+    t.toLongLong(&ok);
     return ok ? QString() : tr("Invalid number !");
 }

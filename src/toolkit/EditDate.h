@@ -77,8 +77,8 @@ private:
     QVariant set_;
 };
 
-// An integer field (32-bit): value() is an int, or a null QVariant for an empty text. Only an
-// optional minus sign and digits can be typed.
+// An integer field (64-bit, as keys are): value() is a qlonglong, or a null QVariant for an
+// empty text. Only an optional minus sign and digits can be typed.
 class EditInt : public QLineEdit, public ValueCtrl {
     Q_OBJECT
 public:
@@ -86,7 +86,7 @@ public:
 
     QVariant value() const override;
     void setValue(const QVariant& v) override;
-    // "Null value not allowed.", "Invalid number !" (not a 32-bit integer), or empty.
+    // "Null value not allowed.", "Invalid number !" (not a 64-bit integer), or empty.
     QString error() const override;
 
     void setNotNull(bool on = true) { notNull_ = on; }

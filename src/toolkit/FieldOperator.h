@@ -18,6 +18,11 @@ inline QVariant fieldValue(const std::optional<int>& v)
     return v ? QVariant(*v) : QVariant();
 }
 
+inline QVariant fieldValue(const std::optional<RecordId>& v)
+{
+    return v ? QVariant(qlonglong(*v)) : QVariant();
+}
+
 class InsertFieldOperator : public FieldOperator {
 public:
     void table(const SqlId& name) override { insert_.emplace(name); }

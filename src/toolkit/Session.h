@@ -18,6 +18,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// A row key (an ID or a reference to one). SQLite rowids are 64-bit, and a file written by
+// another program may hold any of them, so a key is never narrowed to an int.
+using RecordId = qint64;
+
 // A named SQL identifier (a table or column name, or an expression such as "count(*)").
 class SqlId {
 public:

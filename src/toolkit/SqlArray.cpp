@@ -37,7 +37,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
     if (na || nb)
         return na == nb;
     if (isNumeric(a) && isNumeric(b))
-        return a.toDouble() == b.toDouble();
+        return compareNumbers(a, b) == 0;
     if (a.typeId() == b.typeId())
         return a == b;
     return a.toString() == b.toString();

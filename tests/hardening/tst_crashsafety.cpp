@@ -161,10 +161,10 @@ Findings inspect(const QString& path)
         ids << q[0].toLongLong();
     for (const qint64 board : ids) {
         QList<ActionLink> links;
-        readActionLinks(int(board), links, &s);
+        readActionLinks(board, links, &s);
         QStringList comments;
         Sql c(&s);
-        c.execute(actionTreeQuery(int(board)));
+        c.execute(actionTreeQuery(board));
         while (c.fetch())
             comments << c[2].toString();
         for (int i = 0; i < links.size() && i < comments.size(); ++i) {

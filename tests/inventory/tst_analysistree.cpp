@@ -1,5 +1,6 @@
 // The analysis and action tree of the board editor and the analysis/action editor, through the
 // real windows: what the tree shows, its menu, and each change written at once.
+#include "BigKeys.h"
 #include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
@@ -40,6 +41,8 @@ private slots:
     void lockedSaveKeepsTheEditor();
     void actionEditorChecksTheDate_data();
     void actionEditorChecksTheDate();
+    void bigKeys_data();
+    void bigKeys();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -113,7 +116,7 @@ void treeMenu(PcbDlg* w, QTreeWidgetItem* item, const QString& entry,
 }
 
 // Runs the editor on board 1 with the handler inside it, then cancels the editor.
-void inEditor(int board, std::function<void(PcbDlg*)> body)
+void inEditor(qint64 board, std::function<void(PcbDlg*)> body)
 {
     PcbDlg dlg;
     whenWindow<PcbDlg>([body](PcbDlg* w) {
@@ -513,6 +516,63 @@ void TestAnalysisTree::actionEditorChecksTheDate()
     QCOMPARE(dlg.run(), int(TopWindow::IDCANCEL));
     QVERIFY(modalAnswersUsed());
     QCOMPARE(shown, message);
+}
+
+void TestAnalysisTree::bigKeys_data()
+{
+    addBigKeyRows();
+}
+
+// A board and its analysis under a big key, beside board 1's entries and an entry at the key's
+// 32-bit cut: every change through the tree is stored under the big board and touches only
+// the entry chosen.
+void TestAnalysisTree::bigKeys()
+{
+    QFETCH(qint64, key);
+    Session& s = db->session();
+    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
+                      "ORIGIN_ID) values (?, 1, 1, 1, 0, 0)",
+                      {key}));
+    QVERIFY(s.execute("insert or ignore into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, "
+                      "COMMENTARY, FINISHED, ACTION_TYPE) values "
+                      "(?1, ?1, 0, '2012-01-01 08:00:00', 'Big', '0', 0), "
+                      "(?2, 2, 0, '2012-01-01 08:00:00', 'Cut', '0', 0)",
+                      {key, cutKey(key)}));
+    const QString others = QStringLiteral("select group_concat(ID || PCB_ID || PARENT_ID || "
+                                          "COMMENTARY) from PCB_ACTION where PCB_ID <> ?");
+    const QString before = db->value(others, {key}).toString();
+    inEditor(key, [&](PcbDlg* w) {
+        QCOMPARE(shape(w), QStringList{"Big=analysis"});
+        whenWindow<ActionDlg>([](ActionDlg* a) {
+            QTest::keyClicks(a->DE_Comment, "Added");
+            QTest::mouseClick(a->ok, Qt::LeftButton);
+        });
+        treeMenu(w, nullptr, "Add analysis");
+        whenWindow<ActionDlg>([](ActionDlg* a) {
+            QTest::keyClicks(a->DE_Comment, "Linked");
+            QTest::mouseClick(a->ok, Qt::LeftButton);
+        });
+        treeMenu(w, itemNamed(w, "Big"), "Link an action");
+        whenWindow<ActionDlg>([](ActionDlg* a) {
+            QCOMPARE(a->DE_Comment->toPlainText(), QStringLiteral("Big"));
+            QTest::keyClicks(a->DE_Comment, "!"); // typed before the loaded text
+            QTest::mouseClick(a->ok, Qt::LeftButton);
+        });
+        treeMenu(w, itemNamed(w, "Big"), "Edit");
+        QCOMPARE(shape(w), (QStringList{"!Big=analysis", "!Big/Linked=action", "Added=analysis"}));
+        answerBox(QMessageBox::Yes);
+        treeMenu(w, itemNamed(w, "Linked"), "Remove");
+        answerBox(QMessageBox::Yes);
+        treeMenu(w, itemNamed(w, "!Big"), "Remove");
+        QCOMPARE(shape(w), QStringList{"Added=analysis"});
+    });
+    QCOMPARE(db->value("select group_concat(PCB_ID || PARENT_ID || COMMENTARY) from PCB_ACTION "
+                       "where PCB_ID = ?",
+                       {key})
+                 .toString(),
+             QString::number(key) + "0Added");
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where ID = ?", {key}).toInt(), 0);
+    QCOMPARE(db->value(others, {key}).toString(), before);
 }
 
 QTEST_MAIN(TestAnalysisTree)

@@ -1,6 +1,7 @@
 // The board editor through its real window: new, edit, cancel, the required lists, the fault
 // boxes and text, and failed saves.
 #include "DbLock.h"
+#include "BigKeys.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
 #include "inventory/FaultBoxes.h"
@@ -36,6 +37,8 @@ private slots:
     void failedSaveIsShown();
     void lockedSaveKeepsTheWindow_data();
     void lockedSaveKeepsTheWindow();
+    void bigKeysKeptAndStored_data();
+    void bigKeysKeptAndStored();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -419,6 +422,91 @@ void TestPcbDlg::lockedSaveKeepsTheWindow()
                        "PCB_TYPE_ID = 1 and PCB_STATE_ID = 8").toInt(), stored);
     QCOMPARE(db->value("select PCB_FAULT_OPTION from PCB").toString(),
              QStringLiteral("2:%1;5:0;3:0;4:0;1:0;6:1;").arg(edit ? 1 : 0));
+}
+
+void TestPcbDlg::bigKeysKeptAndStored_data()
+{
+    addBigKeyRows();
+}
+
+// Every list of the editor, and the fault boxes, hold a row with the big key ("Big ...") and one
+// at its 32-bit cut ("Cut ..."): a board naming the big rows shows them, keeps them through an
+// OK, and a new board picked from them stores the big keys.
+void TestPcbDlg::bigKeysKeptAndStored()
+{
+    QFETCH(qint64, key);
+    const qint64 cut = cutKey(key);
+    Session& s = db->session();
+    QVERIFY(s.execute("delete from PCB_FAULT"));
+    for (const auto& [id, name] : {std::pair{key, "Big"}, std::pair{cut, "Cut"}}) {
+        const QString n = QString::fromLatin1(name);
+        QVERIFY(s.execute("insert or ignore into GAME(ID, MAKER_ID, GAME_NAME) values (?, 1, ?)",
+                          {id, n + " game"}));
+        for (const char* table : {"PCB_TYPE", "PCB_STATE", "LOCATION", "PCB_FAULT"})
+            QVERIFY(s.execute(QStringLiteral("insert or ignore into %1(ID, LABEL) values (?, ?)")
+                                  .arg(table),
+                              {id, n + ' ' + QString::fromLatin1(table)}));
+        QVERIFY(s.execute("insert or ignore into ORIGIN(ID, NAME, ORIGIN) values (?, ?, ?)",
+                          {id, n, n + " origin"}));
+    }
+    // The big fault kind shown, the cut one not, as another program wrote it.
+    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
+                      "TAG, LOCATION_ID, ORIGIN_ID) values (?1, ?1, ?1, ?1, ?2, 'BIG', ?1, ?1)",
+                      {key, QStringLiteral("%1:1;").arg(key)}));
+    const QStringList others = rowsOtherThan("PCB", key);
+    const QString bigFault = QStringLiteral("Big PCB_FAULT");
+
+    {
+        PcbDlg dlg;
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            QCOMPARE(w->ES_Tag->text(), QStringLiteral("BIG"));
+            QCOMPARE(w->DL_Game->currentText(), QStringLiteral("Capcom - Big game"));
+            QCOMPARE(w->DL_Type->currentText(), QStringLiteral("Big PCB_TYPE"));
+            QCOMPARE(w->DL_State->currentText(), QStringLiteral("Big PCB_STATE"));
+            QCOMPARE(w->DL_Location->currentText(), QStringLiteral("Big LOCATION"));
+            QCOMPARE(w->DL_Origin->currentText(), QStringLiteral("Big origin"));
+            QVERIFY(boxLabelled(w->faultOptions(), bigFault)->isChecked());
+            if (key != cut)
+                QVERIFY(!boxLabelled(w->faultOptions(), "Cut PCB_FAULT")->isChecked());
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+        });
+        QVERIFY(dlg.RunEdit(key));
+        QVERIFY(modalAnswersUsed());
+    }
+    Sql q;
+    QVERIFY(q.execute("select ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID, "
+                      "PCB_FAULT_OPTION from PCB where TAG = 'BIG'"));
+    QVERIFY(q.fetch());
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(q[c].toLongLong(), key);
+    // The boxes in label order: "Big ..." before "Cut ...".
+    const QString written = key == cut ? QStringLiteral("%1:1;").arg(key)
+                                       : QStringLiteral("%1:1;%2:0;").arg(key).arg(cut);
+    QCOMPARE(q[6].toString(), written);
+    QVERIFY(!q.fetch());
+    QCOMPARE(rowsOtherThan("PCB", key), others);
+
+    // A new board made of the big rows.
+    PcbDlg dlg;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        QVERIFY(pickEntry(w->DL_Game, "Capcom - Big game"));
+        QVERIFY(pickEntry(w->DL_Type, "Big PCB_TYPE"));
+        QVERIFY(pickEntry(w->DL_State, "Big PCB_STATE"));
+        QVERIFY(pickEntry(w->DL_Location, "Big LOCATION"));
+        QVERIFY(pickEntry(w->DL_Origin, "Big origin"));
+        clickBox(boxLabelled(w->faultOptions(), bigFault));
+        QTest::keyClicks(w->ES_Tag, "NEW");
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    QVERIFY(dlg.RunNew());
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(q.execute("select ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID, "
+                      "PCB_FAULT_OPTION from PCB where TAG = 'NEW'"));
+    QVERIFY(q.fetch());
+    QCOMPARE(dlg.NewId(), q[0].toLongLong());
+    for (int c = 1; c < 6; ++c)
+        QCOMPARE(q[c].toLongLong(), key);
+    QCOMPARE(q[6].toString(), written);
 }
 
 QTEST_MAIN(TestPcbDlg)

@@ -1,5 +1,6 @@
 // The board list through its real window: rows, colours and order, the filters and their query,
 // the header clicks, and creating, editing and removing boards.
+#include "BigKeys.h"
 #include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
@@ -44,6 +45,12 @@ private slots:
     void removeFailingDeletesNothing();
     void nothingSelected();
     void closeButtonEndsWith999();
+    void bigKeyEditedByDoubleClick_data();
+    void bigKeyEditedByDoubleClick();
+    void bigKeyFilters_data();
+    void bigKeyFilters();
+    void analysisOfNewBoardAfterBigKey_data();
+    void analysisOfNewBoardAfterBigKey();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -138,7 +145,7 @@ void TestPcbsDlg::opening()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Pcbs list"));
     QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
-    QCOMPARE(dlg.stateFilter, 0);
+    QCOMPARE(dlg.stateFilter, RecordId(0));
 
     // The state filter: "All", then the states in the database's order and in their colours.
     QCOMPARE(dlg.DL_State->count(), 9);
@@ -152,7 +159,7 @@ void TestPcbsDlg::opening()
         QVERIFY(!dlg.faultFilters()->box(i)->isChecked());
     }
     QCOMPARE(labels, (QStringList{"Controls", "Doesn't boot", "Graphics", "Logical", "Other", "Sound"}));
-    QCOMPARE(dlg.faultIds, (QList<int>{2, 5, 3, 4, 1, 6}));
+    QCOMPARE(dlg.faultIds, (QList<RecordId>{2, 5, 3, 4, 1, 6}));
 
     ArrayCtrl* g = dlg.TAB_pcbs;
     QCOMPARE(g->columnCount(), 4);
@@ -596,6 +603,124 @@ void TestPcbsDlg::closeButtonEndsWith999()
     whenWindow<PcbsDlg>([](PcbsDlg* w) { QTest::mouseClick(w->BTN_Close, Qt::LeftButton); });
     QCOMPARE(dlg.run(), 999);
     QVERIFY(modalAnswersUsed());
+}
+
+void TestPcbsDlg::bigKeyEditedByDoubleClick_data()
+{
+    addBigKeyRows();
+}
+
+// A board stored under a big key beside one at its 32-bit cut (board 1 for 2^32+1): the double
+// click opens that board, and OK changes it and no other.
+void TestPcbsDlg::bigKeyEditedByDoubleClick()
+{
+    QFETCH(qint64, key);
+    QVERIFY(db->session().execute(
+        "insert or ignore into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
+        "ORIGIN_ID) values (?1, 4, 1, 1, 'BIG', 1, 1), (?2, 4, 1, 1, 'CUT', 1, 1)",
+        {key, cutKey(key)}));
+    const QStringList others = rowsOtherThan("PCB", key);
+    PcbsDlg dlg;
+    dlg.show();
+    const int row = dlg.TAB_pcbs->find(qlonglong(key));
+    QVERIFY(row >= 0);
+    QString tag;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        tag = w->ES_Tag->text();
+        QTest::keyClicks(w->ES_Tag, "+");
+        QVERIFY(pickEntry(w->DL_State, "Dead"));
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    selectRow(dlg.TAB_pcbs, row);
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, row));
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(tag, QStringLiteral("BIG"));
+    QCOMPARE(db->value("select TAG || PCB_STATE_ID from PCB where ID = ?", {key}).toString(),
+             QStringLiteral("BIG+6"));
+    QCOMPARE(rowsOtherThan("PCB", key), others);
+    const int after = dlg.TAB_pcbs->find(qlonglong(key));
+    QVERIFY(after >= 0);
+    QCOMPARE(dlg.TAB_pcbs->shown(after, 2).toString(), QStringLiteral("BIG+"));
+}
+
+void TestPcbsDlg::bigKeyFilters_data()
+{
+    addBigKeyRows();
+}
+
+// A state and a fault kind under a big key, and others at its cut: each filter lists the boards
+// that name the big one and no other.
+void TestPcbsDlg::bigKeyFilters()
+{
+    QFETCH(qint64, key);
+    const qint64 cut = cutKey(key);
+    Session& s = db->session();
+    QVERIFY(s.execute("insert into PCB_STATE(ID, LABEL, INK, PAPER) values (?, 'Big state', 0, 255)",
+                      {key}));
+    QVERIFY(s.execute("insert into PCB_FAULT(ID, LABEL) values (?, 'Big fault')", {key}));
+    QVERIFY(s.execute("insert or ignore into PCB_STATE(ID, LABEL) values (?, 'Cut state')", {cut}));
+    QVERIFY(s.execute("insert or ignore into PCB_FAULT(ID, LABEL) values (?, 'Cut fault')", {cut}));
+    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
+                      "TAG) values (100, 4, 1, ?1, ?2, 'B'), (101, 4, 1, ?3, ?4, 'C')",
+                      {key, QStringLiteral("%1:1;").arg(key), cut, QStringLiteral("%1:1;").arg(cut)}));
+    // Below 2^31 the cut is the key itself, and both boards name it.
+    const QList<int> listed = key == cut ? QList<int>{100, 101} : QList<int>{100};
+    const auto sortedKeys = [](PcbsDlg& d) {
+        QList<int> k = keys(d);
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    PcbsDlg dlg;
+    dlg.show();
+    QVERIFY(pickEntry(dlg.DL_State, "Big state"));
+    QCOMPARE(sortedKeys(dlg), listed);
+    QVERIFY(pickEntry(dlg.DL_State, "All"));
+    FaultBoxes* f = dlg.faultFilters();
+    for (int i = 0; i < f->count(); ++i)
+        if (f->box(i)->text() == QLatin1String("Big fault"))
+            clickBox(f->box(i));
+    QCOMPARE(sortedKeys(dlg), listed);
+}
+
+void TestPcbsDlg::analysisOfNewBoardAfterBigKey_data()
+{
+    addBigKeyRows();
+}
+
+// With a board under a big key, the next board's ID lies above it (or, after 2^63-1, wherever
+// SQLite puts it): its initial analysis is stored under that ID and shows in its tree.
+void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
+{
+    QFETCH(qint64, key);
+    QVERIFY(db->session().execute(
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values (?, 4, 1, 1, 'BIG')",
+        {key}));
+    PcbsDlg dlg;
+    dlg.show();
+    QStringList treeShown;
+    whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
+    answerBox(QMessageBox::Yes);
+    whenWindow<ActionDlg>([](ActionDlg* w) {
+        QTest::keyClicks(w->DE_Comment, "First look");
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+    });
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        QCOMPARE(w->ES_Tag->text(), QStringLiteral("NEW"));
+        for (int i = 0; i < w->rootNode()->childCount(); ++i)
+            treeShown << w->rootNode()->child(i)->text(0);
+        QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
+    listMenu(dlg, -1, "Create");
+    QVERIFY(modalAnswersUsed());
+    const qint64 id = db->value("select ID from PCB where TAG = 'NEW'").toLongLong();
+    if (key < std::numeric_limits<qint64>::max())
+        QCOMPARE(id, key + 1);
+    QCOMPARE(db->value("select group_concat(PCB_ID) from PCB_ACTION where COMMENTARY = 'First look'")
+                 .toString(),
+             QString::number(id));
+    QCOMPARE(treeShown, QStringList{"First look"});
+    QVERIFY(dlg.TAB_pcbs->cursor() >= 0);
+    QCOMPARE(dlg.TAB_pcbs->key(dlg.TAB_pcbs->cursor()).toLongLong(), id);
 }
 
 QTEST_MAIN(TestPcbsDlg)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 namespace {
 constexpr int Red = 255;
@@ -99,6 +100,8 @@ private slots:
 
     void dropListKeys();
     void dropListKeepsUnknownKey();
+    void dropListBigKeys_data();
+    void dropListBigKeys();
     void dropListNotNull();
     void dropListPickedOnlyByUser();
     void dropListColours();
@@ -208,8 +211,16 @@ void TestControls::editInt()
     QTest::keyClicks(&e, QStringLiteral("-17x"));
     QCOMPARE(e.text(), QStringLiteral("-17")); // letters cannot be typed
     QCOMPARE(e.value(), QVariant(-17));
+    // Keys are 64-bit: set or typed, a big one comes back whole.
+    e.setValue(qlonglong(4294967297LL));
+    QCOMPARE(e.text(), QStringLiteral("4294967297"));
+    QCOMPARE(e.value().toLongLong(), 4294967297LL);
     e.clear();
-    QTest::keyClicks(&e, QStringLiteral("9999999999"));
+    QTest::keyClicks(&e, QStringLiteral("9223372036854775807"));
+    QCOMPARE(e.error(), QString());
+    QCOMPARE(e.value().toLongLong(), std::numeric_limits<qlonglong>::max());
+    e.clear();
+    QTest::keyClicks(&e, QStringLiteral("99999999999999999999"));
     QCOMPARE(e.error(), QStringLiteral("Invalid number !"));
     QVERIFY(e.value().isNull());
 }
@@ -252,6 +263,35 @@ void TestControls::dropListKeepsUnknownKey()
     dl.add(77, QStringLiteral("Defender"));
     QCOMPARE(dl.currentIndex(), 2);
     QCOMPARE(dl.value(), QVariant(77));
+}
+
+void TestControls::dropListBigKeys_data()
+{
+    QTest::addColumn<qlonglong>("key");
+    // Each key has a neighbour one below it in the list: the two must never be taken for each
+    // other (as doubles, keys above 2^53 would be).
+    QTest::newRow("2^31-1") << qlonglong(2147483647LL);
+    QTest::newRow("2^31") << qlonglong(2147483648LL);
+    QTest::newRow("2^32+1") << qlonglong(4294967297LL);
+    QTest::newRow("2^53+1") << qlonglong(9007199254740993LL);
+    QTest::newRow("2^63-1") << std::numeric_limits<qlonglong>::max();
+}
+
+void TestControls::dropListBigKeys()
+{
+    QFETCH(qlonglong, key);
+    DropList dl;
+    dl.add(key - 1, QStringLiteral("Below")).add(key, QStringLiteral("Key"));
+    dl.add(qlonglong(qint32(key)), QStringLiteral("Cut to 32 bits"));
+    dl.setValue(key); // as read from the database
+    QCOMPARE(dl.currentText(), QStringLiteral("Key"));
+    QCOMPARE(dl.value().toLongLong(), key);
+    dl.setValue(key - 1);
+    QCOMPARE(dl.currentText(), QStringLiteral("Below"));
+    // A key given as text (a column holding the digits) finds its entry too.
+    dl.setValue(QString::number(key));
+    QCOMPARE(dl.currentText(), QStringLiteral("Key"));
+    QCOMPARE(dl.value().toLongLong(), key);
 }
 
 void TestControls::dropListNotNull()
