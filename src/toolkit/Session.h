@@ -14,9 +14,15 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <mutex>
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// Held while a statement of any session steps. Work on a database file from another thread of
+// this process (the background file check's copy steps) holds it too, so that the program's own
+// writes wait for that work for a moment instead of failing with "database is locked".
+std::mutex& sessionGate();
 
 // A named SQL identifier (a table or column name, or an expression such as "count(*)").
 class SqlId {
@@ -120,6 +126,7 @@ public:
 
 private:
     void finish();
+    int step();
     Session* session_;
     sqlite3_stmt* stmt_ = nullptr;
     QStringList declTypes_;
