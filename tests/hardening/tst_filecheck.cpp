@@ -1,6 +1,8 @@
 // The background check of the database file: damage is found and told once, a sound file gives
 // no word, the file is never written by the check, saves made while it copies the file succeed,
-// and the check ends promptly with its window, leaving no copy behind.
+// another program's lock is waited out, and the check ends promptly with its window, leaving no
+// copy behind.
+#include "DbLock.h"
 #include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "app/Startup.h"
@@ -156,6 +158,7 @@ private slots:
     void programSaysSoOnce_data();
     void programSaysSoOnce();
     void savesDuringTheCopySucceed();
+    void waitsOutAnotherProgramsLock();
     void endsPromptlyWithItsWindow();
 };
 
@@ -283,6 +286,26 @@ void TestFileCheck::savesDuringTheCopySucceed()
         QCOMPARE(q[0].toInt(), saves);
     }
     // The saves changed the file under the copy, which started over and still ended sound.
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(check.outcome(), FileCheck::Sound);
+    QCOMPARE(QDir(copies.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestFileCheck::waitsOutAnotherProgramsLock()
+{
+    QTemporaryDir dir, copies;
+    const QString path = makeFile(dir, QStringLiteral("sound"));
+    QVERIFY(!path.isEmpty());
+    DbLock lock(path, DbLock::Exclusive);
+    QVERIFY(lock.isHeld());
+    FileCheck check(path, slowOptions(copies.path(), 0));
+    QSignalSpy ended(&check, &FileCheck::finished);
+    check.start();
+    // A locked file is neither damaged nor given up on: the check tries again.
+    QVERIFY(QTest::qWaitFor([&] { return check.steps() >= 3; }, 10000));
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(check.isRunning());
+    lock.release();
     QVERIFY(ended.wait(30000));
     QCOMPARE(check.outcome(), FileCheck::Sound);
     QCOMPARE(QDir(copies.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
