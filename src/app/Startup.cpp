@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "layouts/MyImages.h"
 #include "toolkit/AppStyle.h"
+#include "toolkit/FileCheck.h"
 #include "toolkit/Session.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
         TESK tesk;
         if (beforeRun)
             beforeRun(tesk);
+
+        checkFileWhenShown(&tesk, databasePath); // in the background, once the window is shown
+
         tesk.run();
     }
     return true; // the session closes and uninstalls itself here

@@ -50,6 +50,12 @@ QString dateTimeText(const QDateTime& dt)
 }
 } // namespace
 
+std::mutex& sessionGate()
+{
+    static std::mutex gate;
+    return gate;
+}
+
 Session::Session() = default;
 
 Session::~Session()
@@ -236,6 +242,12 @@ Sql::~Sql()
     finish();
 }
 
+int Sql::step()
+{
+    std::lock_guard<std::mutex> gate(sessionGate());
+    return sqlite3_step(stmt_);
+}
+
 void Sql::finish()
 {
     if (stmt_) {
@@ -259,7 +271,7 @@ bool Sql::execute(const QString& sql, const QVariantList& params)
     const int n = sqlite3_bind_parameter_count(stmt_);
     for (int i = 0; i < n && i < params.size(); ++i)
         bindValue(stmt_, i + 1, params.at(i));
-    const int rc = sqlite3_step(stmt_);
+    const int rc = step();
     if (rc == SQLITE_ROW) {
         pending_ = true;
         const int cols = sqlite3_column_count(stmt_);
@@ -291,7 +303,7 @@ bool Sql::fetch()
         finish();
         return false;
     }
-    const int rc = sqlite3_step(stmt_);
+    const int rc = step();
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)

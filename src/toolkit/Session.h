@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <mutex>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,6 +22,11 @@ struct sqlite3_stmt;
 // A row key (an ID or a reference to one). SQLite rowids are 64-bit, and a file written by
 // another program may hold any of them, so a key is never narrowed to an int.
 using RecordId = qint64;
+
+// Held while a statement of any session steps. Work on a database file from another thread of
+// this process (the background file check's copy steps) holds it too, so that the program's own
+// writes wait for that work for a moment instead of failing with "database is locked".
+std::mutex& sessionGate();
 
 // A named SQL identifier (a table or column name, or an expression such as "count(*)").
 class SqlId {
@@ -124,6 +130,7 @@ public:
 
 private:
     void finish();
+    int step();
     Session* session_;
     sqlite3_stmt* stmt_ = nullptr;
     QStringList declTypes_;
