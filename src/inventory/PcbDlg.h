@@ -6,11 +6,14 @@
 // board's PCB_ACTION rows under the root "Analysis & Actions"; every change made through its
 // menu is written at once, whatever becomes of the editor's OK or Cancel.
 
+#include "db/Rechecks.h"
+#include "inventory/ActionTree.h"
 #include "layouts/PcbLayout.h"
 #include "toolkit/Ctrls.h"
 
 #include <functional>
 
+class ActionDlg;
 class FaultBoxes;
 class QMenu;
 class QTreeWidgetItem;
@@ -25,7 +28,7 @@ public:
     // Returns true when the board was stored; NewId() then gives its ID. The object stays
     // usable after its window has closed (AddAnalysis for the new board).
     bool RunNew();
-    int NewId() const { return newId_; }
+    int NewId() const { return int(newId_); }
 
     // Edit mode: loads the board and runs the window as "Edit PCB"; OK updates the board before
     // the window closes (a failure is shown and the window stays open). Returns false when the
@@ -60,10 +63,15 @@ public:
     Ctrls ctrls;
 
 private:
-    bool writeTreeChange(int pcbId, const SqlStatement& change);
-    void applyTreeChange(int pcbId, const SqlStatement& change);
+    bool writeTreeChange(int pcbId, const ActionChange& change);
+    void runEntryEditor(ActionDlg& dlg, int pcbId);
     void prepare(const QString& title);
-    bool store(const SqlStatement& st);
+    // The saves re-check, in their transaction, what the window read (see Rechecks.h).
+    bool saveNew();
+    bool saveEdit(qint64 pcbId);
+    bool loadBoard(qint64 pcbId, ReadFailure* failure);
+    void offerReload(qint64 pcbId, const QString& text);
+    QList<Reference> references() const;
     void hideRoot();
     void treeContextMenu(const QPoint& pos);
     int cursorNumber() const; // -1 without a cursor node
@@ -73,8 +81,11 @@ private:
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
     std::function<bool()> save_; // while RunNew / RunEdit runs
-    int newId_ = 0;
+    ReadFailure readFailure_; // the first of the window's reads that failed
+    QVariantList loadedRow_;  // the board's columns as read, in binding order (edit mode)
+    qint64 newId_ = 0;
     int editId_ = 0;
+    bool treeStale_ = false; // a tree change was refused or failed while an entry editor ran
     bool canLink_ = false;
     bool canEdit_ = false;
     bool canRemove_ = false;
