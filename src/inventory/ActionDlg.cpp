@@ -50,7 +50,9 @@ ActionDlg::ActionDlg(RecordId pcbId, int kind, int parent)
 ActionDlg::ActionDlg(RecordId id) : id_(id)
 {
     setUp();
-    loaded_ = ctrls.load(PCB_ACTION, ID, id);
+    // The row as read is kept: the save checks that it is still stored so (see Rechecks.h).
+    loaded_ = loadKept(ctrls, loadStatement(), tr("Can't read the entry."), &readFailure_,
+                       &loadedRow_);
     if (!loaded_)
         return;
     const QVariant kind = E_ActionType->value();
@@ -60,6 +62,11 @@ ActionDlg::ActionDlg(RecordId id) : id_(id)
 SqlStatement ActionDlg::insertStatement() const
 {
     return ctrls.insert(PCB_ACTION);
+}
+
+SqlStatement ActionDlg::loadStatement() const
+{
+    return ctrls.select(PCB_ACTION, ID == id_);
 }
 
 SqlStatement ActionDlg::updateStatement() const

@@ -10,6 +10,7 @@
 // insertStatement() or updateStatement() and hands it over with setSave(), so it runs on OK
 // before the window closes (a failed save keeps the window open as typed).
 
+#include "db/Rechecks.h"
 #include "layouts/ActionLayout.h"
 #include "toolkit/Ctrls.h"
 
@@ -21,11 +22,15 @@ public:
     // A new entry of the board: kind 0 an analysis (parent 0), 1 an action under the node
     // number `parent`.
     ActionDlg(RecordId pcbId, int kind, int parent);
-    // The existing entry with this ID. When the row is not found, isLoaded() is false and the
-    // window must not be run.
+    // The existing entry with this ID. When the row is not found, or cannot be read
+    // (readFailure()), isLoaded() is false and the window must not be run.
     explicit ActionDlg(RecordId id);
 
     bool isLoaded() const { return loaded_; }
+    const ReadFailure& readFailure() const { return readFailure_; }
+    // The select of the existing entry, and its columns as it read them (binding order).
+    SqlStatement loadStatement() const;
+    const QVariantList& loadedRow() const { return loadedRow_; }
     RecordId entryId() const { return id_; }
 
     // The insert of a new entry and the update of the existing one, from the controls.
@@ -43,5 +48,7 @@ private:
     void setUp();
     void applyKind(int kind);
     bool loaded_ = true;
+    ReadFailure readFailure_;
+    QVariantList loadedRow_;
     RecordId id_ = 0;
 };

@@ -91,10 +91,11 @@ bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session)
     return true;
 }
 
-bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* error,
-                   RecordId* insertedId, Session* session)
+bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal, QString* error,
+                          RecordId* insertedId, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
+    refusal->clear();
     auto fail = [&](bool rollback) {
         if (error)
             *error = s ? s->errorText() : QString();
@@ -102,10 +103,15 @@ bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* e
             s->rollback();
         return false;
     };
+    if (s)
+        s->clearError();
     if (!s || !s->begin())
         return s ? fail(false) : false;
     QList<ActionLink> before, after;
     if (!readActionLinks(pcbId, before, s))
+        return fail(true);
+    QList<SqlStatement> change;
+    if (!build(s, before, &change, refusal) || !refusal->isEmpty())
         return fail(true);
     for (const SqlStatement& st : change) {
         Sql q(s);
@@ -124,4 +130,17 @@ bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* e
     if (!s->commit())
         return fail(true);
     return true;
+}
+
+bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* error,
+                   RecordId* insertedId, Session* session)
+{
+    QString refusal;
+    return changeActionsChecked(
+        pcbId,
+        [&change](Session*, const QList<ActionLink>&, QList<SqlStatement>* out, QString*) {
+            *out = change;
+            return true;
+        },
+        &refusal, error, insertedId, session);
 }

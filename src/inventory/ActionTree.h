@@ -10,6 +10,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 // One row of the board's tree in build order: its ID and its stored PARENT_ID.
 struct ActionLink {
     RecordId id = 0;
@@ -52,3 +54,15 @@ bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session = 
 // last insert of the change.
 bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* error = nullptr,
                    RecordId* insertedId = nullptr, Session* session = nullptr);
+
+// A change whose statements depend on the board's rows as stored at the moment it is written:
+// `build` runs inside the transaction, after the rows were read (`before`, build order), and
+// gives the statements; it returns false when a select of its own failed, or sets *refusal when
+// the change must not be made (then nothing is written).
+using ActionChange = std::function<bool(Session* s, const QList<ActionLink>& before,
+                                        QList<SqlStatement>* change, QString* refusal)>;
+
+// As changeActions, with the statements built by `build`. Returns true once committed; otherwise
+// *refusal holds the refusal, or *error the database's message.
+bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal, QString* error,
+                          RecordId* insertedId = nullptr, Session* session = nullptr);

@@ -5,10 +5,14 @@
 #include "inventory/ActionTree.h"
 #include "inventory/FaultBoxes.h"
 #include "db/FaultText.h"
+#include "db/Rechecks.h"
 #include "layouts/MyImages.h"
 #include "toolkit/Prompts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -33,34 +37,32 @@ PcbDlg::PcbDlg()
     E_PcbId->hide();
     ES_Faults->hide();
 
-    Sql q;
-    q.execute(QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where "
-                             "GAME.MAKER_ID = MAKER.ID order by MAKER_NAME,GAME_NAME"));
-    while (q.fetch())
-        DL_Game->add(q[0], q[1].toString() + QStringLiteral(" - ") + q[2].toString());
-
-    q.execute(QStringLiteral("select ID,LABEL from PCB_TYPE"));
-    while (q.fetch())
-        DL_Type->add(q[0], q[1].toString());
-
-    q.execute(QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE"));
-    while (q.fetch()) {
-        const QVariant ink = q[3], paper = q[2];
-        DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
-                                     paper.isNull() ? NoColor : paper.toInt()));
-    }
+    // A list that cannot be read would leave the board's value unshown, and OK would then write
+    // over it: the failure is kept, and the editor does not open (RunNew, RunEdit).
+    readRows({QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where "
+                             "GAME.MAKER_ID = MAKER.ID order by MAKER_NAME,GAME_NAME"),
+              {}},
+             tr("Can't read the games."), &readFailure_, [this](const Sql& q) {
+                 DL_Game->add(q[0], q[1].toString() + QStringLiteral(" - ") + q[2].toString());
+             });
+    readRows({QStringLiteral("select ID,LABEL from PCB_TYPE"), {}}, tr("Can't read the types."),
+             &readFailure_, [this](const Sql& q) { DL_Type->add(q[0], q[1].toString()); });
+    readRows({QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE"), {}},
+             tr("Can't read the states."), &readFailure_, [this](const Sql& q) {
+                 const QVariant ink = q[3], paper = q[2];
+                 DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
+                                              paper.isNull() ? NoColor : paper.toInt()));
+             });
 
     DL_Location->add(0, tr("Not selected"));
-    q.execute(QStringLiteral("select ID,LABEL from LOCATION"));
-    while (q.fetch())
-        DL_Location->add(q[0], q[1].toString());
+    readRows({QStringLiteral("select ID,LABEL from LOCATION"), {}}, tr("Can't read the locations."),
+             &readFailure_, [this](const Sql& q) { DL_Location->add(q[0], q[1].toString()); });
     DL_Location->setValue(0);
     DL_Location->setNotNull(true);
 
     DL_Origin->add(0, tr("Not selected"));
-    q.execute(QStringLiteral("select ID,ORIGIN from ORIGIN"));
-    while (q.fetch())
-        DL_Origin->add(q[0], q[1].toString());
+    readRows({QStringLiteral("select ID,ORIGIN from ORIGIN"), {}}, tr("Can't read the origins."),
+             &readFailure_, [this](const Sql& q) { DL_Origin->add(q[0], q[1].toString()); });
     DL_Origin->setValue(0);
     DL_Origin->setNotNull(true);
 
@@ -94,33 +96,115 @@ void PcbDlg::prepare(const QString& title)
     DL_Game->setFocus();
 }
 
-bool PcbDlg::store(const SqlStatement& st)
+QList<Reference> PcbDlg::references() const
 {
-    Sql q;
-    if (q.execute(st))
+    const QVariantList values = ctrls.values();
+    // Positions of the binding: 1 state, 2 origin, 3 location, 4 type, 5 game.
+    const QList<Reference> all{
+        {values.value(5), GAME, tr("This game no longer exists.")},
+        {values.value(4), PCB_TYPE, tr("This type no longer exists.")},
+        {values.value(1), PCB_STATE, tr("This state no longer exists.")},
+        {values.value(3), LOCATION, tr("This location no longer exists.")},
+        {values.value(2), ORIGIN, tr("This origin no longer exists.")},
+    };
+    // An edited board keeps a reference to a row deleted meanwhile unless the user picks another:
+    // only the values chosen in this window are checked.
+    QList<Reference> out;
+    const int at[] = {5, 4, 1, 3, 2};
+    for (int i = 0; i < all.size(); ++i)
+        if (loadedRow_.isEmpty() || !sameStored(loadedRow_.value(at[i]), values.value(at[i])))
+            out << all[i];
+    return out;
+}
+
+bool PcbDlg::saveNew()
+{
+    StoreFaultOptions();
+    QString refusal, error;
+    qint64 id = 0;
+    const QList<Reference> refs = references();
+    if (writeChecked([&refs](Session* s, QString* gone) { return referencesExist(refs, gone, s); },
+                     {ctrls.insert(PCB)}, &refusal, &error, &id)) {
+        newId_ = id;
         return true;
-    Exclamation(q.errorText());
+    }
+    Exclamation(refusal.isEmpty() ? error : refusal);
     return false;
+}
+
+bool PcbDlg::loadBoard(qint64 pcbId, ReadFailure* failure)
+{
+    return loadKept(ctrls, ctrls.select(PCB, ID == pcbId), tr("Can't read the board."), failure,
+                    &loadedRow_);
+}
+
+bool PcbDlg::saveEdit(qint64 pcbId)
+{
+    StoreFaultOptions();
+    const SqlStatement select = ctrls.select(PCB, ID == pcbId);
+    const QList<Reference> refs = references();
+    Stored stored = Stored::Same;
+    QString refusal, error;
+    const bool written = writeChecked(
+        [&](Session* s, QString* refused) {
+            stored = storedRow(select, loadedRow_, s);
+            if (stored == Stored::Failed)
+                return false;
+            if (stored == Stored::Gone)
+                *refused = tr("This board no longer exists.");
+            else if (stored == Stored::Changed)
+                *refused = tr("This board was changed by another program since you opened it.");
+            else
+                return referencesExist(refs, refused, s);
+            return true;
+        },
+        {ctrls.update(PCB, ID, pcbId)}, &refusal, &error);
+    if (written)
+        return true;
+    if (stored == Stored::Changed && !refusal.isEmpty()) {
+        offerReload(pcbId, refusal);
+        return false;
+    }
+    Exclamation(refusal.isEmpty() ? error : refusal);
+    return false;
+}
+
+void PcbDlg::offerReload(qint64 pcbId, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                    QMessageBox::NoButton, this);
+    QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(reload);
+    box.exec();
+    if (box.clickedButton() != reload)
+        return; // the window stays as typed
+    ReadFailure failure;
+    if (!loadBoard(pcbId, &failure)) {
+        if (failure.failed())
+            showReadFailure(failure);
+        else
+            Exclamation(tr("This board no longer exists."));
+        return;
+    }
+    for (int i = 0; i < faultOptions_->count(); ++i)
+        faultOptions_->box(i)->setChecked(IsFaultChecked(faultOptions_->faultId(i)));
 }
 
 bool PcbDlg::RunNew()
 {
     newId_ = 0;
+    loadedRow_.clear();
     hideRoot();
     TC_AnalysisAction->setEnabled(false);
     prepare(tr("New PCB"));
+    if (readFailure_.failed()) {
+        showReadFailure(readFailure_);
+        return false;
+    }
     // The insert runs on OK, before the window closes: when it fails the window stays open with
     // everything as typed, for another OK or a Cancel.
-    save_ = [this] {
-        StoreFaultOptions();
-        Sql q;
-        if (!q.execute(ctrls.insert(PCB))) {
-            Exclamation(q.errorText());
-            return false;
-        }
-        newId_ = q.lastInsertId();
-        return true;
-    };
+    save_ = [this] { return saveNew(); };
     const bool stored = run() == IDOK;
     save_ = nullptr;
     return stored;
@@ -130,16 +214,25 @@ bool PcbDlg::RunEdit(RecordId pcbId)
 {
     editId_ = pcbId;
     setTitle(tr("Edit PCB"));
-    if (!ctrls.load(PCB, ID, pcbId))
+    if (readFailure_.failed()) {
+        showReadFailure(readFailure_);
         return false;
+    }
+    ReadFailure failure;
+    if (!loadBoard(pcbId, &failure)) {
+        if (failure.failed())
+            showReadFailure(failure);
+        return false;
+    }
     prepare(tr("Edit PCB"));
+    if (readFailure_.failed()) {
+        showReadFailure(readFailure_);
+        return false;
+    }
     BuildTree(pcbId);
     if (CountEntries(pcbId) == 0)
         hideRoot();
-    save_ = [this, pcbId] {
-        StoreFaultOptions();
-        return store(ctrls.update(PCB, ID, pcbId));
-    };
+    save_ = [this, pcbId] { return saveEdit(pcbId); };
     const bool stored = run() == IDOK;
     save_ = nullptr;
     return stored;
@@ -156,12 +249,12 @@ void PcbDlg::BuildFaultOptions()
 {
     if (!faultOptions_)
         faultOptions_ = new FaultBoxes(L_Faults);
-    Sql q;
-    q.execute(QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL"));
-    while (q.fetch()) {
-        const RecordId id = q[0].toLongLong();
-        faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
-    }
+    // Without the fault kinds the stored fault text cannot be shown, nor written whole.
+    readRows({QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL"), {}},
+             tr("Can't read the fault kinds."), &readFailure_, [this](const Sql& q) {
+                 const RecordId id = q[0].toLongLong();
+                 faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
+             });
 }
 
 void PcbDlg::StoreFaultOptions()
@@ -290,31 +383,66 @@ void PcbDlg::TreeMenu(QMenu* menu)
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
 }
 
-bool PcbDlg::writeTreeChange(RecordId pcbId, const SqlStatement& change)
+bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
 {
-    // The change and the renumbering it needs are written together; a failure is shown.
-    QString error;
-    if (changeActions(pcbId, {change}, &error))
+    // The change and the renumbering it needs are written together; a refusal or a failure is
+    // shown, and the tree is then read again whatever the entry editor does.
+    QString refusal, error;
+    if (changeActionsChecked(pcbId, change, &refusal, &error))
         return true;
-    Exclamation(error);
+    treeStale_ = true;
+    Exclamation(refusal.isEmpty() ? error : refusal);
     return false;
 }
 
-void PcbDlg::applyTreeChange(RecordId pcbId, const SqlStatement& change)
+namespace {
+// The board must still be there: an entry under a deleted board would be an orphan.
+bool boardStillStored(Session* s, RecordId pcbId, QString* refusal)
 {
-    // Success or not, the tree then shows what the table holds.
-    writeTreeChange(pcbId, change);
-    BuildTree(pcbId);
+    bool exists = false;
+    if (!rowExists(PCB, pcbId, &exists, s))
+        return false;
+    if (!exists)
+        *refusal = QCoreApplication::translate("PcbDlg", "This board no longer exists.");
+    return true;
+}
+
+int positionOf(const QList<ActionLink>& rows, qint64 id)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].id == id)
+            return i;
+    return -1;
+}
+
+QString entryGone()
+{
+    return QCoreApplication::translate("PcbDlg", "This entry no longer exists.");
+}
+} // namespace
+
+void PcbDlg::runEntryEditor(ActionDlg& dlg, RecordId pcbId)
+{
+    treeStale_ = false;
+    const bool ok = dlg.run() == IDOK;
+    if (ok || treeStale_)
+        BuildTree(pcbId);
 }
 
 void PcbDlg::AddAnalysis(RecordId pcbId)
 {
     ActionDlg dlg(pcbId, 0, 0);
     // Written on the entry editor's OK: a failure keeps it open as typed.
-    dlg.setSave([this, pcbId, &dlg] { return writeTreeChange(pcbId, dlg.insertStatement()); });
-    if (dlg.run() != IDOK)
-        return;
-    BuildTree(pcbId);
+    dlg.setSave([this, pcbId, &dlg] {
+        return writeTreeChange(pcbId, [pcbId, &dlg](Session* s, const QList<ActionLink>&,
+                                                    QList<SqlStatement>* out, QString* refusal) {
+            if (!boardStillStored(s, pcbId, refusal))
+                return false;
+            *out = {dlg.insertStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, pcbId);
 }
 
 void PcbDlg::LinkAction(RecordId pcbId)
@@ -322,11 +450,30 @@ void PcbDlg::LinkAction(RecordId pcbId)
     const int parent = cursorNumber();
     if (parent < 1)
         return;
+    // The parent is the row the user chose; its node number is taken from the rows as stored
+    // when the action is written, since another program may have added or removed rows before it.
+    const qint64 parentKey = node(parent)->data(0, KeyRole).toLongLong();
     ActionDlg dlg(pcbId, 1, parent);
-    dlg.setSave([this, pcbId, &dlg] { return writeTreeChange(pcbId, dlg.insertStatement()); });
-    if (dlg.run() != IDOK)
-        return;
-    BuildTree(pcbId);
+    dlg.setSave([this, pcbId, parentKey, &dlg] {
+        return writeTreeChange(pcbId, [pcbId, parentKey, &dlg](Session* s,
+                                                              const QList<ActionLink>& before,
+                                                              QList<SqlStatement>* out,
+                                                              QString* refusal) {
+            if (!boardStillStored(s, pcbId, refusal))
+                return false;
+            if (!refusal->isEmpty())
+                return true;
+            const int at = positionOf(before, parentKey);
+            if (at < 0) {
+                *refusal = entryGone();
+                return true;
+            }
+            dlg.E_ParentId->setValue(at + 1);
+            *out = {dlg.insertStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, pcbId);
 }
 
 void PcbDlg::EditEntry()
@@ -338,14 +485,32 @@ void PcbDlg::EditEntry()
     const RecordId board = boardId();
     ActionDlg dlg(key);
     if (!dlg.isLoaded()) {
+        if (dlg.readFailure().failed())
+            showReadFailure(dlg.readFailure());
         // Gone since the tree was built: show what the table holds now.
         BuildTree(board);
         return;
     }
-    dlg.setSave([this, board, &dlg] { return writeTreeChange(board, dlg.updateStatement()); });
-    if (dlg.run() != IDOK)
-        return;
-    BuildTree(board);
+    dlg.setSave([this, board, &dlg] {
+        return writeTreeChange(board, [&dlg](Session* s, const QList<ActionLink>&,
+                                             QList<SqlStatement>* out, QString* refusal) {
+            switch (storedRow(dlg.loadStatement(), dlg.loadedRow(), s)) {
+            case Stored::Failed:
+                return false;
+            case Stored::Gone:
+                *refusal = entryGone();
+                return true;
+            case Stored::Changed:
+                *refusal = tr("This entry was changed by another program since you opened it.");
+                return true;
+            case Stored::Same:
+                break;
+            }
+            *out = {dlg.updateStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, board);
 }
 
 void PcbDlg::RemoveEntry()
@@ -357,5 +522,24 @@ void PcbDlg::RemoveEntry()
     const RecordId board = boardId();
     if (!PromptYesNo(tr("Delete entry ?")))
         return;
-    applyTreeChange(board, SqlDelete(PCB_ACTION).where(ID == key));
+    // Removed only while it is stored and nothing is linked under it, as the rows stand now: an
+    // action linked meanwhile by another program would be left without its parent.
+    writeTreeChange(board, [key](Session*, const QList<ActionLink>& before,
+                                 QList<SqlStatement>* out, QString* refusal) {
+        const int at = positionOf(before, key);
+        if (at < 0) {
+            *refusal = entryGone();
+            return true;
+        }
+        QVariantList parents;
+        for (const ActionLink& r : before)
+            parents << r.parentId;
+        if (placeActionRows(parents).contains(at)) {
+            *refusal = tr("This entry can't be removed: an action is now linked under it.");
+            return true;
+        }
+        *out = {SqlDelete(PCB_ACTION).where(ID == key)};
+        return true;
+    });
+    BuildTree(board);
 }

@@ -6,11 +6,14 @@
 // board's PCB_ACTION rows under the root "Analysis & Actions"; every change made through its
 // menu is written at once, whatever becomes of the editor's OK or Cancel.
 
+#include "db/Rechecks.h"
+#include "inventory/ActionTree.h"
 #include "layouts/PcbLayout.h"
 #include "toolkit/Ctrls.h"
 
 #include <functional>
 
+class ActionDlg;
 class FaultBoxes;
 class QMenu;
 class QTreeWidgetItem;
@@ -60,10 +63,15 @@ public:
     Ctrls ctrls;
 
 private:
-    bool writeTreeChange(RecordId pcbId, const SqlStatement& change);
-    void applyTreeChange(RecordId pcbId, const SqlStatement& change);
+    bool writeTreeChange(RecordId pcbId, const ActionChange& change);
+    void runEntryEditor(ActionDlg& dlg, RecordId pcbId);
     void prepare(const QString& title);
-    bool store(const SqlStatement& st);
+    // The saves re-check, in their transaction, what the window read (see Rechecks.h).
+    bool saveNew();
+    bool saveEdit(RecordId pcbId);
+    bool loadBoard(RecordId pcbId, ReadFailure* failure);
+    void offerReload(RecordId pcbId, const QString& text);
+    QList<Reference> references() const;
     void hideRoot();
     void treeContextMenu(const QPoint& pos);
     int cursorNumber() const; // -1 without a cursor node
@@ -73,8 +81,11 @@ private:
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
     std::function<bool()> save_; // while RunNew / RunEdit runs
+    ReadFailure readFailure_; // the first of the window's reads that failed
+    QVariantList loadedRow_;  // the board's columns as read, in binding order (edit mode)
     RecordId newId_ = 0;
     RecordId editId_ = 0;
+    bool treeStale_ = false; // a tree change was refused or failed while an entry editor ran
     bool canLink_ = false;
     bool canEdit_ = false;
     bool canRemove_ = false;

@@ -4,6 +4,7 @@
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
+#include "toolkit/SqlArray.h"
 
 #include <QMenu>
 
@@ -14,10 +15,9 @@ GameDlg::GameDlg()
     closeButton(BTN_Close);
     TAB_game->setMenu([this](QMenu& m) { GameMenu(m); });
 
-    Sql q;
-    if (q.execute(SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME)))
-        while (q.fetch())
-            makerList.add(q[0], q[1].toString());
+    readRows(SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME),
+             tr("Can't read the manufacturers."), &readFailure_,
+             [this](const Sql& q) { makerList.add(q[0], q[1].toString()); });
 
     TAB_game->setTable(GAME, ID);
     TAB_game->addColumn(MAKER_ID, tr("Manufacturer"))
@@ -27,13 +27,26 @@ GameDlg::GameDlg()
     TAB_game->setWhenHeaderClick([this](int col) { SortGames(col); });
     TAB_game->setOrderBy(GAME_NAME);
     TAB_game->setRowName(tr("record"));
+    TAB_game->addReference(MAKER_ID, MAKER, tr("This manufacturer no longer exists."));
+    TAB_game->setRemoveCheck(inUseRecheck(*TAB_game, gameUse));
     makerList.hide();
     nameEdit.hide();
     whenEnter(&nameEdit, [this] { AcceptGame(); });
 
+    if (readFailure_.failed())
+        return; // nothing else is read: the window does not open
     TAB_game->query();
     TAB_game->doColumnSort(1);
     noCurrentRow();
+}
+
+int GameDlg::exec()
+{
+    if (readFailure_.failed()) {
+        showReadFailure(readFailure_);
+        return IDCANCEL;
+    }
+    return TopWindow::exec();
 }
 
 void GameDlg::noCurrentRow()

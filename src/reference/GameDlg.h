@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Rechecks.h"
 #include "layouts/GamesLayout.h"
 #include "toolkit/DropList.h"
 
@@ -23,9 +24,15 @@ public:
     // Reads the table again and sorts it by the current sort column; no row is current.
     void Load();
 
+    // When the manufacturers cannot be read, a row could not show nor keep its manufacturer: the
+    // window does not open, and "Database error" says what failed.
+    int exec() override;
+    bool isReadable() const { return !readFailure_.failed(); }
+
     DropList makerList; // the manufacturer column's in-place editor: MAKER.ID - MAKER_NAME
     QLineEdit nameEdit; // the name column's in-place editor
 
 private:
     void noCurrentRow();
+    ReadFailure readFailure_;
 };

@@ -3,6 +3,7 @@
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
+#include "toolkit/SqlArray.h"
 
 #include <QMenu>
 
@@ -16,6 +17,7 @@ MakerDlg::MakerDlg()
     TAB_maker->addColumn(MAKER_NAME, tr("NAME")).edit(&nameEdit);
     TAB_maker->setOrderBy(MAKER_NAME);
     TAB_maker->setRowName(tr("record"));
+    TAB_maker->setRemoveCheck(inUseRecheck(*TAB_maker, makerUse));
     nameEdit.hide();
     whenEnter(&nameEdit, [this] { AcceptMaker(); });
     Load();

@@ -1,6 +1,9 @@
 #include "reference/RefChecks.h"
 
 #include "db/Ids.h"
+#include "toolkit/SqlArray.h"
+
+#include <QCoreApplication>
 
 namespace {
 bool anyRow(const SqlId& table, const SqlCond& cond)
@@ -46,4 +49,26 @@ RefUse locationUse(qint64 locationId)
 RefUse originUse(qint64 originId)
 {
     return use(PCB, ORIGIN_ID == originId);
+}
+
+std::function<bool(int row, QString* refusal)>
+inUseRecheck(SqlArray& grid, std::function<RefUse(qint64 id)> use)
+{
+    SqlArray* g = &grid;
+    return [g, use](int row, QString* refusal) {
+        const QVariant key = g->key(row);
+        if (key.isNull())
+            return true;
+        switch (use(key.toLongLong())) {
+        case RefUse::Unknown:
+            return false;
+        case RefUse::Used:
+            *refusal = QCoreApplication::translate(
+                "RefGrid", "Entry can't be deleted, at least one record is using it.");
+            return true;
+        case RefUse::Unused:
+            break;
+        }
+        return true;
+    };
 }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class SqlArray;
+
 // A uniqueness check whose query fails counts as finding no row.
 
 // "select * from MAKER where MAKER_NAME = ?": exact, case-sensitive; an empty name is never found.
@@ -21,3 +25,9 @@ RefUse makerUse(qint64 makerId);
 RefUse gameUse(qint64 gameId);
 RefUse locationUse(qint64 locationId);
 RefUse originUse(qint64 originId);
+
+// The check a grid's removal makes again inside its transaction (SqlArray::setRemoveCheck): the
+// row may have come into use since the question was asked, and deleting it would leave rows that
+// name nothing.
+std::function<bool(int row, QString* refusal)>
+inUseRecheck(SqlArray& grid, std::function<RefUse(qint64 id)> use);

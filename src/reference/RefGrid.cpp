@@ -1,6 +1,7 @@
 #include "reference/RefGrid.h"
 
 #include "db/Ids.h"
+#include "reference/RefChecks.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
 
@@ -41,6 +42,7 @@ void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
     grid.removing();
     SqlArray* g = &grid;
     grid.setWhenRemove([g, use](int row) { return isRowUnused(*g, row, use); });
+    grid.setRemoveCheck(inUseRecheck(grid, use));
 }
 
 void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use)

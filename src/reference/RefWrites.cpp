@@ -1,6 +1,7 @@
 #include "reference/RefWrites.h"
 
 #include "db/Ids.h"
+#include "db/Rechecks.h"
 #include "reference/RefGrid.h"
 #include "toolkit/Ctrls.h"
 #include "toolkit/Prompts.h"
@@ -85,10 +86,47 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
     if (!grid->isCursor())
         return;
     const QVariant key = grid->key(grid->cursor());
-    if (!ctrls.load(table, ID, key))
+    const SqlStatement select = ctrls.select(table, ID == key);
+    ReadFailure failure;
+    QVariantList before;
+    const bool found = loadKept(ctrls, select,
+                                QCoreApplication::translate("RefWrites", "Can't read the record."),
+                                &failure, &before);
+    if (failure.failed()) {
+        showReadFailure(failure);
         return;
-    const FormRun r =
-        runWriting(form, whenOk, [&] { return writeReported(ctrls.update(table, ID, key)); });
+    }
+    if (!found)
+        return;
+    // Written only while the row is stored as the form read it: another program may have changed
+    // or deleted it meanwhile.
+    auto write = [&] {
+        QString refusal, error;
+        const bool written = writeChecked(
+            [&](Session* s, QString* refused) {
+                switch (storedRow(select, before, s)) {
+                case Stored::Failed:
+                    return false;
+                case Stored::Gone:
+                    *refused = QCoreApplication::translate("RefWrites",
+                                                           "This record no longer exists.");
+                    break;
+                case Stored::Changed:
+                    *refused = QCoreApplication::translate(
+                        "RefWrites",
+                        "This record was changed by another program since you opened it.");
+                    break;
+                case Stored::Same:
+                    break;
+                }
+                return true;
+            },
+            {ctrls.update(table, ID, key)}, &refusal, &error);
+        if (!written)
+            Exclamation(refusal.isEmpty() ? error : refusal);
+        return written;
+    };
+    const FormRun r = runWriting(form, whenOk, write);
     if (r.written || r.failed)
         reloadKeepingPlace(grid, key);
 }

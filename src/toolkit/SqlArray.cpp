@@ -1,6 +1,7 @@
 #include "toolkit/SqlArray.h"
 
 #include "toolkit/AttrText.h"
+#include "toolkit/Prompts.h"
 #include "toolkit/TopWindow.h"
 
 #include <QLabel>
@@ -168,9 +169,67 @@ bool SqlArray::query()
     return true;
 }
 
-bool SqlArray::acceptRow(int row)
+void SqlArray::addReference(const SqlId& column, const SqlId& table, const QString& goneText)
+{
+    references_.append({column, table, goneText});
+}
+
+bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
+                            const QString& message)
 {
     Session* s = session();
+    if (!s) {
+        showDatabaseError(message, QString(), st.text);
+        return false;
+    }
+    s->clearError();
+    QString refusal;
+    bool ok = s->begin() && check(&refusal) && refusal.isEmpty();
+    if (ok) {
+        Sql q(s);
+        ok = q.execute(st) && s->commit();
+    }
+    if (ok)
+        return true;
+    const QString error = s->errorText();
+    s->rollback();
+    s->clearError();
+    if (!refusal.isEmpty())
+        Exclamation(refusal);
+    else
+        showDatabaseError(message, error, st.text);
+    return false;
+}
+
+bool SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
+{
+    for (const Reference& r : references_) {
+        const int p = findPosition(r.column);
+        if (p < 0)
+            continue;
+        const QVariant v = storable(get(row, p));
+        if (changedOnly && sameValue(editValueBefore(p), v))
+            continue;
+        bool ok = false;
+        if (isNullish(v) || (v.toLongLong(&ok) == 0 && ok))
+            continue; // names nothing
+        session()->clearError();
+        Sql q(session());
+        if (!q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v)))
+            return false;
+        const bool exists = q.fetch();
+        if (session()->wasError())
+            return false;
+        if (!exists) {
+            *refusal = r.goneText;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool SqlArray::acceptRow(int row)
+{
     const int keyPos = keyPosition();
     if (isInsert()) {
         SqlInsert ins(table_);
@@ -183,23 +242,25 @@ bool SqlArray::acceptRow(int row)
         }
         if (!any)
             return ArrayCtrl::acceptRow(row);
-        if (s)
-            s->clearError();
-        if (!s || !SqlTransaction({ins.statement()}, s)) {
-            showDatabaseError(tr("Can't insert record."), s ? s->errorText() : QString(),
-                              s ? s->errorStatement() : ins.statement().text);
+        if (!writeChecked(
+                ins.statement(),
+                [this, row](QString* refusal) { return referencesExist(row, false, refusal); },
+                tr("Can't insert record.")))
             return false;
-        }
-        set(row, keyPos, s->lastInsertId());
+        set(row, keyPos, session()->lastInsertId());
         return ArrayCtrl::acceptRow(row);
     }
 
     // Only the bound columns that differ from the row as it was when the edit started.
     SqlUpdate upd(table_);
     bool changed = false;
+    QList<SqlId> bound;
+    QVariantList before;
     for (int p = 0; p < positions(); ++p) {
         if (positionId(p).isEmpty() || p == keyPos)
             continue;
+        bound << positionId(p);
+        before << editValueBefore(p);
         if (sameValue(editValueBefore(p), get(row, p)))
             continue;
         upd(positionId(p), storable(get(row, p)));
@@ -207,28 +268,38 @@ bool SqlArray::acceptRow(int row)
     }
     if (!changed)
         return ArrayCtrl::acceptRow(row);
-    upd.where(SqlId(positionId(keyPos)) == key(row));
-    if (s)
-        s->clearError();
-    if (!s || !SqlTransaction({upd.statement()}, s)) {
-        showDatabaseError(tr("Can't update record."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : upd.statement().text);
+    const SqlCond byKey = SqlId(positionId(keyPos)) == key(row);
+    upd.where(byKey);
+    // The row must still be stored as it was read: otherwise the update would undo another
+    // program's change, or write nothing for a row that is gone, without a word.
+    const SqlStatement reread = SqlSelect(bound).from(table_).where(byKey).statement();
+    auto check = [&](QString* refusal) {
+        Sql q(session());
+        if (!q.execute(reread))
+            return false;
+        if (!q.fetch()) {
+            if (session()->wasError())
+                return false;
+            *refusal = tr("This record no longer exists.");
+            return true;
+        }
+        for (int i = 0; i < before.size(); ++i)
+            if (!sameValue(before[i], q[i])) {
+                *refusal = tr("This record was changed by another program since you opened it.");
+                return true;
+            }
+        return referencesExist(row, true, refusal);
+    };
+    if (!writeChecked(upd.statement(), check, tr("Can't update record.")))
         return false;
-    }
     return ArrayCtrl::acceptRow(row);
 }
 
 bool SqlArray::removeRowData(int row)
 {
-    Session* s = session();
     const SqlStatement del =
         SqlDelete(table_).where(SqlId(positionId(keyPosition())) == key(row)).statement();
-    if (s)
-        s->clearError();
-    if (!s || !SqlTransaction({del}, s)) {
-        showDatabaseError(tr("Can't delete record."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : del.text);
-        return false;
-    }
-    return true;
+    return writeChecked(
+        del, [this, row](QString* refusal) { return !removeCheck_ || removeCheck_(row, refusal); },
+        tr("Can't delete record."));
 }

@@ -9,6 +9,8 @@
 
 #include "toolkit/ArrayCtrl.h"
 
+#include <functional>
+
 class Session;
 
 // The modal "Database error" window: the message, the database's error text and the statement.
@@ -35,12 +37,36 @@ public:
     // Appends an empty row and opens it for editing; nothing is written before it is accepted.
     bool startInsert() { return startAppend(); }
 
+    // Another program may change the table while the grid shows it, so every write checks again,
+    // inside its transaction, what it depends on; a refused write is rolled back and the user is
+    // told why. An update is written only while the row is stored as the grid read it ("This
+    // record no longer exists.", or changed by another program).
+    //
+    // A bound column naming a row of another table: an insert, or an update that changes the
+    // column, is refused with goneText when the value names a row (not NULL, not 0) that is gone.
+    void addReference(const SqlId& column, const SqlId& table, const QString& goneText);
+    // Run inside the transaction of a removal, before the delete: returns false when a select of
+    // its own failed, or sets *refusal when the row must not be deleted.
+    void setRemoveCheck(std::function<bool(int row, QString* refusal)> check)
+    {
+        removeCheck_ = std::move(check);
+    }
+
 protected:
     bool acceptRow(int row) override;
     bool removeRowData(int row) override;
     QString appendText() const override;
 
 private:
+    struct Reference {
+        SqlId column, table;
+        QString goneText;
+    };
+    // begin; check; the statement; commit. Shows a refusal or the database's error (with the
+    // message) and returns false; everything is rolled back then.
+    bool writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
+                      const QString& message);
+    bool referencesExist(int row, bool changedOnly, QString* refusal);
     QList<SqlId> boundIds(bool withKey) const;
     Session* session() const;
 
@@ -49,4 +75,6 @@ private:
     bool orderDesc_ = false;
     SqlCond where_;
     Session* session_ = nullptr;
+    QList<Reference> references_;
+    std::function<bool(int row, QString* refusal)> removeCheck_;
 };

@@ -183,9 +183,12 @@ void TestSqlArray::changeUpdatesChangedColumnsOnly()
     QCOMPARE(name.text(), QStringLiteral("Outrun"));
     name.setText(QStringLiteral("Out Run"));
     QVERIFY(grid.accept());
-    QCOMPARE(db.trace(), (QStringList{QStringLiteral("begin"),
-                                      QStringLiteral("update GAME set GAME_NAME = ? where ID = ?"),
-                                      QStringLiteral("commit")}));
+    // The row is read again inside the transaction: it must still hold what the grid shows.
+    QCOMPARE(db.trace(),
+             (QStringList{QStringLiteral("begin"),
+                          QStringLiteral("select MAKER_ID, GAME_NAME from GAME where ID = ?"),
+                          QStringLiteral("update GAME set GAME_NAME = ? where ID = ?"),
+                          QStringLiteral("commit")}));
     QCOMPARE(db.value(QStringLiteral("select GAME_NAME from GAME where ID = 5")),
              QVariant(QStringLiteral("Out Run")));
 

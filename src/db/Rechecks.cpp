@@ -1,0 +1,148 @@
+#include "db/Rechecks.h"
+
+#include "db/Ids.h"
+#include "toolkit/Ctrls.h"
+#include "toolkit/SqlArray.h"
+
+#include <QCoreApplication>
+
+bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
+              const std::function<void(const Sql&)>& row, Session* session)
+{
+    Session* s = session ? session : Session::defaultSession();
+    if (s)
+        s->clearError();
+    Sql q(s);
+    if (q.execute(st))
+        while (q.fetch())
+            row(q);
+    if (s && !s->wasError())
+        return true;
+    if (failure && !failure->failed())
+        *failure = ReadFailure{what, s ? s->errorText() : QString(),
+                               s ? s->errorStatement() : st.text};
+    if (s)
+        s->clearError();
+    return false;
+}
+
+bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
+              QVariantList* row)
+{
+    bool found = false;
+    readRows(select, what, failure, [&](const Sql& q) {
+        if (found)
+            return;
+        found = true;
+        ctrls.fetch(q);
+        *row = q.row();
+    });
+    return found && !failure->failed();
+}
+
+void showReadFailure(const ReadFailure& failure)
+{
+    showDatabaseError(failure.what, failure.errorText, failure.statement);
+}
+
+bool sameStored(const QVariant& a, const QVariant& b)
+{
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb)
+        return na == nb;
+    if (a.typeId() == b.typeId())
+        return a == b;
+    return a.toString() == b.toString();
+}
+
+Stored storedRow(const SqlStatement& select, const QVariantList& before, Session* session,
+                 QVariantList* now)
+{
+    Sql q(session);
+    if (q.session())
+        q.session()->clearError(); // a failure is told by this select alone
+    if (!q.execute(select))
+        return Stored::Failed;
+    if (!q.fetch())
+        return q.session() && q.session()->wasError() ? Stored::Failed : Stored::Gone;
+    const QVariantList row = q.row();
+    if (now)
+        *now = row;
+    if (row.size() != before.size())
+        return Stored::Changed;
+    for (int i = 0; i < row.size(); ++i)
+        if (!sameStored(row[i], before[i]))
+            return Stored::Changed;
+    return Stored::Same;
+}
+
+bool namesARow(const QVariant& key)
+{
+    if (!key.isValid() || key.isNull())
+        return false;
+    bool ok = false;
+    const qlonglong n = key.toLongLong(&ok);
+    return !ok || n != 0;
+}
+
+bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session)
+{
+    Sql q(session);
+    if (q.session())
+        q.session()->clearError(); // a failure is told by this select alone
+    if (!q.execute(SqlSelect({ID}).from(table).where(ID == key)))
+        return false;
+    *exists = q.fetch();
+    return !(q.session() && q.session()->wasError());
+}
+
+bool referencesExist(const QList<Reference>& refs, QString* gone, Session* session)
+{
+    gone->clear();
+    for (const Reference& r : refs) {
+        if (!namesARow(r.key))
+            continue;
+        bool exists = false;
+        if (!rowExists(r.table, r.key, &exists, session))
+            return false;
+        if (!exists) {
+            *gone = r.goneText;
+            return true;
+        }
+    }
+    return true;
+}
+
+bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
+                  const QList<SqlStatement>& statements, QString* refusal, QString* error,
+                  qint64* insertedId, Session* session)
+{
+    Session* s = session ? session : Session::defaultSession();
+    refusal->clear();
+    error->clear();
+    if (!s)
+        return false;
+    s->clearError();
+    auto fail = [&] {
+        *error = s->errorText();
+        if (error->isEmpty() && refusal->isEmpty())
+            *error = QCoreApplication::translate("Rechecks", "The database did not accept the change.");
+        s->rollback();
+        s->clearError();
+        return false;
+    };
+    if (!s->begin())
+        return fail();
+    if (!check(s, refusal) || !refusal->isEmpty())
+        return fail();
+    for (const SqlStatement& st : statements) {
+        Sql q(s);
+        if (!q.execute(st))
+            return fail();
+    }
+    if (insertedId)
+        *insertedId = s->lastInsertId();
+    if (!s->commit())
+        return fail();
+    return true;
+}

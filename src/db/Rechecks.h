@@ -1,0 +1,76 @@
+#pragma once
+// What a write checks again inside its own transaction, because another program may have changed
+// the file since the window read it: whether the row the window shows is still stored as it was,
+// and whether the rows a new value names still exist.
+
+#include "toolkit/Session.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+// A read that failed: what could not be read, with the database's text and statement.
+struct ReadFailure {
+    QString what;
+    QString errorText;
+    QString statement;
+    bool failed() const { return !what.isEmpty(); }
+};
+
+// Runs a read that fills a window. The session's error state is cleared first; when the read
+// fails (also part way through the rows), *failure names it with `what` and the result is false.
+// Every row is handed to `row`.
+bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
+              const std::function<void(const Sql&)>& row, Session* session = nullptr);
+
+class Ctrls;
+// Loads the first row of the binding's select into its controls and keeps the row as read in
+// *row. Returns whether a row came back; a failed read is named in *failure.
+bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
+              QVariantList* row);
+
+// Shows a failed read in the "Database error" window.
+void showReadFailure(const ReadFailure& failure);
+
+enum class Stored {
+    Same,    // the row holds the values the window read
+    Changed, // it holds other values
+    Gone,    // no row comes back
+    Failed,  // the select failed; the session keeps the error
+};
+
+// Runs the select of one row and compares what comes back with `before`, the values the window
+// read with the same select.
+Stored storedRow(const SqlStatement& select, const QVariantList& before, Session* session = nullptr,
+                 QVariantList* now = nullptr);
+
+// Whether two stored values are the same (NULL equals NULL).
+bool sameStored(const QVariant& a, const QVariant& b);
+
+// A value that names a row of another table: NULL and the key 0 ("Not selected") name nothing.
+bool namesARow(const QVariant& key);
+
+// "select ID from <table> where ID = ?". Existing is true when the row is there; false when the
+// select failed (the session keeps the error).
+bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session = nullptr);
+
+// One reference a new value makes: the key, the table it names, and what the user is told when
+// the row is gone.
+struct Reference {
+    QVariant key;
+    SqlId table;
+    QString goneText;
+};
+
+// Checks every reference that names a row. Returns false when a select failed; *gone is the
+// refusal text of the first reference whose row is missing (empty when all are there).
+bool referencesExist(const QList<Reference>& refs, QString* gone, Session* session = nullptr);
+
+// A write that re-checks what the window read: begin; check (the selects that re-check; it gives
+// false when one of them failed, or sets *refusal when the write must not be made); the
+// statements; commit. A refusal or a failure rolls everything back. Returns true once committed;
+// otherwise *refusal is set for a refusal, or *error holds the database's text. *insertedId (when
+// given) receives the ID of the last insert.
+bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
+                  const QList<SqlStatement>& statements, QString* refusal, QString* error,
+                  qint64* insertedId = nullptr, Session* session = nullptr);
