@@ -27,7 +27,7 @@ TESK::TESK() : menu_(new QMenuBar(this)), title_(QStringLiteral("TESK 1.0.1"))
     applyLayout(320, 200);
     setFixedSize(width(), height() + menuHeight);
     setTitle(title_);
-    setModal(false);
+    setMainWindow();
 
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);

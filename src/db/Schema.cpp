@@ -2,6 +2,9 @@
 
 #include "db/Ids.h"
 
+#include <algorithm>
+#include <sqlite3.h>
+
 namespace {
 const QString kIndexCreate = QStringLiteral("create index IDX_@x on @t(@c);");
 const QString kIndexDrop = QStringLiteral("drop index IDX_@x;");
@@ -85,13 +88,17 @@ void declareSchema(SqlSchema& s)
     s.endTable();
 }
 
-void upgradeSchema(Session* session)
+bool upgradeSchema(Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     SqlSchema schema(SqlSchema::SQLITE3);
     declareSchema(schema);
-    runScript(schema.upgrade(), s);
+    const QList<int> upgrade = runScript(schema.upgrade(), s);
     runScript(schema.indexes(), s);
     if (s)
         s->clearError();
+    // A table or column that is already there fails with an ordinary SQL error; every other
+    // failure means it could not be made.
+    return std::all_of(upgrade.begin(), upgrade.end(),
+                       [](int code) { return code == SQLITE_OK || code == SQLITE_ERROR; });
 }

@@ -1,5 +1,7 @@
 #include "toolkit/SqlSchema.h"
 
+#include <sqlite3.h>
+
 void SqlSchema::table(const SqlId& name)
 {
     table_ = name.toString();
@@ -92,10 +94,15 @@ QStringList cutScript(const QString& script)
     return out;
 }
 
-void runScript(const QString& script, Session* session)
+QList<int> runScript(const QString& script, Session* session)
 {
+    QList<int> outcomes;
     for (const QString& statement : cutScript(script)) {
         Sql q(session);
-        q.execute(statement);
+        if (q.execute(statement))
+            outcomes << SQLITE_OK;
+        else
+            outcomes << (q.session() ? q.session()->errorCode() & 0xff : SQLITE_MISUSE);
     }
+    return outcomes;
 }

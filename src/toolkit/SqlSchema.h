@@ -40,4 +40,5 @@ private:
 QStringList cutScript(const QString& script);
 
 // Executes each statement of the script by itself; a failing statement is skipped silently.
-void runScript(const QString& script, Session* session = nullptr);
+// Returns the SQLite result code of each statement, in order (SQLITE_OK for one that succeeded).
+QList<int> runScript(const QString& script, Session* session = nullptr);

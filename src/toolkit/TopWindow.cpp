@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -56,8 +58,32 @@ void TopWindow::applyLayout(int designWidth, int designHeight)
     setFixedSize(scaled(designWidth), scaled(designHeight));
 }
 
+void TopWindow::setMainWindow()
+{
+    mainWindow_ = true;
+    setModal(false);
+    // A plain top-level window for the window manager (not a dialog, so it gets a task-bar
+    // entry), with a minimise button and no maximise button: the window is not sizeable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
 int TopWindow::run()
 {
+    if (mainWindow_) {
+        // QDialog::exec() would make the window application-modal; the main window runs in an
+        // event loop of its own instead, until done() ends it.
+        QEventLoop loop;
+        const auto quit = connect(this, &QDialog::finished, &loop, [&loop] { loop.quit(); });
+        setResult(0);
+        show();
+        raise();
+        activateWindow();
+        loop.exec(QEventLoop::DialogExec);
+        disconnect(quit);
+        return result();
+    }
     if (!parentWidget()) {
         QWidget* owner = QApplication::activeModalWidget();
         if (!owner)
@@ -94,6 +120,13 @@ void TopWindow::okCancel(QPushButton* ok, QPushButton* cancel)
 
 void TopWindow::closeButton(QPushButton* button, int code)
 {
+    if (code == IDCLOSE) {
+        // Enter never ends a list window: neither its Close button nor any other of its buttons
+        // is pressed by the window's Enter handling.
+        listWindow_ = true;
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
 }
 
@@ -119,8 +152,34 @@ void TopWindow::acceptWindow()
         done(IDOK);
 }
 
+void TopWindow::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // On show, QDialog makes the first auto-default button the default one when there is none.
+    if (visible && listWindow_)
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault())
+                b->setDefault(false);
+}
+
+void TopWindow::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (mainWindow_ && e->matches(QKeySequence::Cancel)) {
+        e->accept(); // Escape never ends the program
+        return;
+    }
+    if (listWindow_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TopWindow::reject()
 {
+    if (mainWindow_)
+        return;
     done(IDCANCEL);
 }
 

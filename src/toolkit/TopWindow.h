@@ -24,15 +24,24 @@ public:
     static double layoutScale();
     static int scaled(int layoutUnits);
 
-    // Runs the window modally over the active window; returns the code given to breakLoop(),
-    // IDOK for an accepted OK, IDCANCEL for Cancel or the close box.
+    // Makes this the application's main window: a normal top-level window of its own (a
+    // minimise button, its own task-bar entry), not modal and not closed by Escape. Only the close
+    // box and breakLoop() end its run.
+    void setMainWindow();
+    bool isMainWindow() const { return mainWindow_; }
+
+    // Runs the window modally over the active window (the main window: as the application's
+    // window, not modal); returns the code given to breakLoop(), IDOK for an accepted OK,
+    // IDCANCEL for Cancel, Escape or the close box.
     int run();
     void breakLoop(int code) { done(code); }
 
     // OK runs the accept check and ends with IDOK; Cancel ends with IDCANCEL. The pair is put
     // in the platform's order.
     void okCancel(QPushButton* ok, QPushButton* cancel);
-    // The button ends the run with the code (999 for the list windows' "Close").
+    // The button ends the run with the code (999 for the list windows' "Close"). A window with
+    // such a button is a list window: Enter never presses a button of it (the button is neither
+    // a default nor an auto-default button), while Escape still closes it.
     void closeButton(QPushButton* button, int code = IDCLOSE);
 
     // Checks every visible, enabled value control of the window. On the first refused value it
@@ -42,9 +51,16 @@ public:
     // Closes with IDOK after a successful check.
     void acceptWindow();
 
+    void setVisible(bool visible) override;
+
 protected:
     void reject() override; // Escape and the close box
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool mainWindow_ = false;
+    bool listWindow_ = false;
 };
 
 // Used by the With<Name>Layout templates generated for each form.

@@ -1,10 +1,12 @@
 // The program as a whole process: where its database lives and what happens when it cannot be
 // opened.
+#include "app/SingleInstance.h"
 #include "db/Schema.h"
 #include "toolkit/Session.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +163,7 @@ void TestStartup::databaseIsBesideTheExecutable()
     QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
     p.kill();
     p.waitForFinished();
+    QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("TESK.db"))));
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'index'"), 14);
     QCOMPARE(countRows(db, "select count(*) from PCB_STATE"), 8);

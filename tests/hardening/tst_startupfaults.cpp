@@ -4,17 +4,22 @@
 // a write fails half-way.
 #include "DbLock.h"
 #include "TestSupport.h"
+#include "app/SingleInstance.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +77,8 @@ private slots:
     void lockedFile();
     void seedingIsAllOrNothing_data();
     void seedingIsAllOrNothing();
+    void fullDiskAtFirstStart_data();
+    void fullDiskAtFirstStart();
 };
 
 void TestStartupFaults::emptyFileBecomesTheDatabase()
@@ -91,6 +98,7 @@ void TestStartupFaults::emptyFileBecomesTheDatabase()
     QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
     p.kill();
     QVERIFY(p.waitForFinished());
+    QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
     QCOMPARE(p.readAllStandardOutput(), QByteArray());
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'table'"), 9);
 }
@@ -157,6 +165,7 @@ void TestStartupFaults::lockedFile()
         QVERIFY(!p.waitForFinished(3000));
         p.kill();
         QVERIFY(p.waitForFinished());
+        QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
     }
     lock.release();
@@ -203,6 +212,52 @@ void TestStartupFaults::seedingIsAllOrNothing()
     }
     seedDefaults();
     QCOMPARE(locked.count(table), rows);
+}
+
+void TestStartupFaults::fullDiskAtFirstStart_data()
+{
+    // The most the program may write to any file, and whether the user's own empty TESK.db lies
+    // there before the start.
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("emptyFileBefore");
+    QTest::newRow("no room at all") << 0 << false;
+    QTest::newRow("room for the first page") << 4096 << false;
+    QTest::newRow("room for a few tables") << 20480 << false;
+    QTest::newRow("no room, the user's empty file") << 0 << true;
+}
+
+void TestStartupFaults::fullDiskAtFirstStart()
+{
+    // A start whose tables cannot be made is one whose file cannot be opened: without it every
+    // window would fail later on a file with no tables.
+    QFETCH(int, limit);
+    QFETCH(bool, emptyFileBefore);
+    QTemporaryDir dir;
+    const QString exe = installCopy(dir);
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    if (emptyFileBefore) {
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFile::setPermissions(db, QFile::Permissions(0x6666));
+    }
+    QProcess p;
+    p.setChildProcessModifier([limit] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+        const rlimit r{rlim_t(limit), rlim_t(limit)};
+        setrlimit(RLIMIT_FSIZE, &r);
+    });
+    startProgram(p, exe);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(), startMessage);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    // The file this start made is gone again, with its journal; the user's file stays.
+    QCOMPARE(files, emptyFileBefore ? QStringList({"TESK.db", "tesk"}) : QStringList({"tesk"}));
+    if (emptyFileBefore)
+        QCOMPARE(QFileInfo(db).size(), 0);
 }
 
 QTEST_MAIN(TestStartupFaults)
