@@ -97,8 +97,12 @@ bool upgradeSchema(Session* session)
     runScript(schema.indexes(), s);
     if (s)
         s->clearError();
-    // A table or column that is already there fails with an ordinary SQL error; every other
-    // failure means it could not be made.
-    return std::all_of(upgrade.begin(), upgrade.end(),
-                       [](int code) { return code == SQLITE_OK || code == SQLITE_ERROR; });
+    // A table or column that is already there fails with an ordinary SQL error, and another
+    // program's lock leaves the file as usable as it was (each window then sees the lock); every
+    // other failure (a full disk, a file that cannot be written) means it could not be made.
+    return std::all_of(upgrade.begin(), upgrade.end(), [](int result) {
+        const int code = result & 0xff; // the primary code of an extended one
+        return code == SQLITE_OK || code == SQLITE_ERROR || code == SQLITE_BUSY ||
+               code == SQLITE_LOCKED;
+    });
 }
