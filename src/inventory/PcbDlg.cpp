@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
@@ -161,6 +162,14 @@ void PcbDlg::BuildFaultOptions()
     while (q.fetch()) {
         const int id = q[0].toInt();
         faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
+    }
+    // More kinds than the frame holds: before it scrolls, the fault area takes the room below
+    // the frame down to the buttons, and the tree gives up the part beside it.
+    const int gap = scaled(8);
+    if (faultOptions_->growTo(std::min(ok->y(), cancel->y()) - gap)) {
+        const QRect t = TC_AnalysisAction->geometry();
+        if (L_Faults->geometry().bottom() >= t.top())
+            TC_AnalysisAction->setGeometry(t.x(), t.y(), L_Faults->x() - gap - t.x(), t.height());
     }
 }
 
