@@ -67,6 +67,7 @@ int TopWindow::run()
             setParent(owner, f);
         }
     }
+    acceptLongTexts(this);
     return exec();
 }
 
