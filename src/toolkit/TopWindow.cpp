@@ -54,6 +54,7 @@ void TopWindow::applyLayout(int designWidth, int designHeight)
     if (f != 1.0)
         scaleChildren(this, f);
     setFixedSize(scaled(designWidth), scaled(designHeight));
+    acceptLongTexts(this);
 }
 
 int TopWindow::run()
@@ -67,7 +68,6 @@ int TopWindow::run()
             setParent(owner, f);
         }
     }
-    acceptLongTexts(this);
     return exec();
 }
 
