@@ -1,13 +1,18 @@
 #include "inventory/FaultBoxes.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QStyle>
+#include <algorithm>
 
-FaultBoxes::FaultBoxes(QGroupBox* frame) : QScrollArea(frame->parentWidget()), content_(new QWidget)
+FaultBoxes::FaultBoxes(QGroupBox* frame)
+    : QScrollArea(frame->parentWidget()), frame_(frame), content_(new QWidget)
 {
+    // Only the boxes are Tab stops; an area with the focus would show nothing of it.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -41,8 +46,29 @@ QCheckBox* FaultBoxes::add(RecordId faultId, const QString& label)
     boxes_ << b;
     ids_ << faultId;
     content_->resize(w, int(boxes_.size()) * h);
+    b->installEventFilter(this);
     connect(b, &QCheckBox::toggled, this, &FaultBoxes::changed);
     return b;
+}
+
+bool FaultBoxes::growTo(int bottom)
+{
+    const int extra = std::min(content_->height() - height(),
+                               bottom - (frame_->y() + frame_->height()));
+    if (extra <= 0)
+        return false;
+    frame_->resize(frame_->width(), frame_->height() + extra);
+    resize(width(), height() + extra);
+    return true;
+}
+
+bool FaultBoxes::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab, Shift+Tab or a click on a box scrolled out of sight brings it into view.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            ensureWidgetVisible(w, 0, 0);
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QList<RecordId> FaultBoxes::checkedIds() const

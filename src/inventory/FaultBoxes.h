@@ -2,7 +2,8 @@
 // The fault check boxes of the board list and the board editor: one box per fault kind, in the
 // order given (by label), stacked without gaps, each one row of the standard font plus 4 pixels
 // high. They sit in a scrolling area placed over the "Fault(s)" frame, so every box stays
-// reachable however many fault kinds there are.
+// reachable however many fault kinds there are. The area itself takes no focus: Tab goes from
+// box to box, and the box that gets the focus is scrolled into view.
 
 #include "toolkit/Session.h"
 
@@ -21,6 +22,10 @@ public:
     // Adds one unticked box for the fault kind.
     QCheckBox* add(RecordId faultId, const QString& label);
 
+    // When the boxes do not fit, lengthens the frame and the area downwards as far as the boxes
+    // need, but not below `bottom` (in the frame's parent). Returns whether they grew.
+    bool growTo(int bottom);
+
     int count() const { return int(boxes_.size()); }
     QCheckBox* box(int i) const { return boxes_.at(i); }
     RecordId faultId(int i) const { return ids_.at(i); }
@@ -34,7 +39,11 @@ public:
 signals:
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QGroupBox* frame_;
     QWidget* content_;
     QList<QCheckBox*> boxes_;
     QList<RecordId> ids_;

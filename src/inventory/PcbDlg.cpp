@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
@@ -255,6 +256,14 @@ void PcbDlg::BuildFaultOptions()
                  const RecordId id = q[0].toLongLong();
                  faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
              });
+    // More kinds than the frame holds: before it scrolls, the fault area takes the room below
+    // the frame down to the buttons, and the tree gives up the part beside it.
+    const int gap = scaled(8);
+    if (faultOptions_->growTo(std::min(ok->y(), cancel->y()) - gap)) {
+        const QRect t = TC_AnalysisAction->geometry();
+        if (L_Faults->geometry().bottom() >= t.top())
+            TC_AnalysisAction->setGeometry(t.x(), t.y(), L_Faults->x() - gap - t.x(), t.height());
+    }
 }
 
 void PcbDlg::StoreFaultOptions()

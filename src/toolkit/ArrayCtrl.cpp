@@ -219,6 +219,7 @@ ArrayCtrl::Column& ArrayCtrl::Column::edit(QWidget* editor)
         editor->hide();
         editor->setParent(grid_->viewport());
         editor->hide();
+        acceptLongTexts(editor);
     }
     return *this;
 }

@@ -182,6 +182,44 @@ void ColorPusher::paintEvent(QPaintEvent*)
         p.drawRect(r.adjusted(0, 0, -1, -1));
     } else {
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter, tr("(transparent)"));
+        p.setFont(shownFont());
+        p.drawText(textArea(), Qt::AlignCenter, shownText());
     }
+}
+
+QRect ColorPusher::textArea() const
+{
+    // The whole inside of the button, within its frame line: the push button's own content
+    // margins are too wide for "(transparent)" in a narrow grid cell.
+    return rect().adjusted(2, 0, -2, 0);
+}
+
+QFont ColorPusher::shownFont() const
+{
+    // Where the text is a little too wide, a slightly smaller font (down to three quarters of
+    // the button's own) still shows it whole.
+    QFont f = font();
+    const QString text = tr("(transparent)");
+    const int room = textArea().width();
+    const qreal full = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize();
+    for (qreal size = full; size >= full * 0.75; size -= full / 20) {
+        QFont tryFont = font();
+        if (f.pointSizeF() > 0)
+            tryFont.setPointSizeF(size);
+        else
+            tryFont.setPixelSize(int(size));
+        if (QFontMetrics(tryFont).horizontalAdvance(text) <= room)
+            return tryFont;
+        f = tryFont;
+    }
+    return f;
+}
+
+QString ColorPusher::shownText() const
+{
+    if (colorFromValue(color_).isValid())
+        return {};
+    // Cut short, with an ellipsis, only when even the smallest font does not fit.
+    return QFontMetrics(shownFont()).elidedText(tr("(transparent)"), Qt::ElideRight,
+                                                textArea().width());
 }

@@ -44,6 +44,13 @@ public:
     void openPopup();
     ColorPopup* popup() const { return popup_; }
 
+    // The text the button shows: empty for a colour, "(transparent)" for no colour, drawn
+    // centred in textArea() with shownFont() (a little smaller than the button's font where that
+    // makes it fit; elided only when even that is too narrow).
+    QString shownText() const;
+    QFont shownFont() const;
+    QRect textArea() const;
+
 signals:
     void changed();
 

@@ -56,6 +56,7 @@ void TopWindow::applyLayout(int designWidth, int designHeight)
     if (f != 1.0)
         scaleChildren(this, f);
     setFixedSize(scaled(designWidth), scaled(designHeight));
+    acceptLongTexts(this);
 }
 
 void TopWindow::setMainWindow()

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <limits>
 
 QVariant ctrlValue(const QWidget* w)
 {
@@ -50,4 +51,15 @@ bool isValueCtrl(const QWidget* w)
     return dynamic_cast<const ValueCtrl*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QCheckBox*>(w);
+}
+
+void acceptLongTexts(QWidget* root)
+{
+    if (!root)
+        return;
+    QList<QLineEdit*> edits = root->findChildren<QLineEdit*>();
+    if (auto* e = qobject_cast<QLineEdit*>(root))
+        edits << e;
+    for (QLineEdit* e : edits)
+        e->setMaxLength(std::numeric_limits<int>::max());
 }

@@ -22,3 +22,7 @@ QVariant ctrlValue(const QWidget* w);
 void setCtrlValue(QWidget* w, const QVariant& v);
 QString ctrlError(const QWidget* w);
 bool isValueCtrl(const QWidget* w);
+
+// Lets the one-line text field, and every one below it, hold a text of any length. Qt's own
+// default stops at 32767 characters and cuts a longer paste or load without a word.
+void acceptLongTexts(QWidget* root);

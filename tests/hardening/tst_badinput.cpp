@@ -17,6 +17,7 @@
 #include "toolkit/AttrText.h"
 #include "toolkit/DropList.h"
 #include "toolkit/SqlArray.h"
+#include "toolkit/ValueCtrl.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -39,8 +40,8 @@ QString bigText()
     return s;
 }
 
-// What a field hands on: a single-line field holds at most QLineEdit's maximum length and
-// no line breaks can be typed into it.
+// What a field hands on: a single-line field holds a text of any length, but no line breaks
+// can be typed into it.
 bool singleLine(const QString& field)
 {
     return field != u"comment" && field != u"location" && field != u"origin name" &&
@@ -307,12 +308,13 @@ void TestBadInput::storedAndShownExactly()
     QCOMPARE(baseline.stored, QStringLiteral("plain"));
 
     const Outcome got = saveAndReadBack(field, text);
-    // A single-line field takes no line breaks and at most QLineEdit's maximum length.
+    // A single-line field takes no line breaks, but a text of any length.
     // The text as the field holds it: a multi-line field keeps its lines, with a pasted
     // "\r\n" becoming one line break as everywhere in Qt's text editors.
     QString expected;
     if (singleLine(field)) {
         QLineEdit probe;
+        acceptLongTexts(&probe); // as every line field of the program
         probe.setText(text);
         expected = probe.text();
     } else {

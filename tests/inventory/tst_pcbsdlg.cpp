@@ -2,6 +2,7 @@
 // the header clicks, and creating, editing and removing boards.
 #include "BigKeys.h"
 #include "DbLock.h"
+#include "FocusRound.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
 #include "inventory/ActionDlg.h"
@@ -51,6 +52,8 @@ private slots:
     void bigKeyFilters();
     void analysisOfNewBoardAfterBigKey_data();
     void analysisOfNewBoardAfterBigKey();
+    void tabGoesRound_data();
+    void tabGoesRound();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -721,6 +724,44 @@ void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
     QCOMPARE(treeShown, QStringList{"First look"});
     QVERIFY(dlg.TAB_pcbs->cursor() >= 0);
     QCOMPARE(dlg.TAB_pcbs->key(dlg.TAB_pcbs->cursor()).toLongLong(), id);
+}
+
+void TestPcbsDlg::tabGoesRound_data()
+{
+    QTest::addColumn<int>("extraKinds");
+    QTest::newRow("seeded kinds") << 0;
+    QTest::newRow("kinds that scroll") << 40;
+}
+
+// Tab goes round the list window through the grid, the state filter, every fault box and the
+// Close button, each stop on screen; the boxes' scrolling area is no stop.
+void TestPcbsDlg::tabGoesRound()
+{
+    QFETCH(int, extraKinds);
+    for (int i = 0; i < extraKinds; ++i)
+        db->session().execute("insert into PCB_FAULT(LABEL) values (?)",
+                              {QString::asprintf("Kind %02d", i)});
+    PcbsDlg dlg;
+    QStringList problems;
+    QList<QWidget*> stops;
+    whenWindow<PcbsDlg>([&](PcbsDlg* w) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->TAB_pcbs->viewport(), Qt::LeftButton, {},
+                          w->TAB_pcbs->viewport()->rect().bottomLeft() + QPoint(10, -10));
+        QCOMPARE(QApplication::focusWidget(), w->TAB_pcbs);
+        stops = tabRound(w, &problems);
+        QCOMPARE(QApplication::focusWidget(), w->TAB_pcbs);
+        QTest::mouseClick(w->BTN_Close, Qt::LeftButton);
+    });
+    dlg.run();
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QList<QWidget*> expected{dlg.TAB_pcbs, dlg.DL_State};
+    for (int i = 0; i < dlg.faultFilters()->count(); ++i)
+        expected << dlg.faultFilters()->box(i);
+    expected << dlg.BTN_Close;
+    QCOMPARE(stops, expected);
 }
 
 QTEST_MAIN(TestPcbsDlg)
