@@ -7,6 +7,7 @@
 #include "db/FaultText.h"
 #include "layouts/MyImages.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/SqlArray.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -99,7 +100,7 @@ bool PcbDlg::store(const SqlStatement& st)
     Sql q;
     if (q.execute(st))
         return true;
-    Exclamation(q.errorText());
+    showSessionError(failedStatementMessage(st.text), DbStep::Save);
     return false;
 }
 
@@ -115,7 +116,7 @@ bool PcbDlg::RunNew()
         StoreFaultOptions();
         Sql q;
         if (!q.execute(ctrls.insert(PCB))) {
-            Exclamation(q.errorText());
+            showSessionError(tr("Can't insert record."), DbStep::Save);
             return false;
         }
         newId_ = int(q.lastInsertId());
@@ -296,7 +297,7 @@ bool PcbDlg::writeTreeChange(int pcbId, const SqlStatement& change)
     QString error;
     if (changeActions(pcbId, {change}, &error))
         return true;
-    Exclamation(error);
+    showSessionError(failedStatementMessage(change.text), DbStep::Change);
     return false;
 }
 

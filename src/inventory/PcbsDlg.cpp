@@ -72,7 +72,7 @@ void PcbsDlg::LoadPcbs(bool up)
     // like an inventory without boards: the rows read so far are shown, and the error is.
     if (!s || s->wasError())
         showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : sql);
+                          s ? s->errorStatement() : sql, DbStep::Read);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     QHeaderView* h = TAB_pcbs->horizontalHeader();
     h->setSortIndicatorShown(true);
@@ -142,7 +142,7 @@ void PcbsDlg::RemovePcb()
         return;
     // The board and its analyses and actions go together, or not at all.
     if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
-        Exclamation(Session::defaultSession() ? Session::defaultSession()->errorText() : QString());
+        showSessionError(tr("Can't delete record."), DbStep::Change);
     LoadPcbs(ascending);
 }
 

@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 
-bool writeReported(const SqlStatement& st, qint64* newId)
+bool writeReported(const SqlStatement& st, DbStep step, qint64* newId)
 {
     Session* s = Session::defaultSession();
     if (s)
@@ -23,9 +23,10 @@ bool writeReported(const SqlStatement& st, qint64* newId)
     QString text = s ? s->errorText() : QString();
     if (text.isEmpty())
         text = QCoreApplication::translate("RefWrites", "The database did not accept the change.");
+    showDatabaseError(failedStatementMessage(st.text), text, s ? s->errorStatement() : st.text,
+                      step);
     if (s)
         s->clearError();
-    Exclamation(text);
     return false;
 }
 
@@ -72,7 +73,8 @@ void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrl
 {
     qint64 id = 0;
     const FormRun r =
-        runWriting(form, whenOk, [&] { return writeReported(ctrls.insert(table), &id); });
+        runWriting(form, whenOk,
+                   [&] { return writeReported(ctrls.insert(table), DbStep::Save, &id); });
     if (r.written)
         reloadKeepingPlace(grid, id);
     else if (r.failed)
@@ -88,7 +90,8 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
     if (!ctrls.load(table, ID, key))
         return;
     const FormRun r =
-        runWriting(form, whenOk, [&] { return writeReported(ctrls.update(table, ID, key)); });
+        runWriting(form, whenOk,
+                   [&] { return writeReported(ctrls.update(table, ID, key), DbStep::Save); });
     if (r.written || r.failed)
         reloadKeepingPlace(grid, key);
 }
@@ -103,6 +106,6 @@ void removeAfterAsking(SqlArray* grid, const SqlId& table,
         return;
     if (!PromptYesNo(question))
         return;
-    writeReported(SqlDelete(table).where(ID == key));
+    writeReported(SqlDelete(table).where(ID == key), DbStep::Change);
     reloadKeepingPlace(grid);
 }

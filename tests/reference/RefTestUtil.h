@@ -204,6 +204,19 @@ inline void addRefusedWriteRows()
     QTest::newRow("delete") << "delete" << "Remove";
 }
 
+// The line under a failure box's message when the database itself refused a form's write
+// (entry "Create" or "Edit", then OK) or a removal.
+inline QString refusedAdvice(const QString& entry)
+{
+    return QStringLiteral("The database reported the error below. Correct its cause, then %1")
+        .arg(entry == QLatin1String("Remove") ? QStringLiteral("try again.")
+                                              : QStringLiteral("press OK again."));
+}
+
+// The line under the message when a form's OK met another program's lock.
+inline const QString lockedSaveAdvice =
+    QStringLiteral("Another program is using the database file. Close it, then press OK again.");
+
 // Makes the database refuse every statement of the kind (insert, update, delete) on the table
 // with the message.
 inline bool refuseWrites(TestDb& db, const QString& table, const QString& event,
@@ -260,16 +273,15 @@ inline QStringList rowsAfterRetry(QStringList rows, bool retry, bool create, int
     return rows;
 }
 
-// Queues the answer to the message box a write under the lock brings: keeps its text in *error,
-// releases the lock and presses OK.
+// Queues the answer to the "Database error" window a write under the lock brings: keeps its
+// message, its advice and its details in *error (one per line), releases the lock and closes it.
 inline void answerErrorReleasing(std::optional<DbLock>& lock, QString* error)
 {
     whenModal([&lock, error](QWidget* m) {
-        auto* box = qobject_cast<QMessageBox*>(m);
-        QVERIFY(box);
-        *error = box->text();
+        QCOMPARE(m->windowTitle(), QStringLiteral("Database error"));
+        *error = databaseErrorText(m);
         lock.reset();
-        box->button(QMessageBox::Ok)->click();
+        m->close();
     });
 }
 

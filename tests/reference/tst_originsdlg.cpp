@@ -220,13 +220,17 @@ private slots:
             answerBox(QMessageBox::Yes);
         else
             answerForm(nullptr, [](OriginDlg* d) { type(d, d->LE_Name, "X"); });
-        QString text;
-        answerBox(QMessageBox::Ok, &text);
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
         if (entry != QLatin1String("Remove"))
             answerForm(nullptr, nullptr, false); // the form is still open: Cancel
         menuEntry(w.TAB_origins, entry);
         QVERIFY(modalAnswersUsed());
-        QVERIFY2(text.contains(QStringLiteral("origins are frozen")), qPrintable(text));
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(event));
+        QCOMPARE(seen.advice, refusedAdvice(entry));
+        QVERIFY2(seen.details.contains(QStringLiteral("origins are frozen")),
+                 qPrintable(seen.details));
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"John|eBay|two boards", "Shop|Paris|<null>"}));
         QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
         QCOMPARE(w.TAB_origins->cursor(), 1);
@@ -268,6 +272,7 @@ private slots:
         QVERIFY(modalAnswersUsed());
         QVERIFY(!lock);
         QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
+        QVERIFY2(error.contains(lockedSaveAdvice), qPrintable(error));
         QVERIFY(again && again == first);
         QCOMPARE(seen.loaded, QStringList({"Flea", "market", "sunday\nearly"}));
 
