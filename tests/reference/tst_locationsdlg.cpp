@@ -336,6 +336,26 @@ private slots:
         QCOMPARE(w.TAB_locations->cursor(), retry && create ? 3 : 1);
         QVERIFY(!db.session().wasError());
     }
+
+    // A write that meets another program's exclusive lock, then a list that cannot be read again:
+    // both failures are shown, and the list keeps the rows it had, in place.
+    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
+    void listKeepsItsRowsWhenItCannotBeRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, advice);
+        TestDb db;
+        seed(db);
+        LocationsDlg w;
+        showExposed(w);
+        w.TAB_locations->setCursor(1);
+        entryUnderExclusiveLock<LocationDlg>(
+            db, w.TAB_locations, entry,
+            [](LocationDlg* d) { QTest::keyClicks(d->LE_Label, "Attic"); }, message, advice);
+        QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
+        QCOMPARE(w.TAB_locations->cursor(), 1);
+    }
 };
 
 QTEST_MAIN(TestLocationsDlg)

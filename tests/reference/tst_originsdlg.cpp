@@ -283,6 +283,26 @@ private slots:
         // The new or edited row is current; after Cancel the list keeps its place.
         QCOMPARE(w.TAB_origins->cursor(), retry && create ? 2 : 0);
     }
+
+    // A write that meets another program's exclusive lock, then a list that cannot be read again:
+    // both failures are shown, and the list keeps the rows it had, in place.
+    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
+    void listKeepsItsRowsWhenItCannotBeRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, advice);
+        TestDb db;
+        seed(db);
+        OriginsDlg w;
+        showExposed(w);
+        w.TAB_origins->setCursor(1);
+        entryUnderExclusiveLock<OriginDlg>(
+            db, w.TAB_origins, entry, [](OriginDlg* d) { type(d, d->LE_Name, "Fair"); }, message,
+            advice);
+        QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
+        QCOMPARE(w.TAB_origins->cursor(), 1);
+    }
 };
 
 QTEST_MAIN(TestOriginsDlg)
