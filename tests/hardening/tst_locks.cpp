@@ -508,7 +508,8 @@ void TestLocks::typedTextAfterAFailedSave()
 }
 
 // A board list that another program keeps from being read says so, instead of showing an
-// inventory without boards; once the lock is gone a filter change lists the boards again.
+// inventory without boards; once the lock is gone a filter change lists the boards again, and a
+// later reload that cannot read keeps them.
 void TestLocks::boardListThatCannotBeRead()
 {
     TestDb db;
@@ -528,6 +529,16 @@ void TestLocks::boardListThatCannotBeRead()
     QCOMPARE(list.TAB_pcbs->count(), 0);
     lock.reset();
     list.FilterChanged();
+    QCOMPARE(list.TAB_pcbs->count(), 1);
+
+    // Read again while the other program holds it: the boards shown stay, with the error.
+    lock.emplace(db.path(), DbLock::Exclusive);
+    QVERIFY(lock->isHeld());
+    seen = {};
+    answerDatabaseError(&seen);
+    list.FilterChanged();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't read records."));
     QCOMPARE(list.TAB_pcbs->count(), 1);
 }
 
