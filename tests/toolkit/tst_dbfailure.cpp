@@ -4,31 +4,21 @@
 // in the "Database error" window with the database's own text below it.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
+#include "FileFault.h"
 #include "TestSupport.h"
 #include "toolkit/DbFailure.h"
 
 #include <QFile>
 #include <QTest>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
-const QString lockedLine =
-    QStringLiteral("Another program is using the database file. Close it, then %1");
-const QString readOnlyLine =
-    QStringLiteral("The database file or its folder is read-only. Allow writing to both, then %1");
-const QString goneLine = QStringLiteral(
-    "The database file was deleted or replaced while the program was running, so nothing more "
-    "can be stored in it. Note what you typed, then close the program and start it again.");
-const QString fullLine = QStringLiteral(
-    "The disk that holds the database file is full. Free some space on it, then %1");
-const QString damagedLine = QStringLiteral(
-    "The database file is damaged. Close the program, keep a copy of the file, and restore a "
-    "backup.");
-const QString otherLine =
-    QStringLiteral("The database reported the error below. Correct its cause, then %1");
+const QString lockedLine = QString::fromLatin1(failureLine::locked);
+const QString readOnlyLine = QString::fromLatin1(failureLine::readOnly);
+const QString goneLine = QString::fromLatin1(failureLine::gone);
+const QString fullLine = QString::fromLatin1(failureLine::diskFull);
+const QString damagedLine = QString::fromLatin1(failureLine::damaged);
+const QString otherLine = QString::fromLatin1(failureLine::other);
 
 QString ending(DbStep step)
 {
@@ -47,19 +37,6 @@ void scribble(const QString& path, qint64 at, const QByteArray& bytes)
     QVERIFY(f.write(bytes) == bytes.size());
     QVERIFY(f.seek(24));
     QVERIFY(f.write(QByteArray("\x7f\x7e\x7d\x7c", 4)) == 4);
-}
-
-// Runs the statement as the user the program would run as: as root the folder's permissions mean
-// nothing, so the statement then runs as "nobody".
-bool executeAsNobody(Session& s, const QString& sql)
-{
-    const bool root = geteuid() == 0;
-    if (root && seteuid(65534) != 0)
-        return true; // cannot test it this way; counts as "did not fail"
-    const bool ok = s.execute(sql);
-    if (root && seteuid(0) != 0)
-        qFatal("cannot become root again");
-    return ok;
 }
 } // namespace
 
@@ -126,31 +103,15 @@ void TestDbFailure::failureKinds()
         lock.emplace(path, fault == u"write lock" ? DbLock::Immediate : DbLock::Exclusive);
         QVERIFY(lock->isHeld());
         ok = s.execute(DbStep(step) == DbStep::Read ? read : write);
-    } else if (fault == u"deleted") {
-        QVERIFY(QFile::remove(path));
+    } else if (fault == u"deleted" || fault == u"replaced" || fault == u"read-only folder"
+               || fault == u"disk full") {
+        FileFault f(fault == u"deleted"       ? FileFault::Deleted
+                    : fault == u"replaced"    ? FileFault::Replaced
+                    : fault == u"disk full"   ? FileFault::DiskFull
+                                              : FileFault::ReadOnlyFolder,
+                    path);
+        QVERIFY(f.isApplied());
         ok = s.execute(write);
-    } else if (fault == u"replaced") {
-        QVERIFY(QFile::copy(path, path + ".new"));
-        QVERIFY(::rename(QFile::encodeName(path + ".new").constData(),
-                         QFile::encodeName(path).constData()) == 0);
-        ok = s.execute(write);
-    } else if (fault == u"read-only folder") {
-        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(db.dir(), readOnly));
-        ok = executeAsNobody(s, write);
-        QFile::setPermissions(db.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    } else if (fault == u"disk full") {
-        // Writes beyond the first kilobyte of any file are refused, as on a full disk.
-        rlimit before{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 1024;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        ok = s.execute(write);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
     } else if (fault == u"damaged") {
         // Every page but the first (the header and the schema) is overwritten.
         const qint64 pageSize = db.value("pragma page_size").toLongLong();
