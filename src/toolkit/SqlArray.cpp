@@ -65,19 +65,19 @@ public:
         what->setObjectName(QStringLiteral("advice"));
         what->setWordWrap(true);
         what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        what->setGeometry(8, 30, 384, 34);
+        what->setGeometry(8, 30, 384, 50); // room for three lines
         auto* details = new QPlainTextEdit(this);
         details->setObjectName(QStringLiteral("details"));
         details->setReadOnly(true);
         details->setPlainText(errorText + QStringLiteral("\n\n") + statement);
-        details->setGeometry(8, 68, 384, 120);
+        details->setGeometry(8, 84, 384, 120);
         auto* close = new QPushButton(tr("Close"), this);
         close->setObjectName(QStringLiteral("close"));
-        close->setGeometry(320, 196, 72, 24);
+        close->setGeometry(320, 212, 72, 24);
         close->setDefault(true);
         close->setFocus();
         closeButton(close, IDOK);
-        applyLayout(400, 228);
+        applyLayout(400, 244);
     }
 };
 } // namespace
