@@ -2,6 +2,7 @@
 
 #include "db/Ids.h"
 #include "toolkit/Ctrls.h"
+#include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,8 @@ bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
         return true;
     if (failure && !failure->failed())
         *failure = ReadFailure{what, s ? s->errorText() : QString(),
-                               s ? s->errorStatement() : st.text};
+                               s ? s->errorStatement() : st.text,
+                               s ? s->error() : Session::Error()};
     if (s)
         s->clearError();
     return false;
@@ -42,7 +44,13 @@ bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, Rea
 
 void showReadFailure(const ReadFailure& failure)
 {
-    showDatabaseError(failure.what, failure.errorText, failure.statement);
+    // The advice is judged from the read's own failure, which the session no longer holds.
+    Session* s = Session::defaultSession();
+    if (s)
+        s->restoreError(failure.error);
+    showDatabaseError(failure.what, failure.errorText, failure.statement, DbStep::Read, s);
+    if (s)
+        s->clearError();
 }
 
 bool sameStored(const QVariant& a, const QVariant& b)
@@ -124,11 +132,13 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
         return false;
     s->clearError();
     auto fail = [&] {
-        *error = s->errorText();
+        const Session::Error failure = s->error();
+        *error = failure.text;
         if (error->isEmpty() && refusal->isEmpty())
             *error = QCoreApplication::translate("Rechecks", "The database did not accept the change.");
         s->rollback();
-        s->clearError();
+        // The session keeps the failure (not the rollback's outcome) for the caller's box.
+        s->restoreError(failure);
         return false;
     };
     if (!s->begin())
@@ -145,4 +155,14 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
     if (!s->commit())
         return fail();
     return true;
+}
+
+void showRefusalOrError(const QString& refusal, const QString& message, DbStep step)
+{
+    if (!refusal.isEmpty())
+        Exclamation(refusal);
+    else
+        showSessionError(message, step);
+    if (Session* s = Session::defaultSession())
+        s->clearError();
 }

@@ -3,6 +3,7 @@
 // the file since the window read it: whether the row the window shows is still stored as it was,
 // and whether the rows a new value names still exist.
 
+#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 
 #include <QList>
@@ -14,6 +15,7 @@ struct ReadFailure {
     QString what;
     QString errorText;
     QString statement;
+    Session::Error error; // the session's error as the read left it
     bool failed() const { return !what.isEmpty(); }
 };
 
@@ -74,3 +76,8 @@ bool referencesExist(const QList<Reference>& refs, QString* gone, Session* sessi
 bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
                   const QList<SqlStatement>& statements, QString* refusal, QString* error,
                   qint64* insertedId = nullptr, Session* session = nullptr);
+
+// A refused write tells its refusal in a box of its own; a failed one shows the "Database error"
+// window for the default session's last error, with `message` and the advice for the step. The
+// session's error is cleared afterwards.
+void showRefusalOrError(const QString& refusal, const QString& message, DbStep step);

@@ -97,10 +97,13 @@ bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* re
     Session* s = session ? session : Session::defaultSession();
     refusal->clear();
     auto fail = [&](bool rollback) {
+        const Session::Error failure = s ? s->error() : Session::Error();
         if (error)
-            *error = s ? s->errorText() : QString();
-        if (rollback)
+            *error = failure.text;
+        if (rollback) {
             s->rollback();
+            s->restoreError(failure); // the caller's box tells the failure, not the rollback
+        }
         return false;
     };
     if (s)

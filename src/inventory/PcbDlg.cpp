@@ -8,6 +8,7 @@
 #include "db/Rechecks.h"
 #include "layouts/MyImages.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/SqlArray.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -129,7 +130,7 @@ bool PcbDlg::saveNew()
         newId_ = id;
         return true;
     }
-    Exclamation(refusal.isEmpty() ? error : refusal);
+    showRefusalOrError(refusal, tr("Can't insert record."), DbStep::Save);
     return false;
 }
 
@@ -166,7 +167,7 @@ bool PcbDlg::saveEdit(qint64 pcbId)
         offerReload(pcbId, refusal);
         return false;
     }
-    Exclamation(refusal.isEmpty() ? error : refusal);
+    showRefusalOrError(refusal, tr("Can't update record."), DbStep::Save);
     return false;
 }
 
@@ -400,7 +401,9 @@ bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
     if (changeActionsChecked(pcbId, change, &refusal, &error))
         return true;
     treeStale_ = true;
-    Exclamation(refusal.isEmpty() ? error : refusal);
+    const Session* s = Session::defaultSession();
+    showRefusalOrError(refusal, failedStatementMessage(s ? s->errorStatement() : QString()),
+                       DbStep::Change);
     return false;
 }
 

@@ -62,17 +62,22 @@ void PcbsDlg::BuildFaultFilters()
 
 void PcbsDlg::LoadPcbs(bool up)
 {
-    TAB_pcbs->clear();
     const QString sql = pcbListQuery(stateFilter, faultFilters_->checkedIds(), up);
     Session* s = Session::defaultSession();
     if (s)
         s->clearError();
-    TAB_pcbs->addRows(readPcbRows(sql));
+    std::vector<QVariantList> rows = readPcbRows(sql);
     // A list that cannot be read (the file locked by another program, or damaged) must not look
-    // like an inventory without boards: the rows read so far are shown, and the error is.
-    if (!s || s->wasError())
+    // like an inventory without boards: a reload keeps the rows shown (a first load shows the
+    // rows read so far), and the error is shown.
+    const bool failed = !s || s->wasError();
+    if (!failed || TAB_pcbs->count() == 0) {
+        TAB_pcbs->clear();
+        TAB_pcbs->addRows(std::move(rows));
+    }
+    if (failed)
         showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : sql);
+                          s ? s->errorStatement() : sql, DbStep::Read);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     QHeaderView* h = TAB_pcbs->horizontalHeader();
     h->setSortIndicatorShown(true);
@@ -142,7 +147,7 @@ void PcbsDlg::RemovePcb()
         return;
     // The board and its analyses and actions go together, or not at all.
     if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
-        Exclamation(Session::defaultSession() ? Session::defaultSession()->errorText() : QString());
+        showSessionError(tr("Can't delete record."), DbStep::Change);
     LoadPcbs(ascending);
 }
 

@@ -3,7 +3,7 @@
 #include "db/Ids.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/ColorPusher.h"
-#include "toolkit/Prompts.h"
+#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 
 #include <QPainter>
@@ -71,13 +71,17 @@ PcbStateDlg::PcbStateDlg()
     }
     // A table that cannot be read is not shown as an empty one without a word.
     if (s && s->wasError())
-        Exclamation(tr("Can't read records.") + QStringLiteral("\n\n") + s->errorText());
+        showSessionError(tr("Can't read records."), DbStep::Read);
 }
 
 QWidget* PcbStateDlg::MakeColorPusher(int row, int col)
 {
     auto* pusher = new ColorPusher;
-    pusher->whenAction = [this, row] { SaveState(row); };
+    // A colour the database refused is taken back: the row shows what the database holds.
+    pusher->whenAction = [this, row] {
+        if (!SaveState(row))
+            showStored(row);
+    };
     TAB_pcbStateArray->setCellDisplay(row, col, &CellDisplay::instance());
     return pusher;
 }
@@ -99,9 +103,9 @@ bool PcbStateDlg::LabelAccepted()
     if (row < 0)
         return true;
     grid.set(row, POS_PLAIN_LABEL, displayText(grid.get(row, POS_LABEL)));
-    SaveState(row);
-    // The edit ends either way: a label the database refused was taken back by SaveState.
-    return true;
+    // A label the database refused keeps the edit open with what was typed, so that Enter stores
+    // it once the cause is gone (Escape takes it back).
+    return SaveState(row);
 }
 
 void PcbStateDlg::showRow(int row, const QString& label, int ink, int paper)
@@ -134,17 +138,26 @@ bool PcbStateDlg::SaveState(int row)
         stored_[row] = {label, ink, paper};
         return true;
     }
-    const QString error = s ? s->errorText() : QString();
+    showSessionError(tr("Can't update record."), DbStep::Change);
+    return false;
+}
 
-    // Show what the database holds: read the row again, or, when the database cannot be read
-    // either, what it held after the last load or save (a failed update changes nothing).
+void PcbStateDlg::showStored(int row)
+{
+    // Read the row again, or, when the database cannot be read either, show what it held after
+    // the last load or save (a failed update changes nothing).
+    ArrayCtrl& grid = *TAB_pcbStateArray;
     Stored now = stored_[row];
+    Session* s = Session::defaultSession();
+    if (s)
+        s->clearError();
     Sql q;
-    if (q.execute(SqlSelect({LABEL, INK, PAPER}).from(PCB_STATE).where(ID == id)) && q.fetch()) {
+    if (q.execute(SqlSelect({LABEL, INK, PAPER}).from(PCB_STATE).where(ID == grid.get(row, POS_ID)))
+        && q.fetch()) {
         now = {q[0].toString(), colorValueOf(q[1]), colorValueOf(q[2])};
         stored_[row] = now;
     }
+    if (s)
+        s->clearError();
     showRow(row, now.label, now.ink, now.paper);
-    Exclamation(tr("Can't update record.") + QStringLiteral("\n\n") + error);
-    return false;
 }

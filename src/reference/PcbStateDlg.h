@@ -35,8 +35,10 @@ private:
     QWidget* MakeColorPusher(int row, int col);
     bool LabelAccepted();
     // Stores the row's label and colours and shows the label in them. When the update fails,
-    // says why and shows the row as the database holds it; returns whether it was stored.
+    // says why and returns false; the row still shows what was chosen.
     bool SaveState(int row);
+    // Shows the row as the database holds it.
+    void showStored(int row);
     void showRow(int row, const QString& label, int ink, int paper);
 
     struct Stored {

@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-bool writeReported(const SqlStatement& st, qint64* newId)
+bool writeReported(const SqlStatement& st, DbStep step, qint64* newId)
 {
     Session* s = Session::defaultSession();
     if (s)
@@ -24,9 +24,10 @@ bool writeReported(const SqlStatement& st, qint64* newId)
     QString text = s ? s->errorText() : QString();
     if (text.isEmpty())
         text = QCoreApplication::translate("RefWrites", "The database did not accept the change.");
+    showDatabaseError(failedStatementMessage(st.text), text, s ? s->errorStatement() : st.text,
+                      step);
     if (s)
         s->clearError();
-    Exclamation(text);
     return false;
 }
 
@@ -73,7 +74,8 @@ void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrl
 {
     qint64 id = 0;
     const FormRun r =
-        runWriting(form, whenOk, [&] { return writeReported(ctrls.insert(table), &id); });
+        runWriting(form, whenOk,
+                   [&] { return writeReported(ctrls.insert(table), DbStep::Save, &id); });
     if (r.written)
         reloadKeepingPlace(grid, id);
     else if (r.failed)
@@ -123,7 +125,9 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
             },
             {ctrls.update(table, ID, key)}, &refusal, &error);
         if (!written)
-            Exclamation(refusal.isEmpty() ? error : refusal);
+            showRefusalOrError(refusal,
+                               QCoreApplication::translate("SqlArray", "Can't update record."),
+                               DbStep::Save);
         return written;
     };
     const FormRun r = runWriting(form, whenOk, write);
@@ -141,6 +145,6 @@ void removeAfterAsking(SqlArray* grid, const SqlId& table,
         return;
     if (!PromptYesNo(question))
         return;
-    writeReported(SqlDelete(table).where(ID == key));
+    writeReported(SqlDelete(table).where(ID == key), DbStep::Change);
     reloadKeepingPlace(grid);
 }

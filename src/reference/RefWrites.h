@@ -1,10 +1,12 @@
 #pragma once
 // Writing and reloading for the list windows whose rows change through a form (locations,
 // origins): the write runs when OK is pressed, before the form closes; a failed statement is
-// reported with the database's own text and the form stays open with what was typed, so that OK
-// can be pressed again or the form cancelled.
+// reported in the "Database error" window and the form stays open with what was typed, so that
+// OK can be pressed again or the form cancelled. A list that cannot be read again keeps the rows
+// it showed.
 
 #include "reference/ReferenceUse.h"
+#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 
 #include <functional>
@@ -13,10 +15,10 @@ class Ctrls;
 class SqlArray;
 class TopWindow;
 
-// Runs the statement on the default session. On failure shows an exclamation box with the
-// database's error text, clears the session's error and returns false. On success of an insert,
-// *newId gets the new row's ID.
-bool writeReported(const SqlStatement& st, qint64* newId = nullptr);
+// Runs the statement on the default session. On failure shows the "Database error" window with
+// what failed, what to do at this step and the database's error text, clears the session's error
+// and returns false. On success of an insert, *newId gets the new row's ID.
+bool writeReported(const SqlStatement& st, DbStep step, qint64* newId = nullptr);
 
 // Loads the grid again keeping its place: the scroll position is restored and the row with the
 // key (the current row's key when none is given) becomes current, else the first row.

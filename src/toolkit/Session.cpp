@@ -124,13 +124,25 @@ void Session::setDefault(Session* s)
 void Session::clearError()
 {
     errorCode_ = 0;
+    extendedCode_ = 0;
     errorText_.clear();
     errorStatement_.clear();
 }
 
-void Session::setError(int code, const QString& text, const QString& statement)
+void Session::restoreError(const Error& e)
+{
+    errorCode_ = e.code;
+    extendedCode_ = e.extendedCode;
+    errorText_ = e.text;
+    errorStatement_ = e.statement;
+}
+
+void Session::setError(int code, const QString& text, const QString& statement, int extendedCode)
 {
     errorCode_ = code ? code : SQLITE_ERROR;
+    if (!extendedCode && db_ && (sqlite3_extended_errcode(db_) & 0xff) == (errorCode_ & 0xff))
+        extendedCode = sqlite3_extended_errcode(db_);
+    extendedCode_ = extendedCode ? extendedCode : errorCode_;
     errorText_ = text;
     errorStatement_ = statement;
 }
@@ -517,19 +529,21 @@ bool SqlTransaction(const QList<SqlStatement>& statements, Session* session)
         if (!SqlExecute(st, s)) {
             // Keep the failing statement's error, not the rollback's.
             const int code = s->errorCode();
+            const int extended = s->extendedErrorCode();
             const QString text = s->errorText();
             const QString stmt = s->errorStatement();
             s->rollback();
-            s->setError(code, text, stmt);
+            s->setError(code, text, stmt, extended);
             return false;
         }
     }
     if (!s->commit()) {
         const int code = s->errorCode();
+        const int extended = s->extendedErrorCode();
         const QString text = s->errorText();
         const QString stmt = s->errorStatement();
         s->rollback();
-        s->setError(code, text, stmt);
+        s->setError(code, text, stmt, extended);
         return false;
     }
     return true;

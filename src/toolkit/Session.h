@@ -68,9 +68,21 @@ public:
     // Error state: kept until cleared.
     bool wasError() const { return errorCode_ != 0; }
     int errorCode() const { return errorCode_; }
+    // SQLite's extended result code of the same failure (SQLITE_READONLY_DBMOVED, ...).
+    int extendedErrorCode() const { return extendedCode_; }
     QString errorText() const { return errorText_; }
     QString errorStatement() const { return errorStatement_; }
     void clearError();
+    // The error state as a value, to carry a failure past the rollback that follows it (a
+    // rollback that fails itself would replace it).
+    struct Error {
+        int code = 0;
+        int extendedCode = 0;
+        QString text;
+        QString statement;
+    };
+    Error error() const { return {errorCode_, extendedCode_, errorText_, errorStatement_}; }
+    void restoreError(const Error& e);
 
     qint64 lastInsertId() const;
 
@@ -83,12 +95,14 @@ public:
 
     // Used by Sql.
     sqlite3_stmt* prepare(const QString& sql);
-    void setError(int code, const QString& text, const QString& statement);
+    // The extended code is taken from the connection when not given.
+    void setError(int code, const QString& text, const QString& statement, int extendedCode = 0);
 
 private:
     sqlite3* db_ = nullptr;
     QString path_;
     int errorCode_ = 0;
+    int extendedCode_ = 0;
     QString errorText_;
     QString errorStatement_;
     std::function<void(const QString&)> trace_;

@@ -4,8 +4,10 @@
 #include "toolkit/Prompts.h"
 #include "toolkit/TopWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -53,33 +55,47 @@ QVariant storable(const QVariant& v)
 
 class DatabaseErrorWindow : public TopWindow {
 public:
-    DatabaseErrorWindow(const QString& message, const QString& errorText,
+    DatabaseErrorWindow(const QString& message, const QString& advice, const QString& errorText,
                         const QString& statement)
     {
         setTitle(tr("Database error"));
         auto* msg = new QLabel(message, this);
         msg->setObjectName(QStringLiteral("message"));
         msg->setGeometry(8, 8, 384, 20);
+        auto* what = new QLabel(advice, this);
+        what->setObjectName(QStringLiteral("advice"));
+        what->setWordWrap(true);
+        what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        what->setGeometry(8, 30, 384, 50); // room for three lines
         auto* details = new QPlainTextEdit(this);
         details->setObjectName(QStringLiteral("details"));
         details->setReadOnly(true);
         details->setPlainText(errorText + QStringLiteral("\n\n") + statement);
-        details->setGeometry(8, 32, 384, 120);
+        details->setGeometry(8, 84, 384, 120);
         auto* close = new QPushButton(tr("Close"), this);
         close->setObjectName(QStringLiteral("close"));
-        close->setGeometry(320, 160, 72, 24);
+        close->setGeometry(320, 212, 72, 24);
         close->setDefault(true);
+        close->setFocus();
         closeButton(close, IDOK);
-        applyLayout(400, 192);
+        applyLayout(400, 244);
     }
 };
 } // namespace
 
 void showDatabaseError(const QString& message, const QString& errorText,
-                       const QString& statement)
+                       const QString& statement, DbStep step, const Session* session)
 {
-    DatabaseErrorWindow w(message, errorText, statement);
+    const Session* s = session ? session : Session::defaultSession();
+    // The focus goes back where it was (an edit left open, a form's field), so that the user can
+    // save again at once.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    DatabaseErrorWindow w(message, dbFailureAdvice(dbFailureKind(s), step), errorText, statement);
     w.run();
+    if (focus && focus->isVisible()) {
+        focus->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 SqlArray::SqlArray(QWidget* parent) : ArrayCtrl(parent)
@@ -124,7 +140,6 @@ QList<SqlId> SqlArray::boundIds(bool withKey) const
 
 bool SqlArray::query()
 {
-    clear();
     QList<int> pos;
     QList<SqlId> ids;
     for (int p = 0; p < positions(); ++p)
@@ -132,8 +147,10 @@ bool SqlArray::query()
             pos.append(p);
             ids.append(positionId(p));
         }
-    if (ids.isEmpty() || table_.isEmpty())
+    if (ids.isEmpty() || table_.isEmpty()) {
+        clear();
         return false;
+    }
     SqlSelect select(ids);
     select.from(table_);
     if (!where_.text.isEmpty())
@@ -158,12 +175,16 @@ bool SqlArray::query()
         }
     }
     // A table that cannot be read (locked by another program, or damaged) is not shown as an
-    // empty one without a word: the rows read so far are shown, and the error is.
+    // empty one without a word, and a reload that fails does not take away the rows the grid
+    // showed: they stay (on a first load, the rows read so far are shown), and the error is.
     const bool failed = !s || s->wasError();
-    addRows(std::move(rows));
+    if (!failed || count() == 0) {
+        clear();
+        addRows(std::move(rows));
+    }
     if (failed) {
         showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : select.statement().text);
+                          s ? s->errorStatement() : select.statement().text, DbStep::Read, s);
         return false;
     }
     return true;
@@ -179,7 +200,7 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
 {
     Session* s = session();
     if (!s) {
-        showDatabaseError(message, QString(), st.text);
+        showDatabaseError(message, QString(), st.text, DbStep::Change);
         return false;
     }
     s->clearError();
@@ -191,13 +212,14 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     }
     if (ok)
         return true;
-    const QString error = s->errorText();
+    const Session::Error error = s->error();
     s->rollback();
-    s->clearError();
+    s->restoreError(error);
     if (!refusal.isEmpty())
         Exclamation(refusal);
     else
-        showDatabaseError(message, error, st.text);
+        showDatabaseError(message, error.text, st.text, DbStep::Change, s);
+    s->clearError();
     return false;
 }
 

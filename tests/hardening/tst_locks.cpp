@@ -208,8 +208,9 @@ void TestLocks::saveUnderLock()
             QStringList parts{w->windowTitle()};
             if (auto* box = qobject_cast<QMessageBox*>(w))
                 parts << box->text() << box->informativeText();
-            for (auto* l : w->findChildren<QLabel*>(QStringLiteral("message")))
-                parts << l->text();
+            for (const char* name : {"message", "advice"})
+                for (auto* l : w->findChildren<QLabel*>(QLatin1String(name)))
+                    parts << l->text();
             for (auto* e : w->findChildren<QPlainTextEdit*>(QStringLiteral("details")))
                 parts << e->toPlainText();
             seen << parts.join(u' ');
@@ -395,6 +396,11 @@ void TestLocks::saveUnderLock()
         attempt();
         QVERIFY2(!seen.isEmpty(), "the failed save showed nothing");
         QVERIFY2(seen.join(u'\n').contains(QStringLiteral("database is locked")), qPrintable(seen.join(u'\n')));
+        // Every box says what failed and what to do, in the same words.
+        for (const QString& box : seen)
+            QVERIFY2(box.contains(QStringLiteral(
+                         "Another program is using the database file. Close it, then ")),
+                     qPrintable(box));
         qInfo("shown: %s", qPrintable(seen.join(QStringLiteral(" / ")).simplified()));
         QVERIFY(!lock); // the error was shown while the lock was held
         QCOMPARE(dump(db), before);
@@ -502,7 +508,8 @@ void TestLocks::typedTextAfterAFailedSave()
 }
 
 // A board list that another program keeps from being read says so, instead of showing an
-// inventory without boards; once the lock is gone a filter change lists the boards again.
+// inventory without boards; once the lock is gone a filter change lists the boards again, and a
+// later reload that cannot read keeps them.
 void TestLocks::boardListThatCannotBeRead()
 {
     TestDb db;
@@ -516,10 +523,22 @@ void TestLocks::boardListThatCannotBeRead()
     QVERIFY(modalAnswersUsed());
     QCOMPARE(seen.title, QStringLiteral("Database error"));
     QCOMPARE(seen.message, QStringLiteral("Can't read records."));
+    QCOMPARE(seen.advice, QStringLiteral("Another program is using the database file. Close it, "
+                                         "then open the window again."));
     QVERIFY2(seen.details.contains(QStringLiteral("locked")), qPrintable(seen.details));
     QCOMPARE(list.TAB_pcbs->count(), 0);
     lock.reset();
     list.FilterChanged();
+    QCOMPARE(list.TAB_pcbs->count(), 1);
+
+    // Read again while the other program holds it: the boards shown stay, with the error.
+    lock.emplace(db.path(), DbLock::Exclusive);
+    QVERIFY(lock->isHeld());
+    seen = {};
+    answerDatabaseError(&seen);
+    list.FilterChanged();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't read records."));
     QCOMPARE(list.TAB_pcbs->count(), 1);
 }
 

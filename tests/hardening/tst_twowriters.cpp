@@ -407,7 +407,7 @@ void TestTwoWriters::editorWithUnreadableList()
         QVERIFY2(other.execute(damage), qPrintable(other.errorText()));
 
     for (bool create : {false, true}) {
-        NoOtherWindow guard({QStringLiteral("TopWindow")});
+        NoOtherWindow guard({QStringLiteral("Database error")});
         DatabaseErrorSeen seen;
         answerDatabaseError(&seen);
         PcbDlg dlg;

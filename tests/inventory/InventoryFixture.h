@@ -8,6 +8,7 @@
 // 8 Untested) and six fault kinds: 1 Other, 2 Controls, 3 Graphics, 4 Logical, 5 Doesn't boot,
 // 6 Sound (label order: Controls, Doesn't boot, Graphics, Logical, Other, Sound).
 
+#include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "TestSupport.h"
 
@@ -46,12 +47,16 @@ void whenWindow(std::function<void(W*)> handler)
 }
 
 // Queues the answer to the error that a save under the lock brings: keeps the message box's text
-// in *error, frees the lock and closes the window.
+// (for the "Database error" window its message, advice and details) in *error, frees the lock
+// and closes the window.
 inline void answerErrorFreeing(std::optional<DbLock>& lock, QString* error)
 {
     whenModal([&lock, error](QWidget* w) {
-        if (auto* box = qobject_cast<QMessageBox*>(w))
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
             *error = box->text();
+        } else {
+            *error = databaseErrorText(w);
+        }
         lock.reset();
         w->close();
     });
@@ -87,7 +92,8 @@ inline void rightClick(QWidget* target, QPoint pos)
 }
 
 // While it lives, closes every modal window that opens and is not one of the allowed classes
-// (a message box counts by its text, "QMessageBox:<text>"), and records it, so a test fails
+// (a message box counts by its text, "QMessageBox:<text>"; the database error window by its
+// title, "Database error"), and records it, so a test fails
 // at once instead of hanging on a window nobody answers.
 class NoOtherWindow {
 public:
@@ -101,6 +107,8 @@ public:
             QString name = QString::fromLatin1(w->metaObject()->className());
             if (auto* box = qobject_cast<QMessageBox*>(w))
                 name += u':' + box->text();
+            else if (w->windowTitle() == QLatin1String("Database error"))
+                name = w->windowTitle();
             if (allowed.contains(name))
                 return;
             seen << name;

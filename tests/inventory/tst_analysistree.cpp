@@ -1,6 +1,7 @@
 // The analysis and action tree of the board editor and the analysis/action editor, through the
 // real windows: what the tree shows, its menu, and each change written at once.
 #include "BigKeys.h"
+#include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "InventoryFixture.h"
 #include "app/Startup.h"
@@ -390,7 +391,7 @@ void TestAnalysisTree::failuresAreShown()
     db->session().execute(QStringLiteral("create trigger refuse before %1 on PCB_ACTION begin "
                                          "select raise(abort, 'entries are read-only'); end")
                               .arg(operation));
-    QString message;
+    DatabaseErrorSeen seen;
     inEditor(1, [&](PcbDlg* w) {
         if (operation == "delete") {
             answerBox(QMessageBox::Yes);
@@ -400,14 +401,16 @@ void TestAnalysisTree::failuresAreShown()
                 QTest::mouseClick(a->ok, Qt::LeftButton);
             });
         }
-        answerBox(QMessageBox::Ok, &message);
+        answerDatabaseError(&seen);
         if (operation != "delete") // the entry editor stays open after the error: Cancel
             whenWindow<ActionDlg>([](ActionDlg* a) { QTest::mouseClick(a->cancel, Qt::LeftButton); });
         treeMenu(w, itemNamed(w, "a2"),
                  operation == "insert" ? "Add analysis" : operation == "update" ? "Edit" : "Remove");
         QCOMPARE(shape(w), fixtureShape);
     });
-    QCOMPARE(message, QStringLiteral("entries are read-only"));
+    QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(operation));
+    QVERIFY2(seen.details.startsWith(QStringLiteral("entries are read-only")),
+             qPrintable(seen.details));
     QCOMPARE(db->count("PCB_ACTION"), 6);
     QCOMPARE(db->value("select COMMENTARY from PCB_ACTION where ID = 13").toString(),
              QStringLiteral("a2"));

@@ -1,5 +1,6 @@
 // The board editor through its real window: new, edit, cancel, the required lists, the fault
 // boxes and text, and failed saves.
+#include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "BigKeys.h"
 #include "FocusRound.h"
@@ -345,7 +346,6 @@ void TestPcbDlg::failedSaveIsShown()
                                          "select raise(abort, 'disk says no'); end")
                               .arg(edit ? "update" : "insert"));
     PcbDlg dlg;
-    QString message;
     whenWindow<PcbDlg>([](PcbDlg* w) {
         pickEntry(w->DL_Game, "SNK - Metal Slug");
         pickEntry(w->DL_Type, "Original");
@@ -353,7 +353,8 @@ void TestPcbDlg::failedSaveIsShown()
         w->ES_Tag->setText("new tag");
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    answerBox(QMessageBox::Ok, &message);
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
     // The window is still open, as typed; the user gives up.
     QString tagAgain;
     whenWindow<PcbDlg>([&](PcbDlg* w) {
@@ -362,7 +363,8 @@ void TestPcbDlg::failedSaveIsShown()
     });
     const bool result = edit ? dlg.RunEdit(id) : dlg.RunNew();
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(message, QStringLiteral("disk says no"));
+    QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(edit ? "update" : "insert"));
+    QVERIFY2(seen.details.startsWith(QStringLiteral("disk says no")), qPrintable(seen.details));
     QCOMPARE(tagAgain, QStringLiteral("new tag"));
     QVERIFY(!result);
     if (!edit) {

@@ -1,6 +1,7 @@
 // The board list through its real window: rows, colours and order, the filters and their query,
 // the header clicks, and creating, editing and removing boards.
 #include "BigKeys.h"
+#include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "FocusRound.h"
 #include "InventoryFixture.h"
@@ -407,17 +408,18 @@ void TestPcbsDlg::createFailing()
                           "select raise(abort, 'database is full'); end");
     PcbsDlg dlg;
     dlg.show();
-    QString message;
+    DatabaseErrorSeen seen;
     whenWindow<PcbDlg>([](PcbDlg* w) { fillNewBoard(w, "Capcom - Strider", "Dead"); });
-    answerBox(QMessageBox::Ok, &message);
+    answerDatabaseError(&seen);
     // The editor stays open after the error; the user cancels it.
     whenWindow<PcbDlg>([](PcbDlg* w) { QTest::mouseClick(w->cancel, Qt::LeftButton); });
     // Nothing else may open: no question, no analysis, no editor.
-    NoOtherWindow guard({"PcbsDlg", "PcbDlg", "QMessageBox:database is full"});
+    NoOtherWindow guard({"PcbsDlg", "PcbDlg", "Database error"});
     dlg.NewPcb();
     QVERIFY(modalAnswersUsed());
     QCOMPARE(guard.seen, QStringList{});
-    QCOMPARE(message, QStringLiteral("database is full"));
+    QCOMPARE(seen.message, QStringLiteral("Can't insert record."));
+    QVERIFY2(seen.details.startsWith(QStringLiteral("database is full")), qPrintable(seen.details));
     QCOMPARE(db->count("PCB"), 8);
     QCOMPARE(db->count("PCB_ACTION"), 3);
 }
@@ -470,7 +472,7 @@ void TestPcbsDlg::createUnderLock()
         });
     } else {
         // After the Cancel: no question, no analysis, no editor.
-        guard.emplace(QStringList{"PcbsDlg", "PcbDlg", "QMessageBox:database is locked"});
+        guard.emplace(QStringList{"PcbsDlg", "PcbDlg", "Database error"});
     }
     dlg.NewPcb();
     QVERIFY(modalAnswersUsed());
@@ -563,12 +565,13 @@ void TestPcbsDlg::removeFailingDeletesNothing()
                           "select raise(abort, 'board is locked'); end");
     PcbsDlg dlg;
     dlg.show();
-    QString message;
+    DatabaseErrorSeen seen;
     answerBox(QMessageBox::Yes);
-    answerBox(QMessageBox::Ok, &message);
+    answerDatabaseError(&seen);
     listMenu(dlg, 2, "Remove");
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(message, QStringLiteral("board is locked"));
+    QCOMPARE(seen.message, QStringLiteral("Can't delete record."));
+    QVERIFY2(seen.details.startsWith(QStringLiteral("board is locked")), qPrintable(seen.details));
     QCOMPARE(db->value("select count(*) from PCB_ACTION where PCB_ID = 1").toInt(), 2);
     QCOMPARE(db->value("select count(*) from PCB where ID = 1").toInt(), 1);
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));

@@ -204,6 +204,19 @@ inline void addRefusedWriteRows()
     QTest::newRow("delete") << "delete" << "Remove";
 }
 
+// The line under a failure box's message when the database itself refused a form's write
+// (entry "Create" or "Edit", then OK) or a removal.
+inline QString refusedAdvice(const QString& entry)
+{
+    return QStringLiteral("The database reported the error below. Correct its cause, then %1")
+        .arg(entry == QLatin1String("Remove") ? QStringLiteral("try again.")
+                                              : QStringLiteral("press OK again."));
+}
+
+// The line under the message when a form's OK met another program's lock.
+inline const QString lockedSaveAdvice =
+    QStringLiteral("Another program is using the database file. Close it, then press OK again.");
+
 // Makes the database refuse every statement of the kind (insert, update, delete) on the table
 // with the message.
 inline bool refuseWrites(TestDb& db, const QString& table, const QString& event,
@@ -260,17 +273,80 @@ inline QStringList rowsAfterRetry(QStringList rows, bool retry, bool create, int
     return rows;
 }
 
-// Queues the answer to the message box a write under the lock brings: keeps its text in *error,
-// releases the lock and presses OK.
+// Queues the answer to the "Database error" window a write under the lock brings: keeps its
+// message, its advice and its details in *error (one per line), releases the lock and closes it.
 inline void answerErrorReleasing(std::optional<DbLock>& lock, QString* error)
 {
     whenModal([&lock, error](QWidget* m) {
-        auto* box = qobject_cast<QMessageBox*>(m);
-        QVERIFY(box);
-        *error = box->text();
+        QCOMPARE(m->windowTitle(), QStringLiteral("Database error"));
+        *error = databaseErrorText(m);
         lock.reset();
-        box->button(QMessageBox::Ok)->click();
+        m->close();
     });
+}
+
+// The rows of the tests in which a list's write meets another program's exclusive lock, and the
+// list then cannot be read again: the menu entry, the message of the failed write and its advice.
+inline void addUnreadableAfterWriteRows()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("advice");
+    const QString locked = QStringLiteral("Another program is using the database file. Close it, ");
+    QTest::newRow("create, then Cancel")
+        << "Create" << "Can't insert record." << locked + "then press OK again.";
+    QTest::newRow("edit, then Cancel")
+        << "Edit" << "Can't update record." << locked + "then press OK again.";
+    QTest::newRow("remove") << "Remove" << "Can't delete record." << locked + "then try again.";
+}
+
+// The line under "Can't read records." when another program keeps the list from being read.
+inline const QString lockedReadAdvice = QStringLiteral(
+    "Another program is using the database file. Close it, then open the window again.");
+
+// Runs the list's menu entry; once the form is filled by fill (Create, Edit) or the removal's
+// question has come (Remove), another program takes an exclusive lock and keeps it. OK in the
+// form fails and the form, still open, is cancelled; the list then cannot be read again. Both
+// failures must be shown: the write's with the message and advice, the reload's as a read.
+template <class Form>
+void entryUnderExclusiveLock(TestDb& db, ArrayCtrl* grid, const QString& entry,
+                             std::function<void(Form*)> fill, const QString& message,
+                             const QString& advice)
+{
+    std::optional<DbLock> lock;
+    const auto takeLock = [&] {
+        lock.emplace(db.path(), DbLock::Exclusive);
+        QVERIFY(lock->isHeld());
+    };
+    if (entry == QLatin1String("Remove")) {
+        whenModal([&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            QVERIFY(box);
+            takeLock();
+            box->button(QMessageBox::Yes)->click();
+        });
+    } else {
+        answerFormWith<Form>([&](Form* f) {
+            fill(f);
+            takeLock();
+        });
+    }
+    DatabaseErrorSeen write, reload;
+    answerDatabaseError(&write);
+    if (entry != QLatin1String("Remove"))
+        answerFormWith<Form>(nullptr, false);
+    answerDatabaseError(&reload);
+    menuEntry(grid, entry);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(lock && lock->isHeld());
+    QCOMPARE(write.message, message);
+    QCOMPARE(write.advice, advice);
+    QVERIFY2(write.details.startsWith(QStringLiteral("database is locked")),
+             qPrintable(write.details));
+    QCOMPARE(reload.message, QStringLiteral("Can't read records."));
+    QCOMPARE(reload.advice, lockedReadAdvice);
+    QVERIFY2(reload.details.startsWith(QStringLiteral("database is locked")),
+             qPrintable(reload.details));
 }
 
 // Opens the grid's in-place edit: "Add" for an empty name, else "Edit" on the first row whose

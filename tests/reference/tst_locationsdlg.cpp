@@ -268,21 +268,17 @@ private slots:
             answerBox(QMessageBox::Yes);
         else
             answerForm(nullptr, "X");
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        whenModal([&](QWidget* m) {
-            auto* box = qobject_cast<QMessageBox*>(m);
-            QVERIFY(box);
-            text = box->text();
-            icon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
         if (entry != QLatin1String("Remove"))
             answerFormWith<LocationDlg>(nullptr, false); // the form is still open: Cancel
         menuEntry(w.TAB_locations, entry);
         QVERIFY(modalAnswersUsed());
-        QVERIFY2(text.contains(QStringLiteral("locations are frozen")), qPrintable(text));
-        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(event));
+        QCOMPARE(seen.advice, refusedAdvice(entry));
+        QVERIFY2(seen.details.contains(QStringLiteral("locations are frozen")),
+                 qPrintable(seen.details));
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3", "Garage"}));
         QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
         QCOMPARE(w.TAB_locations->cursor(), 1);
@@ -328,6 +324,7 @@ private slots:
         QVERIFY(modalAnswersUsed());
         QVERIFY(!lock);
         QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
+        QVERIFY2(error.contains(lockedSaveAdvice), qPrintable(error));
         QVERIFY(again && again == first);
         QCOMPARE(shown, QStringLiteral("Attic\nleft"));
 
@@ -338,6 +335,26 @@ private slots:
         // The new or edited row is current; after Cancel the list keeps its place.
         QCOMPARE(w.TAB_locations->cursor(), retry && create ? 3 : 1);
         QVERIFY(!db.session().wasError());
+    }
+
+    // A write that meets another program's exclusive lock, then a list that cannot be read again:
+    // both failures are shown, and the list keeps the rows it had, in place.
+    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
+    void listKeepsItsRowsWhenItCannotBeRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, advice);
+        TestDb db;
+        seed(db);
+        LocationsDlg w;
+        showExposed(w);
+        w.TAB_locations->setCursor(1);
+        entryUnderExclusiveLock<LocationDlg>(
+            db, w.TAB_locations, entry,
+            [](LocationDlg* d) { QTest::keyClicks(d->LE_Label, "Attic"); }, message, advice);
+        QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
+        QCOMPARE(w.TAB_locations->cursor(), 1);
     }
 };
 

@@ -220,13 +220,17 @@ private slots:
             answerBox(QMessageBox::Yes);
         else
             answerForm(nullptr, [](OriginDlg* d) { type(d, d->LE_Name, "X"); });
-        QString text;
-        answerBox(QMessageBox::Ok, &text);
+        DatabaseErrorSeen seen;
+        answerDatabaseError(&seen);
         if (entry != QLatin1String("Remove"))
             answerForm(nullptr, nullptr, false); // the form is still open: Cancel
         menuEntry(w.TAB_origins, entry);
         QVERIFY(modalAnswersUsed());
-        QVERIFY2(text.contains(QStringLiteral("origins are frozen")), qPrintable(text));
+        QCOMPARE(seen.title, QStringLiteral("Database error"));
+        QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(event));
+        QCOMPARE(seen.advice, refusedAdvice(entry));
+        QVERIFY2(seen.details.contains(QStringLiteral("origins are frozen")),
+                 qPrintable(seen.details));
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"John|eBay|two boards", "Shop|Paris|<null>"}));
         QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
         QCOMPARE(w.TAB_origins->cursor(), 1);
@@ -268,6 +272,7 @@ private slots:
         QVERIFY(modalAnswersUsed());
         QVERIFY(!lock);
         QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
+        QVERIFY2(error.contains(lockedSaveAdvice), qPrintable(error));
         QVERIFY(again && again == first);
         QCOMPARE(seen.loaded, QStringList({"Flea", "market", "sunday\nearly"}));
 
@@ -277,6 +282,26 @@ private slots:
         QCOMPARE(w.TAB_origins->count(), rows.size());
         // The new or edited row is current; after Cancel the list keeps its place.
         QCOMPARE(w.TAB_origins->cursor(), retry && create ? 2 : 0);
+    }
+
+    // A write that meets another program's exclusive lock, then a list that cannot be read again:
+    // both failures are shown, and the list keeps the rows it had, in place.
+    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
+    void listKeepsItsRowsWhenItCannotBeRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(QString, advice);
+        TestDb db;
+        seed(db);
+        OriginsDlg w;
+        showExposed(w);
+        w.TAB_origins->setCursor(1);
+        entryUnderExclusiveLock<OriginDlg>(
+            db, w.TAB_origins, entry, [](OriginDlg* d) { type(d, d->LE_Name, "Fair"); }, message,
+            advice);
+        QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
+        QCOMPARE(w.TAB_origins->cursor(), 1);
     }
 };
 

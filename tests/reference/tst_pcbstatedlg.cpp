@@ -5,6 +5,7 @@
 #include "support/DbLock.h"
 #include "toolkit/ColorPusher.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -79,8 +80,9 @@ private slots:
     void labelEdit_data();
     void labelEdit();
     void cancelledEditStoresNothing();
-    void failedSaveShowsErrorAndDatabaseValues_data();
-    void failedSaveShowsErrorAndDatabaseValues();
+    void failedColourShowsTheDatabaseValues();
+    void failedLabelStaysTyped_data();
+    void failedLabelStaysTyped();
 };
 
 void TestPcbStateDlg::setUp()
@@ -262,51 +264,86 @@ void TestPcbStateDlg::cancelledEditStoresNothing()
     QCOMPARE(w.label(0), AttrText("Fully working", 16777215, 32768));
 }
 
-void TestPcbStateDlg::failedSaveShowsErrorAndDatabaseValues_data()
+// A colour the database refuses is taken back: the row shows what the database holds, and the
+// next choice, once the file can be written again, is stored.
+void TestPcbStateDlg::failedColourShowsTheDatabaseValues()
 {
-    QTest::addColumn<bool>("colour");
-    QTest::newRow("colour chosen") << true;
-    QTest::newRow("label edited") << false;
-}
-
-void TestPcbStateDlg::failedSaveShowsErrorAndDatabaseValues()
-{
-    QFETCH(bool, colour);
-
     TestDb db;
     Window w;
     const int row = 7; // "Untested", black on light grey
-    QString message;
+    DatabaseErrorSeen seen;
     {
         // Another program's exclusive hold: every write and read of the window fails.
         DbLock lock(db.path());
         QVERIFY(lock.isHeld());
-        answerBox(QMessageBox::Ok, &message);
-        if (colour) {
-            w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);
-        } else {
-            w.grid.setCursor(row);
-            w.dlg.StartLabelEdit();
-            w.dlg.labelEdit.setText("Tested");
-            QTest::keyClick(&w.dlg.labelEdit, Qt::Key_Return);
-        }
+        answerDatabaseError(&seen);
+        w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);
         QVERIFY(modalAnswersUsed());
     }
-    QVERIFY2(message.contains("database is locked"), qPrintable(message));
-    QVERIFY(!w.grid.isEdit());
+    QCOMPARE(seen.title, QStringLiteral("Database error"));
+    QCOMPARE(seen.message, QStringLiteral("Can't update record."));
+    QCOMPARE(seen.advice, QStringLiteral("Another program is using the database file. Close it, "
+                                         "then try again."));
+    QVERIFY2(seen.details.startsWith("database is locked"), qPrintable(seen.details));
 
-    // The window shows what the database holds.
     const StateRow s = stored(db, row + 1);
     QCOMPARE(s.label, QStringLiteral("Untested"));
     QCOMPARE(s.paper, 12632256);
     QCOMPARE(w.label(row), AttrText("Untested", 0, 12632256));
-    QCOMPARE(w.grid.get(row, PcbStateDlg::POS_PLAIN_LABEL).toString(), QStringLiteral("Untested"));
     QCOMPARE(w.pusher(row, PcbStateDlg::COL_BACKGROUND)->color(), 12632256);
     QCOMPARE(w.grid.get(row, PcbStateDlg::POS_PAPER).toInt(), 12632256);
 
-    // Once the database can be written again, the next change is stored.
     w.pick(row, PcbStateDlg::COL_BACKGROUND, 255);
     QCOMPARE(stored(db, row + 1).paper, 255);
+}
+
+void TestPcbStateDlg::failedLabelStaysTyped_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("write lock") << int(DbLock::Immediate);
+    QTest::newRow("exclusive lock") << int(DbLock::Exclusive);
+}
+
+// A label the database refuses stays in the open edit as typed; Enter once the other program is
+// done stores it, once, and ends the edit.
+void TestPcbStateDlg::failedLabelStaysTyped()
+{
+    QFETCH(int, mode);
+    TestDb db;
+    Window w;
+    const int row = 7; // "Untested", black on light grey
+    doubleClick(w.grid.viewport(), rowPoint(&w.grid, row));
+    QVERIFY(w.grid.isEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "Tested");
+
+    std::optional<DbLock> lock(std::in_place, db.path(), DbLock::Mode(mode));
+    QVERIFY(lock->isHeld());
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't update record."));
+    QVERIFY2(seen.advice.startsWith("Another program is using the database file."),
+             qPrintable(seen.advice));
+    QVERIFY2(seen.details.startsWith("database is locked"), qPrintable(seen.details));
+    lock.reset();
+
+    QCOMPARE(stored(db, row + 1).label, QStringLiteral("Untested"));
+    QVERIFY(w.grid.isEdit());
+    QCOMPARE(w.grid.editRow(), row);
+    // The focus is back in the edit: Enter saves again without a click.
+    QTRY_COMPARE(QApplication::focusWidget(), &w.dlg.labelEdit);
+    QCOMPARE(w.dlg.labelEdit.text(), QStringLiteral("Tested"));
+
+    db.startTrace();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!w.grid.isEdit());
+    QCOMPARE(db.trace().filter(QStringLiteral("update")).size(), 1);
+    const StateRow s = stored(db, row + 1);
+    QCOMPARE(s.label, QStringLiteral("Tested"));
+    QCOMPARE(s.paper, 12632256);
+    QCOMPARE(w.label(row), AttrText("Tested", 0, 12632256));
 }
 
 QTEST_MAIN(TestPcbStateDlg)

@@ -1,0 +1,40 @@
+#pragma once
+// What a failed statement means for the user: the kind of failure, judged from SQLite's result
+// codes and the state of the file, and the one line that the failure boxes add below their own
+// text, saying what failed and what the user can do about it.
+
+#include <QString>
+
+class Session;
+
+enum class DbFailureKind {
+    Locked,     // another program holds a lock on the file
+    ReadOnly,   // the file or its folder cannot be written to
+    FileGone,   // the file was deleted or replaced while the program had it open
+    DiskFull,   // a write to the file or its journal found no room
+    CannotOpen, // the file (or its journal) cannot be opened
+    Damaged,    // the file is not a database, or its pages are damaged
+    Other,
+};
+
+// What the user was doing when it failed; it decides how the advice ends.
+enum class DbStep {
+    Save,   // a form's OK, which stays open ("then press OK again")
+    Change, // a change made in place or a removal ("then try again")
+    Read,   // reading what a window shows ("then open the window again")
+};
+
+// code and extendedCode as SQLite gives them; path is the database file (empty when unknown).
+DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path);
+// The session's last error (Other when there is none).
+DbFailureKind dbFailureKind(const Session* s);
+
+QString dbFailureAdvice(DbFailureKind kind, DbStep step);
+
+// "Can't insert record.", "Can't update record.", "Can't delete record." or "Can't read records."
+// by the statement's first word; "Can't update record." for anything else.
+QString failedStatementMessage(const QString& statement);
+
+// The "Database error" window for the default session's last error: the message, the advice for
+// the step, the database's text and the statement.
+void showSessionError(const QString& message, DbStep step);
