@@ -248,12 +248,16 @@ void PcbDlg::BuildTree(int pcbId)
         (placed[i] < 0 ? root_ : nodes_[placed[i]])->addChild(nodes_[i]);
 
     TC_AnalysisAction->expandAll();
+    TC_AnalysisAction->clearSelection();
     TC_AnalysisAction->setCurrentItem(nullptr);
 }
 
 int PcbDlg::cursorNumber() const
 {
-    QTreeWidgetItem* item = TC_AnalysisAction->currentItem();
+    // The node drawn selected, not currentItem(): Qt makes a node current on focus-in without
+    // drawing it, and no command acts on a node the user did not choose.
+    const QList<QTreeWidgetItem*> chosen = TC_AnalysisAction->selectedItems();
+    QTreeWidgetItem* item = chosen.isEmpty() ? nullptr : chosen.first();
     return item && !item->isHidden() ? nodeNumber(item) : -1;
 }
 
