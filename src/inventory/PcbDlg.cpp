@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -23,6 +24,23 @@ bool isZero(const QVariant& v)
     const qlonglong n = v.toLongLong(&ok);
     return ok && n == 0;
 }
+
+// A right button press below the last node would clear the tree's selection before the menu
+// opens; the menu is then to act on the node chosen before, so the press goes no further.
+class KeepSelectionOnRightPress : public QObject {
+public:
+    explicit KeepSelectionOnRightPress(QTreeWidget* tree) : QObject(tree), tree_(tree) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        return m->button() == Qt::RightButton && !tree_->itemAt(m->position().toPoint());
+    }
+
+private:
+    QTreeWidget* tree_;
+};
 } // namespace
 
 PcbDlg::PcbDlg()
@@ -71,6 +89,8 @@ PcbDlg::PcbDlg()
 
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_AnalysisAction->setHeaderHidden(true);
+    TC_AnalysisAction->viewport()->installEventFilter(
+        new KeepSelectionOnRightPress(TC_AnalysisAction));
     connect(TC_AnalysisAction, &QWidget::customContextMenuRequested, this,
             &PcbDlg::treeContextMenu);
 
