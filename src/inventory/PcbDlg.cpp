@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -29,6 +30,23 @@ bool isZero(const QVariant& v)
     const qlonglong n = v.toLongLong(&ok);
     return ok && n == 0;
 }
+
+// A right button press below the last node would clear the tree's selection before the menu
+// opens; the menu is then to act on the node chosen before, so the press goes no further.
+class KeepSelectionOnRightPress : public QObject {
+public:
+    explicit KeepSelectionOnRightPress(QTreeWidget* tree) : QObject(tree), tree_(tree) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        return m->button() == Qt::RightButton && !tree_->itemAt(m->position().toPoint());
+    }
+
+private:
+    QTreeWidget* tree_;
+};
 } // namespace
 
 PcbDlg::PcbDlg()
@@ -75,6 +93,8 @@ PcbDlg::PcbDlg()
 
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_AnalysisAction->setHeaderHidden(true);
+    TC_AnalysisAction->viewport()->installEventFilter(
+        new KeepSelectionOnRightPress(TC_AnalysisAction));
     connect(TC_AnalysisAction, &QWidget::customContextMenuRequested, this,
             &PcbDlg::treeContextMenu);
 
@@ -351,12 +371,16 @@ void PcbDlg::BuildTree(RecordId pcbId)
         (placed[i] < 0 ? root_ : nodes_[placed[i]])->addChild(nodes_[i]);
 
     TC_AnalysisAction->expandAll();
+    TC_AnalysisAction->clearSelection();
     TC_AnalysisAction->setCurrentItem(nullptr);
 }
 
 int PcbDlg::cursorNumber() const
 {
-    QTreeWidgetItem* item = TC_AnalysisAction->currentItem();
+    // The node drawn selected, not currentItem(): Qt makes a node current on focus-in without
+    // drawing it, and no command acts on a node the user did not choose.
+    const QList<QTreeWidgetItem*> chosen = TC_AnalysisAction->selectedItems();
+    QTreeWidgetItem* item = chosen.isEmpty() ? nullptr : chosen.first();
     return item && !item->isHidden() ? nodeNumber(item) : -1;
 }
 

@@ -9,7 +9,6 @@
 #include "toolkit/SqlArray.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QMenu>
 
 PcbsDlg::PcbsDlg()
@@ -26,6 +25,7 @@ PcbsDlg::PcbsDlg()
     TAB_pcbs->addColumn(LOCATION, tr("Location"));
     TAB_pcbs->setWhenHeaderClick([this](int col) { HeaderClicked(col); });
     TAB_pcbs->setWhenDoubleClick([this] { EditPcb(0); });
+    TAB_pcbs->setWhenEnter([this] { EditPcb(0); });
     TAB_pcbs->setColumnWidths(QStringLiteral("346 82 81 82"));
 
     stateFilter = 0;
@@ -79,9 +79,7 @@ void PcbsDlg::LoadPcbs(bool up)
         showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
                           s ? s->errorStatement() : sql, DbStep::Read);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
-    QHeaderView* h = TAB_pcbs->horizontalHeader();
-    h->setSortIndicatorShown(true);
-    h->setSortIndicator(0, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+    TAB_pcbs->setSortMark(0, !up);
 }
 
 void PcbsDlg::FilterChanged()
@@ -97,11 +95,9 @@ void PcbsDlg::HeaderClicked(int col)
         TAB_pcbs->columnSort(col);
         return;
     }
-    // The rows are replaced by the query in the other direction; sorting them first would be
-    // wasted, so the grid only takes the new direction (and its header mark) on an empty list.
+    // The rows are replaced by the query in the other direction, which also marks the column;
+    // sorting them first would be wasted.
     ascending = !ascending;
-    TAB_pcbs->clear();
-    TAB_pcbs->doColumnSort(0, !ascending);
     LoadPcbs(ascending);
 }
 

@@ -16,6 +16,7 @@ LocationsDlg::LocationsDlg()
     TAB_locations->setTable(LOCATION, ID);
     TAB_locations->addColumn(LABEL, tr("Label"));
     TAB_locations->setWhenDoubleClick([this] { EditLocation(); });
+    TAB_locations->setWhenEnter([this] { EditLocation(); });
     TAB_locations->query();
     if (TAB_locations->count() > 0)
         TAB_locations->setCursor(0);

@@ -18,6 +18,7 @@ OriginsDlg::OriginsDlg()
     TAB_origins->addColumn(ORIGIN, tr("Origin"));
     TAB_origins->addColumn(COMMENTARY, tr("Comment"));
     TAB_origins->setWhenDoubleClick([this] { EditOrigin(); });
+    TAB_origins->setWhenEnter([this] { EditOrigin(); });
     TAB_origins->query();
     if (TAB_origins->count() > 0)
         TAB_origins->setCursor(0);

@@ -17,6 +17,8 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
@@ -68,6 +70,70 @@ public:
 
 private:
     std::function<void()> action_;
+};
+
+// The outline of the cursor row: a dark and a light line, so that it shows on any colour the
+// cells are painted in. It stands above the cell controls and lets the mouse through.
+class CursorFrame : public QWidget {
+public:
+    explicit CursorFrame(QWidget* viewport) : QWidget(viewport)
+    {
+        setObjectName(QStringLiteral("cursorFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect outer = rect();
+        ring(p, outer, QColor(0, 0, 0));
+        ring(p, outer.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
+    }
+
+private:
+    static void ring(QPainter& p, const QRect& r, const QColor& c)
+    {
+        if (r.width() < 1 || r.height() < 1)
+            return;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+    }
+};
+
+// Qt's header hands the style "sort down" for an ascending order, which Fusion draws as an
+// arrow pointing down. The mark here reads as in a file manager: ascending points up.
+class SortMarkStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* option, QPainter* p,
+                       const QWidget* w) const override
+    {
+        const auto* header = qobject_cast<const QHeaderView*>(w);
+        if (pe == PE_IndicatorHeaderArrow && header) {
+            QStyleOption o(*option);
+            const bool up = header->sortIndicatorOrder() == Qt::AscendingOrder;
+            QProxyStyle::drawPrimitive(up ? PE_IndicatorArrowUp : PE_IndicatorArrowDown, &o, p,
+                                       w);
+            return;
+        }
+        QProxyStyle::drawPrimitive(pe, option, p, w);
+    }
+
+    static QStyle* instance()
+    {
+        // One for every grid; it goes with the application, after the last widget.
+        static QPointer<QStyle> style;
+        if (!style) {
+            style = new SortMarkStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
 };
 } // namespace
 
@@ -168,7 +234,7 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         if (selected)
             state |= GridDisplay::SELECT;
-        if (g->currentIndex().row() == row)
+        if (selected)
             state |= GridDisplay::CURSOR;
         if (g->hasFocus())
             state |= GridDisplay::FOCUS;
@@ -267,6 +333,7 @@ ArrayCtrl::ArrayCtrl(QWidget* parent) : QTableView(parent)
     rowName_ = tr("row");
     model_ = new ArrayModel(this);
     delegate_ = new ArrayDelegate(this);
+    frame_ = new CursorFrame(viewport());
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -290,11 +357,16 @@ ArrayCtrl::ArrayCtrl(QWidget* parent) : QTableView(parent)
     h->setStretchLastSection(true);
     h->setSortIndicatorShown(false);
     h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    h->setStyle(SortMarkStyle::instance());
     connect(h, &QHeaderView::sectionClicked, this, &ArrayCtrl::headerClicked);
     connect(h, &QHeaderView::sectionResized, this, [this] {
         placeEditors();
         placeCtrls();
     });
+    // The selection model drops the selection on these without a word.
+    connect(model_, &QAbstractItemModel::modelReset, this, &ArrayCtrl::cursorMoved);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &ArrayCtrl::cursorMoved);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &ArrayCtrl::cursorMoved);
 }
 
 ArrayCtrl::~ArrayCtrl()
@@ -598,6 +670,9 @@ void ArrayCtrl::clear()
     shownCtrls_.clear();
     if (!wasLoading)
         model_->endReset();
+    // New rows will not stand in the order of the last sort.
+    sortShown_ = false;
+    applySortMark();
 }
 
 QVariant ArrayCtrl::get(int row, int pos) const
@@ -685,8 +760,14 @@ QWidget* ArrayCtrl::cellCtrl(int row, int col) const
 
 int ArrayCtrl::cursor() const
 {
-    const QModelIndex i = currentIndex();
-    return i.isValid() && i.row() < count() ? i.row() : -1;
+    // Not currentIndex(): Qt sets it on focus-in without drawing it.
+    const QItemSelectionModel* sm = selectionModel();
+    if (!sm)
+        return -1;
+    for (const QItemSelectionRange& r : sm->selection())
+        if (r.isValid() && r.top() >= 0 && r.top() < count())
+            return r.top();
+    return -1;
 }
 
 bool ArrayCtrl::setCursor(int row)
@@ -722,11 +803,46 @@ void ArrayCtrl::setScrollPos(int pos)
     verticalScrollBar()->setValue(pos);
 }
 
-void ArrayCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+void ArrayCtrl::selectionChanged(const QItemSelection& selected,
+                                 const QItemSelection& deselected)
 {
-    QTableView::currentChanged(current, previous);
-    if (current.row() != previous.row() && whenCursor_)
+    QTableView::selectionChanged(selected, deselected);
+    cursorMoved();
+}
+
+void ArrayCtrl::cursorMoved()
+{
+    placeFrame();
+    const int now = cursor();
+    if (now == lastCursor_)
+        return;
+    lastCursor_ = now;
+    if (whenCursor_)
         whenCursor_();
+}
+
+void ArrayCtrl::placeFrame()
+{
+    const int row = loading_ ? -1 : cursor();
+    if (row < 0) {
+        frame_->hide();
+        return;
+    }
+    const int width =
+        std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
+    const QRect r(0, rowViewportPosition(row), width, rowHeight(row));
+    if (width <= 0 || !r.intersects(viewport()->rect())) {
+        frame_->hide();
+        return;
+    }
+    frame_->setGeometry(r);
+    frame_->show();
+    frame_->raise();
+    // An open edit's editors stay on top of everything.
+    if (isEdit())
+        for (auto& c : columns_)
+            if (c->editor_)
+                c->editor_->raise();
 }
 
 // ---- sorting
@@ -762,6 +878,7 @@ void ArrayCtrl::doColumnSort(int col, bool descending)
         sorted.push_back(std::move(rows_[i]));
     rows_ = std::move(sorted);
     model_->endReset();
+    sortShown_ = true;
     applySortMark();
     placeCtrls();
 }
@@ -772,10 +889,18 @@ void ArrayCtrl::reSort()
         doColumnSort(sortColumn_, sortDescending_);
 }
 
+void ArrayCtrl::setSortMark(int col, bool descending)
+{
+    sortColumn_ = col >= 0 && col < columnCount() ? col : -1;
+    sortDescending_ = descending;
+    sortShown_ = sortColumn_ >= 0;
+    applySortMark();
+}
+
 void ArrayCtrl::applySortMark()
 {
     QHeaderView* h = horizontalHeader();
-    if (sortColumn_ < 0) {
+    if (sortColumn_ < 0 || !sortShown_) {
         h->setSortIndicatorShown(false);
         return;
     }
@@ -857,16 +982,29 @@ bool ArrayCtrl::accept()
         }
     }
     const int row = editRow_;
+    // The editor the user typed in, to give the focus back to after a refusal.
+    QWidget* typedIn = nullptr;
+    for (auto& c : columns_)
+        if (c->editor_ && !typedIn && (c->editor_->hasFocus() ||
+                                       c->editor_->isAncestorOf(QApplication::focusWidget())))
+            typedIn = c->editor_;
+    for (auto& c : columns_)
+        if (c->editor_ && !typedIn)
+            typedIn = c->editor_;
+    QPointer<QWidget> refocus = typedIn;
     const QVariantList before = rows_[row].v;
     for (auto& c : columns_)
         if (c->editor_)
             rows_[row].v[c->pos_] = ctrlValue(c->editor_);
     model_->changedRow(row);
     if (!acceptRow(row)) {
-        // Keep the edit open; the row keeps the values it had.
+        // Keep the edit open; the row keeps the values it had. The message that told why took
+        // the focus: the edit gets it back, so that Enter tries again at once.
         if (editRow_ == row && row < count()) {
             rows_[row].v = before;
             model_->changedRow(row);
+            if (refocus && refocus->isVisible())
+                refocus->setFocus(Qt::OtherFocusReason);
         }
         return false;
     }
@@ -933,6 +1071,7 @@ void ArrayCtrl::placeEditors()
 
 void ArrayCtrl::placeCtrls()
 {
+    placeFrame();
     if (!hasCtrls_ || loading_)
         return;
     std::vector<QPointer<QWidget>> now;
@@ -1094,6 +1233,13 @@ void ArrayCtrl::keyPressEvent(QKeyEvent* e)
     }
     if (enter && ctrl) {
         doEdit();
+        e->accept();
+        return;
+    }
+    if (enter) {
+        // Opens the selected row where the window says so; never the window's default button.
+        if (whenEnter_ && cursor() >= 0)
+            whenEnter_();
         e->accept();
         return;
     }

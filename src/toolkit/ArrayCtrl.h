@@ -22,6 +22,12 @@
 // kept; reject() drops the edit (and a row being appended). Enter accepts, Escape rejects,
 // moving to another row (keys, mouse) or clicking a header accepts by itself. An editor that
 // handles Enter itself (see whenEnter()) keeps the key from the grid.
+//
+// The cursor is the selected row, the one drawn highlighted and framed; nothing else. Qt makes
+// a row current (without drawing it) when the view gets the focus; that row is not the cursor.
+// Loading, clearing and sorting leave no cursor; only setCursor(), a click, the cursor keys and
+// a right click on a row make one. Enter never leaves the grid: it accepts an open edit, else
+// runs the Enter hook on the cursor row (when there is one), else does nothing.
 
 #include "toolkit/Session.h"
 
@@ -152,6 +158,7 @@ public:
     int ctrlRow(const QWidget* ctrl) const { return rowOfCtrl(ctrl); }
 
     // ---- cursor and scrolling
+    // The selected row, or -1.
     int cursor() const;
     bool isCursor() const { return cursor() >= 0; }
     // Makes the row current (accepting an edit open on another row first; false when refused).
@@ -168,12 +175,18 @@ public:
     void reSort();
     int sortColumn() const { return sortColumn_; }
     bool isSortDescending() const { return sortDescending_; }
+    // Tells the grid that its rows stand in the order of the column (as a query returned them),
+    // so the header marks it and a click on it reverses that order; -1 for no order.
+    void setSortMark(int col, bool descending = false);
 
     // ---- hooks
     void setWhenHeaderClick(std::function<void(int col)> f) { whenHeaderClick_ = std::move(f); }
     // Replaces the standard context menu.
     void setMenu(std::function<void(QMenu&)> f) { menu_ = std::move(f); }
     void setWhenDoubleClick(std::function<void()> f) { whenDoubleClick_ = std::move(f); }
+    // Runs on Enter (without Ctrl) when a row is selected and no edit is open; the key never
+    // goes on to the window either way.
+    void setWhenEnter(std::function<void()> f) { whenEnter_ = std::move(f); }
     // Runs after the editor values were written into the row; false keeps the edit open.
     void setWhenAcceptRow(std::function<bool()> f) { whenAcceptRow_ = std::move(f); }
     void setWhenRejectRow(std::function<void()> f) { whenRejectRow_ = std::move(f); }
@@ -228,7 +241,8 @@ protected:
     bool viewportEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private slots:
     void ctrlSignal();
@@ -259,6 +273,8 @@ private:
     void endEdit();
     void applyWidths();
     void applySortMark();
+    void placeFrame();
+    void cursorMoved();
     void headerClicked(int col);
     bool moveCursorBy(QKeyEvent* e);
 
@@ -280,6 +296,10 @@ private:
 
     int sortColumn_ = -1;
     bool sortDescending_ = false;
+    bool sortShown_ = false; // whether the rows still stand in that order
+
+    QWidget* frame_ = nullptr; // the outline of the cursor row, above the cell controls
+    int lastCursor_ = -1;
 
     bool appending_ = false;
     bool removing_ = false;
@@ -289,6 +309,7 @@ private:
     std::function<void(int)> whenHeaderClick_;
     std::function<void(QMenu&)> menu_;
     std::function<void()> whenDoubleClick_;
+    std::function<void()> whenEnter_;
     std::function<bool()> whenAcceptRow_;
     std::function<void()> whenRejectRow_;
     std::function<void(int)> whenStartEdit_;

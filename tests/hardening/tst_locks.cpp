@@ -39,19 +39,7 @@ const QString typed = QStringLiteral("Locked once");
 // Everything the database holds, table by table.
 QString dump(TestDb& db)
 {
-    QStringList out;
-    for (const char* t : {"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB",
-                          "PCB_ACTION", "LOCATION", "ORIGIN"}) {
-        Sql q(&db.session());
-        q.execute(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t)));
-        while (q.fetch()) {
-            QStringList cells;
-            for (const QVariant& v : q.row())
-                cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-            out << QLatin1String(t) + u':' + cells.join(u'|');
-        }
-    }
-    return out.join(u'\n');
+    return db.contents().join(u'\n');
 }
 
 void setText(QWidget* w, const QString& text)

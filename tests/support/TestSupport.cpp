@@ -51,6 +51,23 @@ int TestDb::count(const QString& table)
     return value(QStringLiteral("select count(*) from ") + table).toInt();
 }
 
+QStringList TestDb::contents()
+{
+    QStringList out;
+    for (const char* t : {"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB",
+                          "PCB_ACTION", "LOCATION", "ORIGIN"}) {
+        Sql q(&session_);
+        q.execute(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t)));
+        while (q.fetch()) {
+            QStringList cells;
+            for (const QVariant& v : q.row())
+                cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            out << QLatin1String(t) + u':' + cells.join(u'|');
+        }
+    }
+    return out;
+}
+
 namespace {
 struct Answer {
     std::function<void(QWidget*)> handler;

@@ -30,6 +30,8 @@ public:
     // A value of the first row of a query, for checks.
     QVariant value(const QString& sql, const QVariantList& params = {});
     int count(const QString& table);
+    // Every row of every table, "TABLE:cell|cell|…" by ID, to tell that nothing was written.
+    QStringList contents();
 
 private:
     QTemporaryDir dir_;

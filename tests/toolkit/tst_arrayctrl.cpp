@@ -4,6 +4,8 @@
 #include "toolkit/ColorPusher.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,6 +70,8 @@ private slots:
     void sort_data();
     void sort();
     void sortMarkAndHeaderClicks();
+    void sortMarkPointsUpWhenAscending();
+    void enterStaysInTheGrid();
     void converterColumnSortsByShownValue();
     void attrTextOnSelectedRow();
     void contextMenuAndDoubleClick();
@@ -238,6 +242,89 @@ void TestArrayCtrl::sortMarkAndHeaderClicks()
     clickHeader(0);
     QVERIFY(!g.isEdit());
     QCOMPARE(g.get(2, 1), QVariant(QStringLiteral("zeta")));
+}
+
+namespace {
+// The sort mark's shape in the header section: "up" when its dark pixels widen downwards, "down"
+// when they narrow, "none" without one.
+QString markShape(ArrayCtrl& g, int col)
+{
+    QHeaderView* h = g.horizontalHeader();
+    const QImage img = h->grab().toImage();
+    const int left = h->sectionViewportPosition(col), width = h->sectionSize(col);
+    QList<int> widths; // dark pixels per line, for the lines that have any
+    for (int y = 0; y < img.height(); ++y) {
+        int n = 0;
+        for (int x = left + width / 2; x < left + width - 1; ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+        if (n > 0)
+            widths << n;
+    }
+    if (widths.size() < 2)
+        return QStringLiteral("none");
+    return widths.first() < widths.last() ? QStringLiteral("up") : QStringLiteral("down");
+}
+} // namespace
+
+void TestArrayCtrl::sortMarkPointsUpWhenAscending()
+{
+    // As in a file manager: ascending points up. The mark goes with the rows it described.
+    GridWindow w;
+    w.nameCount();
+    ArrayCtrl& g = *w.grid;
+    w.show();
+    QCOMPARE(markShape(g, 0), QStringLiteral("none"));
+    g.doColumnSort(0);
+    QCOMPARE(markShape(g, 0), QStringLiteral("up"));
+    g.doColumnSort(0, true);
+    QCOMPARE(markShape(g, 0), QStringLiteral("down"));
+    g.clear();
+    QVERIFY(!g.horizontalHeader()->isSortIndicatorShown());
+    QCOMPARE(markShape(g, 0), QStringLiteral("none"));
+    // Rows that came in a column's order (as a query returned them) carry its mark.
+    g.setSortMark(1, true);
+    QCOMPARE(markShape(g, 1), QStringLiteral("down"));
+    g.reSort();
+    QCOMPARE(g.sortColumn(), 1);
+    QVERIFY(g.isSortDescending());
+}
+
+void TestArrayCtrl::enterStaysInTheGrid()
+{
+    // In a dialog with a default button, Enter in the grid neither presses the button nor
+    // acts without a selected row.
+    QDialog dlg;
+    auto* g = new ArrayCtrl(&dlg);
+    g->setGeometry(0, 0, 300, 150);
+    auto* button = new QPushButton(QStringLiteral("Close"), &dlg);
+    button->setGeometry(0, 160, 80, 24);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.resize(300, 190);
+    g->addKey();
+    g->addColumn(QStringLiteral("Name"));
+    g->add({1, QStringLiteral("a")});
+    g->add({2, QStringLiteral("b")});
+    QList<int> entered;
+    g->setWhenEnter([&] { entered << g->cursor(); });
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    g->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), g);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(entered, QList<int>{});
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(1, 0)).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(entered, (QList<int>{1, 1}));
+    g->setWhenEnter({});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(dlg.isVisible());
 }
 
 void TestArrayCtrl::converterColumnSortsByShownValue()
