@@ -37,13 +37,17 @@ bool isDamage(int rc)
 }
 
 // Starts the check once the window has been shown for the first time.
+// The check waits a moment after the window is shown: it then competes neither with the first
+// paint nor with what the user does first, and a program closed at once never starts it.
+constexpr int settleMs = 1000;
+
 class StartWhenShown : public QObject {
 public:
     StartWhenShown(QWidget* window, FileCheck* check) : QObject(check), check_(check)
     {
         window->installEventFilter(this);
         if (window->isVisible())
-            QTimer::singleShot(0, check_, [c = check_] { c->start(); });
+            QTimer::singleShot(settleMs, check_, [c = check_] { c->start(); });
     }
 
 protected:
@@ -51,8 +55,7 @@ protected:
     {
         if (e->type() == QEvent::Show) {
             watched->removeEventFilter(this);
-            // Queued, so that the window is on the screen before the check begins.
-            QTimer::singleShot(0, check_, [c = check_] { c->start(); });
+            QTimer::singleShot(settleMs, check_, [c = check_] { c->start(); });
         }
         return false;
     }

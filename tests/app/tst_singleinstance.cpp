@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,8 +27,8 @@ QString installCopy(const QTemporaryDir& dir)
 
 // Removes the socket that a killed copy left, so that the test leaves nothing behind itself.
 struct SocketCleanup {
-    QString name;
-    ~SocketCleanup() { QLocalServer::removeServer(name); }
+    QString path;
+    ~SocketCleanup() { QFile::remove(path); }
 };
 } // namespace
 
@@ -86,7 +86,7 @@ void TestSingleInstance::killedCopyDoesNotStopTheNextStart()
 {
     QTemporaryDir dir;
     const QString exe = installCopy(dir);
-    SocketCleanup cleanup{SingleInstance::serverName(dir.filePath(QStringLiteral("TESK.db")))};
+    SocketCleanup cleanup{SingleInstance::socketPath(dir.filePath(QStringLiteral("TESK.db")))};
 
     QProcess first;
     first.start(exe, QStringList());
@@ -94,6 +94,7 @@ void TestSingleInstance::killedCopyDoesNotStopTheNextStart()
     QVERIFY(!first.waitForFinished(2000));
     first.kill(); // no chance to remove its socket
     QVERIFY(first.waitForFinished());
+    QVERIFY(QFile::exists(cleanup.path));
 
     QProcess next;
     next.start(exe, QStringList());

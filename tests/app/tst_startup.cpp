@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,7 +163,7 @@ void TestStartup::databaseIsBesideTheExecutable()
     QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
     p.kill();
     p.waitForFinished();
-    QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
+    QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("TESK.db"))));
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'index'"), 14);
     QCOMPARE(countRows(db, "select count(*) from PCB_STATE"), 8);

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -98,7 +98,7 @@ void TestStartupFaults::emptyFileBecomesTheDatabase()
     QTRY_COMPARE_WITH_TIMEOUT(countRows(db, "select count(*) from PCB_FAULT"), 6, 20000);
     p.kill();
     QVERIFY(p.waitForFinished());
-    QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
+    QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
     QCOMPARE(p.readAllStandardOutput(), QByteArray());
     QCOMPARE(countRows(db, "select count(*) from sqlite_master where type = 'table'"), 9);
 }
@@ -165,7 +165,7 @@ void TestStartupFaults::lockedFile()
         QVERIFY(!p.waitForFinished(3000));
         p.kill();
         QVERIFY(p.waitForFinished());
-        QLocalServer::removeServer(SingleInstance::serverName(db)); // left by the killed copy
+        QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
         QCOMPARE(p.readAllStandardOutput(), QByteArray());
     }
     lock.release();
