@@ -16,16 +16,30 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
+# $(call configure,<build folder>,<cache settings>,<other options>) configures the folder when it
+# has no build yet or when one of the cache settings (-DNAME=VALUE, e.g. the build type) differs
+# from what its CMakeCache.txt holds. A cache made from another source folder (an older build-fuzz)
+# is dropped first; the folder's other files stay.
+define configure
+	@dir=$(1); stale=0; [ -f $$dir/build.ninja ] || stale=1; \
+	if [ -f $$dir/CMakeCache.txt ] && \
+	   ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$(CURDIR)" $$dir/CMakeCache.txt; then \
+	  rm -rf $$dir/CMakeCache.txt $$dir/CMakeFiles; stale=1; fi; \
+	for d in $(2); do kv=$${d#-D}; \
+	  grep -qx -- "$${kv%%=*}:[A-Z]*=$${kv#*=}" $$dir/CMakeCache.txt 2>/dev/null || stale=1; \
+	done; \
+	[ $$stale = 0 ] || cmake -S . -B $$dir -G Ninja $(2) $(3)
+endef
+
 build: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE)
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=$(TYPE))
 	@cmake --build $(BUILD)
 
 run: build
 	./$(BUILD)/tesk
 
 test-build: deps
-	@[ -f $(TEST_BUILD)/build.ninja ] || cmake -S . -B $(TEST_BUILD) -G Ninja \
-	  -DCMAKE_BUILD_TYPE=$(TYPE) -DTESK_SANITIZE=ON
+	$(call configure,$(TEST_BUILD),-DCMAKE_BUILD_TYPE=$(TYPE) -DTESK_SANITIZE=ON -DTESK_WERROR=ON)
 	@cmake --build $(TEST_BUILD)
 
 test: test-build
@@ -43,9 +57,8 @@ bench: build
 # interesting in $(FUZZ_BUILD)/corpus/<target> (started from fuzz/corpus/<target>). A finding
 # stops the run and leaves its input as $(FUZZ_BUILD)/crash-*.
 fuzz: deps
-	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja \
-	  -DCMAKE_CXX_COMPILER=clang++
-	@cmake --build $(FUZZ_BUILD)
+	$(call configure,$(FUZZ_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESK_FUZZ=ON,-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
+	@cmake --build $(FUZZ_BUILD) --target fuzz
 	@for t in $$(cat $(FUZZ_BUILD)/targets.txt); do \
 	  name=$${t#fuzz_}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  echo "== $$t for $(FUZZ_TIME) s (log in $(FUZZ_BUILD)/$$name.log)"; \

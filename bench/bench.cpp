@@ -11,13 +11,13 @@
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "generator.h"
 
-#include "app/Startup.h"
 #include "app/TESK.h"
 #include "db/Ids.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbListQuery.h"
 #include "inventory/PcbsDlg.h"
+#include "layouts/MyImages.h"
 #include "reference/GameDlg.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Session.h"

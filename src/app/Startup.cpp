@@ -14,17 +14,6 @@
 #include <QFileInfo>
 #include <cstdio>
 
-static void initImages()
-{
-    Q_INIT_RESOURCE(MyImages);
-}
-
-void registerImages()
-{
-    initImages();
-    QApplication::setWindowIcon(MyImages::icon(MyImages::Icon));
-}
-
 QString defaultDatabasePath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TESK.db"));

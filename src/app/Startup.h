@@ -7,9 +7,6 @@
 // "TESK.db" in the folder of the executable.
 QString defaultDatabasePath();
 
-// Registers the images of MyImages and the program's window icon.
-void registerImages();
-
 // The main routine. When another copy of the program runs on the same file, brings that copy's
 // window to the front and returns without opening the file. When the file cannot be opened or
 // its tables cannot be made, writes "Can't create or open database file" and a line end to

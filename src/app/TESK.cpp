@@ -10,6 +10,7 @@
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
+#include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Prompts.h"
 
@@ -18,7 +19,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-TESK::TESK() : menu_(new QMenuBar(this)), title_(QStringLiteral("TESK 1.0.1"))
+TESK::TESK() : menu_(new QMenuBar(this)), title_(QStringLiteral("TESK " TESK_VERSION))
 {
     setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
     setDateScan(QStringLiteral("dmy"));

@@ -1,5 +1,6 @@
 #include "layouts/MyImages.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QString>
@@ -26,3 +27,15 @@ QIcon icon(Index index)
     return QIcon(image(index));
 }
 } // namespace MyImages
+
+// Outside any namespace, as the resource's initialiser must be.
+static void initImages()
+{
+    Q_INIT_RESOURCE(MyImages);
+}
+
+void registerImages()
+{
+    initImages();
+    QApplication::setWindowIcon(MyImages::icon(MyImages::Icon));
+}

@@ -10,3 +10,6 @@ enum Index { Icon = 0, action = 1, actionDone = 2, analysis = 3 };
 QPixmap image(Index index);
 QIcon icon(Index index);
 } // namespace MyImages
+
+// Registers the images of MyImages and the program's window icon.
+void registerImages();

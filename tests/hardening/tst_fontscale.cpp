@@ -1,11 +1,11 @@
 // The windows at the standard font and at a font half as large again (as at 144 dpi): the
 // scaled layout keeps every frame whole, and the colour choosers show "(transparent)" whole.
 #include "TestSupport.h"
-#include "app/Startup.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/InventoryFixture.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
+#include "layouts/MyImages.h"
 #include "reference/PcbStateDlg.h"
 #include "toolkit/ColorPusher.h"
 

@@ -16,7 +16,6 @@
 #include "reference/MakerDlg.h"
 #include "reference/MakerNameLookup.h"
 #include "reference/RefTestUtil.h"
-#include "app/Startup.h"
 #include "layouts/MyImages.h"
 #include "toolkit/SqlArray.h"
 

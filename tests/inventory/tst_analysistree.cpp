@@ -4,7 +4,6 @@
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "InventoryFixture.h"
-#include "app/Startup.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"

@@ -5,9 +5,9 @@
 #include "BigKeys.h"
 #include "FocusRound.h"
 #include "InventoryFixture.h"
-#include "app/Startup.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
+#include "layouts/MyImages.h"
 #include "toolkit/DropList.h"
 #include "toolkit/EditDate.h"
 
