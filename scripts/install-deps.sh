@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3
   xvfb xauth imagemagick xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
 )
 
 missing=()
