@@ -2,10 +2,6 @@
 
 #include "db/Ids.h"
 #include "toolkit/Ctrls.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/SqlArray.h"
-
-#include <QCoreApplication>
 
 bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
               const std::function<void(const Sql&)>& row, Session* session)
@@ -20,9 +16,7 @@ bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
     if (s && !s->wasError())
         return true;
     if (failure && !failure->failed())
-        *failure = ReadFailure{what, s ? s->errorText() : QString(),
-                               s ? s->errorStatement() : st.text,
-                               s ? s->error() : Session::Error()};
+        *failure = ReadFailure{what, s ? s->error() : Session::Error{0, 0, QString(), st.text}};
     if (s)
         s->clearError();
     return false;
@@ -40,17 +34,6 @@ bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, Rea
         *row = q.row();
     });
     return found && !failure->failed();
-}
-
-void showReadFailure(const ReadFailure& failure)
-{
-    // The advice is judged from the read's own failure, which the session no longer holds.
-    Session* s = Session::defaultSession();
-    if (s)
-        s->restoreError(failure.error);
-    showDatabaseError(failure.what, failure.errorText, failure.statement, DbStep::Read, s);
-    if (s)
-        s->clearError();
 }
 
 bool sameStored(const QVariant& a, const QVariant& b)
@@ -122,23 +105,20 @@ bool referencesExist(const QList<Reference>& refs, QString* gone, Session* sessi
 }
 
 bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
-                  const QList<SqlStatement>& statements, QString* refusal, QString* error,
+                  const QList<SqlStatement>& statements, QString* refusal, Session::Error* error,
                   qint64* insertedId, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     refusal->clear();
-    error->clear();
+    *error = Session::Error();
     if (!s)
         return false;
     s->clearError();
     auto fail = [&] {
-        const Session::Error failure = s->error();
-        *error = failure.text;
-        if (error->isEmpty() && refusal->isEmpty())
-            *error = QCoreApplication::translate("Rechecks", "The database did not accept the change.");
+        *error = s->error();
         s->rollback();
-        // The session keeps the failure (not the rollback's outcome) for the caller's box.
-        s->restoreError(failure);
+        // The session keeps the failure, not the rollback's outcome.
+        s->restoreError(*error);
         return false;
     };
     if (!s->begin())
@@ -155,14 +135,4 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
     if (!s->commit())
         return fail();
     return true;
-}
-
-void showRefusalOrError(const QString& refusal, const QString& message, DbStep step)
-{
-    if (!refusal.isEmpty())
-        Exclamation(refusal);
-    else
-        showSessionError(message, step);
-    if (Session* s = Session::defaultSession())
-        s->clearError();
 }

@@ -3,19 +3,16 @@
 // the file since the window read it: whether the row the window shows is still stored as it was,
 // and whether the rows a new value names still exist.
 
-#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
 
-// A read that failed: what could not be read, with the database's text and statement.
+// A read that failed: what could not be read, and the session's error as the read left it.
 struct ReadFailure {
     QString what;
-    QString errorText;
-    QString statement;
-    Session::Error error; // the session's error as the read left it
+    Session::Error error;
     bool failed() const { return !what.isEmpty(); }
 };
 
@@ -30,9 +27,6 @@ class Ctrls;
 // *row. Returns whether a row came back; a failed read is named in *failure.
 bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
               QVariantList* row);
-
-// Shows a failed read in the "Database error" window.
-void showReadFailure(const ReadFailure& failure);
 
 enum class Stored {
     Same,    // the row holds the values the window read
@@ -71,13 +65,8 @@ bool referencesExist(const QList<Reference>& refs, QString* gone, Session* sessi
 // A write that re-checks what the window read: begin; check (the selects that re-check; it gives
 // false when one of them failed, or sets *refusal when the write must not be made); the
 // statements; commit. A refusal or a failure rolls everything back. Returns true once committed;
-// otherwise *refusal is set for a refusal, or *error holds the database's text. *insertedId (when
-// given) receives the ID of the last insert.
+// otherwise *refusal is set for a refusal, and *error holds the failure (the session's error as
+// it was before the rollback). *insertedId (when given) receives the ID of the last insert.
 bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
-                  const QList<SqlStatement>& statements, QString* refusal, QString* error,
+                  const QList<SqlStatement>& statements, QString* refusal, Session::Error* error,
                   qint64* insertedId = nullptr, Session* session = nullptr);
-
-// A refused write tells its refusal in a box of its own; a failed one shows the "Database error"
-// window for the default session's last error, with `message` and the advice for the step. The
-// session's error is cleared afterwards.
-void showRefusalOrError(const QString& refusal, const QString& message, DbStep step);

@@ -73,10 +73,3 @@ SqlStatement ActionDlg::updateStatement() const
 {
     return ctrls.update(PCB_ACTION, ID, id_);
 }
-
-bool ActionDlg::acceptCheck()
-{
-    if (!TopWindow::acceptCheck())
-        return false;
-    return !save_ || save_();
-}

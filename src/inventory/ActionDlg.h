@@ -7,14 +7,12 @@
 // ACTION_TYPE 0 for an analysis, 1 for an action.
 //
 // The window loads a row and collects the values; the caller builds the write from
-// insertStatement() or updateStatement() and hands it over with setSave(), so it runs on OK
+// insertStatement() or updateStatement() and hands it over with setSaveOnOk(), so it runs on OK
 // before the window closes (a failed save keeps the window open as typed).
 
 #include "db/Rechecks.h"
 #include "layouts/ActionLayout.h"
 #include "toolkit/Ctrls.h"
-
-#include <functional>
 
 class ActionDlg : public WithActionLayout<TopWindow> {
     Q_OBJECT
@@ -31,20 +29,14 @@ public:
     // The select of the existing entry, and its columns as it read them (binding order).
     SqlStatement loadStatement() const;
     const QVariantList& loadedRow() const { return loadedRow_; }
-    RecordId entryId() const { return id_; }
 
     // The insert of a new entry and the update of the existing one, from the controls.
     SqlStatement insertStatement() const;
     SqlStatement updateStatement() const;
 
-    // Run on OK after the controls' check; the window closes only when it returns true.
-    void setSave(std::function<bool()> save) { save_ = std::move(save); }
-    bool acceptCheck() override;
-
     Ctrls ctrls;
 
 private:
-    std::function<bool()> save_;
     void setUp();
     void applyKind(int kind);
     bool loaded_ = true;

@@ -7,8 +7,8 @@
 #include "db/FaultText.h"
 #include "db/Rechecks.h"
 #include "layouts/MyImages.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/SqlArray.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,7 +22,7 @@
 namespace {
 enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
 
-bool isZero(const QVariant& v)
+bool isNonNullZero(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return false;
@@ -142,7 +142,8 @@ QList<Reference> PcbDlg::references() const
 bool PcbDlg::saveNew()
 {
     StoreFaultOptions();
-    QString refusal, error;
+    QString refusal;
+    Session::Error error;
     qint64 id = 0;
     const QList<Reference> refs = references();
     if (writeChecked([&refs](Session* s, QString* gone) { return referencesExist(refs, gone, s); },
@@ -150,7 +151,7 @@ bool PcbDlg::saveNew()
         newId_ = id;
         return true;
     }
-    showRefusalOrError(refusal, tr("Can't insert record."), DbStep::Save);
+    reportRefusalOrFailure(refusal, tr("Can't insert record."), DbStep::Save, error);
     return false;
 }
 
@@ -166,7 +167,8 @@ bool PcbDlg::saveEdit(qint64 pcbId)
     const SqlStatement select = ctrls.select(PCB, ID == pcbId);
     const QList<Reference> refs = references();
     Stored stored = Stored::Same;
-    QString refusal, error;
+    QString refusal;
+    Session::Error error;
     const bool written = writeChecked(
         [&](Session* s, QString* refused) {
             stored = storedRow(select, loadedRow_, s);
@@ -187,7 +189,7 @@ bool PcbDlg::saveEdit(qint64 pcbId)
         offerReload(pcbId, refusal);
         return false;
     }
-    showRefusalOrError(refusal, tr("Can't update record."), DbStep::Save);
+    reportRefusalOrFailure(refusal, tr("Can't update record."), DbStep::Save, error);
     return false;
 }
 
@@ -204,7 +206,7 @@ void PcbDlg::offerReload(qint64 pcbId, const QString& text)
     ReadFailure failure;
     if (!loadBoard(pcbId, &failure)) {
         if (failure.failed())
-            showReadFailure(failure);
+            reportFailure(failure.what, DbStep::Read, failure.error);
         else
             Exclamation(tr("This board no longer exists."));
         return;
@@ -221,50 +223,38 @@ bool PcbDlg::RunNew()
     TC_AnalysisAction->setEnabled(false);
     prepare(tr("New PCB"));
     if (readFailure_.failed()) {
-        showReadFailure(readFailure_);
+        reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return false;
     }
     // The insert runs on OK, before the window closes: when it fails the window stays open with
     // everything as typed, for another OK or a Cancel.
-    save_ = [this] { return saveNew(); };
-    const bool stored = run() == IDOK;
-    save_ = nullptr;
-    return stored;
+    setSaveOnOk([this] { return saveNew(); });
+    return run() == IDOK;
 }
 
 bool PcbDlg::RunEdit(RecordId pcbId)
 {
-    editId_ = pcbId;
     setTitle(tr("Edit PCB"));
     if (readFailure_.failed()) {
-        showReadFailure(readFailure_);
+        reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return false;
     }
     ReadFailure failure;
     if (!loadBoard(pcbId, &failure)) {
         if (failure.failed())
-            showReadFailure(failure);
+            reportFailure(failure.what, DbStep::Read, failure.error);
         return false;
     }
     prepare(tr("Edit PCB"));
     if (readFailure_.failed()) {
-        showReadFailure(readFailure_);
+        reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return false;
     }
     BuildTree(pcbId);
     if (CountEntries(pcbId) == 0)
         hideRoot();
-    save_ = [this, pcbId] { return saveEdit(pcbId); };
-    const bool stored = run() == IDOK;
-    save_ = nullptr;
-    return stored;
-}
-
-bool PcbDlg::acceptCheck()
-{
-    if (!TopWindow::acceptCheck())
-        return false;
-    return !save_ || save_();
+    setSaveOnOk([this, pcbId] { return saveEdit(pcbId); });
+    return run() == IDOK;
 }
 
 void PcbDlg::BuildFaultOptions()
@@ -358,7 +348,7 @@ void PcbDlg::BuildTree(RecordId pcbId)
         item->setData(0, KeyRole, r.id);
         item->setData(0, NumberRole, int(nodes_.size()) + 1);
         MyImages::Index icon = MyImages::analysis;
-        if (!isZero(r.parent))
+        if (!isNonNullZero(r.parent))
             icon = r.finished.toString() == QLatin1String("0") ? MyImages::action
                                                                 : MyImages::actionDone;
         item->setIcon(0, MyImages::icon(icon));
@@ -398,22 +388,19 @@ void PcbDlg::treeContextMenu(const QPoint& pos)
 void PcbDlg::TreeMenu(QMenu* menu)
 {
     const int n = cursorNumber();
-    canLink_ = canEdit_ = canRemove_ = false;
-    if (n > 0) {
-        canLink_ = canEdit_ = true;
-        canRemove_ = node(n) && node(n)->childCount() == 0;
-    }
+    const bool onEntry = n > 0;
+    const bool canRemove = onEntry && node(n) && node(n)->childCount() == 0;
     const RecordId board = boardId();
     connect(menu->addAction(tr("Add analysis")), &QAction::triggered, this,
             [this, board] { AddAnalysis(board); });
     QAction* link = menu->addAction(tr("Link an action"));
-    link->setEnabled(canLink_);
+    link->setEnabled(onEntry);
     connect(link, &QAction::triggered, this, [this, board] { LinkAction(board); });
     QAction* edit = menu->addAction(tr("Edit"));
-    edit->setEnabled(canEdit_);
+    edit->setEnabled(onEntry);
     connect(edit, &QAction::triggered, this, &PcbDlg::EditEntry);
     QAction* remove = menu->addAction(tr("Remove"));
-    remove->setEnabled(canRemove_);
+    remove->setEnabled(canRemove);
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
 }
 
@@ -425,9 +412,9 @@ bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
     if (changeActionsChecked(pcbId, change, &refusal, &error))
         return true;
     treeStale_ = true;
-    const Session* s = Session::defaultSession();
-    showRefusalOrError(refusal, failedStatementMessage(s ? s->errorStatement() : QString()),
-                       DbStep::Change);
+    const Session::Error failure = lastDbError();
+    reportRefusalOrFailure(refusal, failedStatementMessage(failure.statement), DbStep::Change,
+                           failure);
     return false;
 }
 
@@ -469,7 +456,7 @@ void PcbDlg::AddAnalysis(RecordId pcbId)
 {
     ActionDlg dlg(pcbId, 0, 0);
     // Written on the entry editor's OK: a failure keeps it open as typed.
-    dlg.setSave([this, pcbId, &dlg] {
+    dlg.setSaveOnOk([this, pcbId, &dlg] {
         return writeTreeChange(pcbId, [pcbId, &dlg](Session* s, const QList<ActionLink>&,
                                                     QList<SqlStatement>* out, QString* refusal) {
             if (!boardStillStored(s, pcbId, refusal))
@@ -490,7 +477,7 @@ void PcbDlg::LinkAction(RecordId pcbId)
     // when the action is written, since another program may have added or removed rows before it.
     const qint64 parentKey = node(parent)->data(0, KeyRole).toLongLong();
     ActionDlg dlg(pcbId, 1, parent);
-    dlg.setSave([this, pcbId, parentKey, &dlg] {
+    dlg.setSaveOnOk([this, pcbId, parentKey, &dlg] {
         return writeTreeChange(pcbId, [pcbId, parentKey, &dlg](Session* s,
                                                               const QList<ActionLink>& before,
                                                               QList<SqlStatement>* out,
@@ -522,12 +509,12 @@ void PcbDlg::EditEntry()
     ActionDlg dlg(key);
     if (!dlg.isLoaded()) {
         if (dlg.readFailure().failed())
-            showReadFailure(dlg.readFailure());
+            reportFailure(dlg.readFailure().what, DbStep::Read, dlg.readFailure().error);
         // Gone since the tree was built: show what the table holds now.
         BuildTree(board);
         return;
     }
-    dlg.setSave([this, board, &dlg] {
+    dlg.setSaveOnOk([this, board, &dlg] {
         return writeTreeChange(board, [&dlg](Session* s, const QList<ActionLink>&,
                                              QList<SqlStatement>* out, QString* refusal) {
             switch (storedRow(dlg.loadStatement(), dlg.loadedRow(), s)) {

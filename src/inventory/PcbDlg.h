@@ -11,8 +11,6 @@
 #include "layouts/PcbLayout.h"
 #include "toolkit/Ctrls.h"
 
-#include <functional>
-
 class ActionDlg;
 class FaultBoxes;
 class QMenu;
@@ -34,9 +32,6 @@ public:
     // the window closes (a failure is shown and the window stays open). Returns false when the
     // row cannot be loaded (the window is not shown) or on Cancel, true once the update is stored.
     bool RunEdit(RecordId pcbId);
-
-    // The controls' check, then the save of the mode being run.
-    bool acceptCheck() override;
 
     // The fault check boxes, built from PCB_FAULT in label order and ticked as ES_Faults says.
     void BuildFaultOptions();
@@ -80,13 +75,8 @@ private:
     FaultBoxes* faultOptions_ = nullptr;
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
-    std::function<bool()> save_; // while RunNew / RunEdit runs
     ReadFailure readFailure_; // the first of the window's reads that failed
     QVariantList loadedRow_;  // the board's columns as read, in binding order (edit mode)
     RecordId newId_ = 0;
-    RecordId editId_ = 0;
     bool treeStale_ = false; // a tree change was refused or failed while an entry editor ran
-    bool canLink_ = false;
-    bool canEdit_ = false;
-    bool canRemove_ = false;
 };

@@ -5,6 +5,7 @@
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbListQuery.h"
 #include "inventory/PcbRows.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
 
@@ -76,8 +77,7 @@ void PcbsDlg::LoadPcbs(bool up)
         TAB_pcbs->addRows(std::move(rows));
     }
     if (failed)
-        showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : sql, DbStep::Read);
+        reportFailure(tr("Can't read records."), DbStep::Read, s);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     TAB_pcbs->setSortMark(0, !up);
 }
@@ -143,7 +143,7 @@ void PcbsDlg::RemovePcb()
         return;
     // The board and its analyses and actions go together, or not at all.
     if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
-        showSessionError(tr("Can't delete record."), DbStep::Change);
+        reportFailure(tr("Can't delete record."), DbStep::Change);
     LoadPcbs(ascending);
 }
 

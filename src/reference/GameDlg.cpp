@@ -4,6 +4,7 @@
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/SqlArray.h"
 
 #include <QMenu>
@@ -37,28 +38,23 @@ GameDlg::GameDlg()
         return; // nothing else is read: the window does not open
     TAB_game->query();
     TAB_game->doColumnSort(1);
-    noCurrentRow();
+    TAB_game->clearCursor();
 }
 
 int GameDlg::exec()
 {
     if (readFailure_.failed()) {
-        showReadFailure(readFailure_);
+        reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return IDCANCEL;
     }
     return TopWindow::exec();
-}
-
-void GameDlg::noCurrentRow()
-{
-    TAB_game->clearCursor();
 }
 
 void GameDlg::Load()
 {
     TAB_game->query();
     TAB_game->reSort();
-    noCurrentRow();
+    TAB_game->clearCursor();
 }
 
 void GameDlg::GameMenu(QMenu& menu)
@@ -91,5 +87,5 @@ void GameDlg::AcceptGame()
 void GameDlg::SortGames(int col)
 {
     TAB_game->columnSort(col);
-    noCurrentRow();
+    TAB_game->clearCursor();
 }

@@ -27,12 +27,10 @@ public:
     // When the manufacturers cannot be read, a row could not show nor keep its manufacturer: the
     // window does not open, and "Database error" says what failed.
     int exec() override;
-    bool isReadable() const { return !readFailure_.failed(); }
 
     DropList makerList; // the manufacturer column's in-place editor: MAKER.ID - MAKER_NAME
     QLineEdit nameEdit; // the name column's in-place editor
 
 private:
-    void noCurrentRow();
     ReadFailure readFailure_;
 };

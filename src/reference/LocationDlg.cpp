@@ -14,8 +14,3 @@ LocationDlg::LocationDlg()
     LE_Label->setFocus();
     ctrls(LABEL, LE_Label);
 }
-
-bool LocationDlg::acceptCheck()
-{
-    return TopWindow::acceptCheck() && (!whenOk || whenOk());
-}

@@ -32,7 +32,7 @@ void LocationsDlg::LocationsMenu(QMenu& menu)
 void LocationsDlg::CreateLocation()
 {
     LocationDlg dlg;
-    createThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls, dlg.whenOk);
+    createThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
 }
 
 void LocationsDlg::EditLocation()
@@ -41,7 +41,7 @@ void LocationsDlg::EditLocation()
         return;
     LocationDlg dlg;
     dlg.setTitle(tr("Edit location"));
-    editThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls, dlg.whenOk);
+    editThroughForm(TAB_locations, LOCATION, dlg, dlg.ctrls);
 }
 
 void LocationsDlg::RemoveLocation()

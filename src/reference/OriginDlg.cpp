@@ -21,8 +21,3 @@ void OriginDlg::tabMovesFocus()
     LE_Origin->setTabChangesFocus(true);
     DE_Comment->setTabChangesFocus(true);
 }
-
-bool OriginDlg::acceptCheck()
-{
-    return TopWindow::acceptCheck() && (!whenOk || whenOk());
-}

@@ -36,7 +36,7 @@ void OriginsDlg::CreateOrigin()
     OriginDlg dlg;
     dlg.setTitle(tr("New origin"));
     dlg.tabMovesFocus();
-    createThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls, dlg.whenOk);
+    createThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
 }
 
 void OriginsDlg::EditOrigin()
@@ -46,7 +46,7 @@ void OriginsDlg::EditOrigin()
     OriginDlg dlg;
     dlg.setTitle(tr("Edit origin"));
     dlg.tabMovesFocus();
-    editThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls, dlg.whenOk);
+    editThroughForm(TAB_origins, ORIGIN, dlg, dlg.ctrls);
 }
 
 void OriginsDlg::RemoveOrigin()

@@ -3,7 +3,7 @@
 #include "db/Ids.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/ColorPusher.h"
-#include "toolkit/DbFailure.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Session.h"
 
 #include <QPainter>
@@ -71,7 +71,7 @@ PcbStateDlg::PcbStateDlg()
     }
     // A table that cannot be read is not shown as an empty one without a word.
     if (s && s->wasError())
-        showSessionError(tr("Can't read records."), DbStep::Read);
+        reportFailure(tr("Can't read records."), DbStep::Read);
 }
 
 QWidget* PcbStateDlg::MakeColorPusher(int row, int col)
@@ -138,7 +138,7 @@ bool PcbStateDlg::SaveState(int row)
         stored_[row] = {label, ink, paper};
         return true;
     }
-    showSessionError(tr("Can't update record."), DbStep::Change);
+    reportFailure(tr("Can't update record."), DbStep::Change);
     return false;
 }
 

@@ -2,14 +2,18 @@
 // The checks the reference editors make before they write: whether a name is already taken and
 // whether a row is still used by another table.
 
-#include "reference/ReferenceUse.h"
-
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
 class SqlArray;
+
+enum class RefUse {
+    Unused,
+    Used,
+    Unknown, // the check itself failed; the session keeps the error
+};
 
 // A uniqueness check whose query fails counts as finding no row.
 
@@ -25,6 +29,15 @@ RefUse makerUse(qint64 makerId);
 RefUse gameUse(qint64 gameId);
 RefUse locationUse(qint64 locationId);
 RefUse originUse(qint64 originId);
+
+// Whether boards still use a board type or a fault kind. The type and fault editors refuse to
+// delete such a row: the boards would drop out of the board list, and since SQLite gives the
+// largest ID again after it was deleted, they would silently take on the next new type or kind.
+// A board whose PCB_TYPE_ID is the type.
+RefUse pcbTypeUse(qint64 typeId);
+// A board whose fault text marks the fault kind as shown, read as the board editor reads it
+// (isFaultChecked).
+RefUse pcbFaultUse(qint64 faultId);
 
 // The check a grid's removal makes again inside its transaction (SqlArray::setRemoveCheck): the
 // row may have come into use since the question was asked, and deleting it would leave rows that

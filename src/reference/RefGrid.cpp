@@ -2,6 +2,7 @@
 
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
 
@@ -13,8 +14,7 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
     const QVariant key = grid.key(row);
     if (key.isNull())
         return true;
-    Session* s = Session::defaultSession();
-    if (s)
+    if (Session* s = Session::defaultSession())
         s->clearError();
     switch (use(key.toLongLong())) {
     case RefUse::Used:
@@ -23,8 +23,8 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
         return false;
     case RefUse::Unknown:
         // Whether boards use it cannot be told, so it stays.
-        showDatabaseError(QCoreApplication::translate("SqlArray", "Can't delete record."),
-                          s ? s->errorText() : QString(), s ? s->errorStatement() : QString());
+        reportFailure(QCoreApplication::translate("SqlArray", "Can't delete record."),
+                      DbStep::Change);
         return false;
     case RefUse::Unused:
         break;

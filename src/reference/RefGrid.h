@@ -2,7 +2,7 @@
 // What the reference editors add to their SQL-bound grid: the board types and fault kinds
 // editors' label grid, and the checks of the lists edited in place (games, manufacturers).
 
-#include "reference/ReferenceUse.h"
+#include "reference/RefChecks.h"
 #include "toolkit/Session.h"
 
 #include <functional>

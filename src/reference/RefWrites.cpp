@@ -4,13 +4,17 @@
 #include "db/Rechecks.h"
 #include "reference/RefGrid.h"
 #include "toolkit/Ctrls.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
 #include "toolkit/TopWindow.h"
 
 #include <QCoreApplication>
 
-bool writeReported(const SqlStatement& st, DbStep step, qint64* newId)
+namespace {
+// Runs the statement on the default session. On success of an insert, *newId gets the new row's
+// ID; on failure *error holds what the database said.
+bool writeOne(const SqlStatement& st, qint64* newId, Session::Error* error)
 {
     Session* s = Session::defaultSession();
     if (s)
@@ -21,15 +25,24 @@ bool writeReported(const SqlStatement& st, DbStep step, qint64* newId)
             *newId = q.lastInsertId();
         return true;
     }
-    QString text = s ? s->errorText() : QString();
-    if (text.isEmpty())
-        text = QCoreApplication::translate("RefWrites", "The database did not accept the change.");
-    showDatabaseError(failedStatementMessage(st.text), text, s ? s->errorStatement() : st.text,
-                      step);
-    if (s)
-        s->clearError();
+    *error = s ? s->error() : Session::Error{0, 0, QString(), st.text};
+    if (error->text.isEmpty())
+        error->text =
+            QCoreApplication::translate("RefWrites", "The database did not accept the change.");
     return false;
 }
+
+// The write, with its failure told in the "Database error" window (what failed, what to do at
+// this step and the database's text).
+bool writeReported(const SqlStatement& st, DbStep step, qint64* newId = nullptr)
+{
+    Session::Error error;
+    if (writeOne(st, newId, &error))
+        return true;
+    reportFailure(failedStatementMessage(st.text), step, error);
+    return false;
+}
+} // namespace
 
 void reloadKeepingPlace(SqlArray* grid, const QVariant& key)
 {
@@ -52,38 +65,32 @@ struct FormRun {
     bool failed = false;  // at least one OK whose write failed
 };
 
-FormRun runWriting(TopWindow& form, std::function<bool()>& whenOk,
-                   const std::function<bool()>& write)
+FormRun runWriting(TopWindow& form, const std::function<bool()>& write)
 {
     FormRun r;
-    whenOk = [&r, &write] {
+    form.setSaveOnOk([&r, &write] {
         if (write())
             return r.written = true;
         r.failed = true;
         return false;
-    };
-    const int code = form.run();
-    whenOk = nullptr;
-    r.written = r.written && code == TopWindow::IDOK;
+    });
+    r.written = form.run() == TopWindow::IDOK && r.written;
     return r;
 }
 } // namespace
 
-void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
-                       std::function<bool()>& whenOk)
+void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
 {
     qint64 id = 0;
     const FormRun r =
-        runWriting(form, whenOk,
-                   [&] { return writeReported(ctrls.insert(table), DbStep::Save, &id); });
+        runWriting(form, [&] { return writeReported(ctrls.insert(table), DbStep::Save, &id); });
     if (r.written)
         reloadKeepingPlace(grid, id);
     else if (r.failed)
         reloadKeepingPlace(grid);
 }
 
-void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls,
-                     std::function<bool()>& whenOk)
+void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
 {
     if (!grid->isCursor())
         return;
@@ -95,7 +102,7 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
                                 QCoreApplication::translate("RefWrites", "Can't read the record."),
                                 &failure, &before);
     if (failure.failed()) {
-        showReadFailure(failure);
+        reportFailure(failure.what, DbStep::Read, failure.error);
         return;
     }
     if (!found)
@@ -103,7 +110,8 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
     // Written only while the row is stored as the form read it: another program may have changed
     // or deleted it meanwhile.
     auto write = [&] {
-        QString refusal, error;
+        QString refusal;
+        Session::Error error;
         const bool written = writeChecked(
             [&](Session* s, QString* refused) {
                 switch (storedRow(select, before, s)) {
@@ -125,12 +133,12 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
             },
             {ctrls.update(table, ID, key)}, &refusal, &error);
         if (!written)
-            showRefusalOrError(refusal,
-                               QCoreApplication::translate("SqlArray", "Can't update record."),
-                               DbStep::Save);
+            reportRefusalOrFailure(refusal,
+                                   QCoreApplication::translate("SqlArray", "Can't update record."),
+                                   DbStep::Save, error);
         return written;
     };
-    const FormRun r = runWriting(form, whenOk, write);
+    const FormRun r = runWriting(form, write);
     if (r.written || r.failed)
         reloadKeepingPlace(grid, key);
 }

@@ -1,8 +1,5 @@
 #include "toolkit/DbFailure.h"
 
-#include "toolkit/Session.h"
-#include "toolkit/SqlArray.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -89,11 +86,11 @@ DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path)
     }
 }
 
-DbFailureKind dbFailureKind(const Session* s)
+DbFailureKind dbFailureKind(const Session::Error& error, const QString& path)
 {
-    if (!s || !s->wasError())
+    if (error.code == 0)
         return DbFailureKind::Other;
-    return dbFailureKind(s->errorCode(), s->extendedErrorCode(), s->path());
+    return dbFailureKind(error.code, error.extendedCode, path);
 }
 
 QString dbFailureAdvice(DbFailureKind kind, DbStep step)
@@ -126,11 +123,4 @@ QString failedStatementMessage(const QString& statement)
                        : verb == u"select" ? "Can't read records."
                                            : "Can't update record.";
     return QCoreApplication::translate("SqlArray", text);
-}
-
-void showSessionError(const QString& message, DbStep step)
-{
-    const Session* s = Session::defaultSession();
-    showDatabaseError(message, s ? s->errorText() : QString(), s ? s->errorStatement() : QString(),
-                      step);
 }

@@ -3,9 +3,9 @@
 // codes and the state of the file, and the one line that the failure boxes add below their own
 // text, saying what failed and what the user can do about it.
 
-#include <QString>
+#include "toolkit/Session.h"
 
-class Session;
+#include <QString>
 
 enum class DbFailureKind {
     Locked,     // another program holds a lock on the file
@@ -26,15 +26,11 @@ enum class DbStep {
 
 // code and extendedCode as SQLite gives them; path is the database file (empty when unknown).
 DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path);
-// The session's last error (Other when there is none).
-DbFailureKind dbFailureKind(const Session* s);
+// A session's error, kept as a value (Other when it holds none); path is the session's file.
+DbFailureKind dbFailureKind(const Session::Error& error, const QString& path);
 
 QString dbFailureAdvice(DbFailureKind kind, DbStep step);
 
 // "Can't insert record.", "Can't update record.", "Can't delete record." or "Can't read records."
 // by the statement's first word; "Can't update record." for anything else.
 QString failedStatementMessage(const QString& statement);
-
-// The "Database error" window for the default session's last error: the message, the advice for
-// the step, the database's text and the statement.
-void showSessionError(const QString& message, DbStep step);

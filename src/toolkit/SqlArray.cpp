@@ -1,14 +1,8 @@
 #include "toolkit/SqlArray.h"
 
 #include "toolkit/AttrText.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/TopWindow.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
 
 namespace {
 bool isNullish(const QVariant& v)
@@ -53,50 +47,7 @@ QVariant storable(const QVariant& v)
     return v;
 }
 
-class DatabaseErrorWindow : public TopWindow {
-public:
-    DatabaseErrorWindow(const QString& message, const QString& advice, const QString& errorText,
-                        const QString& statement)
-    {
-        setTitle(tr("Database error"));
-        auto* msg = new QLabel(message, this);
-        msg->setObjectName(QStringLiteral("message"));
-        msg->setGeometry(8, 8, 384, 20);
-        auto* what = new QLabel(advice, this);
-        what->setObjectName(QStringLiteral("advice"));
-        what->setWordWrap(true);
-        what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        what->setGeometry(8, 30, 384, 50); // room for three lines
-        auto* details = new QPlainTextEdit(this);
-        details->setObjectName(QStringLiteral("details"));
-        details->setReadOnly(true);
-        details->setPlainText(errorText + QStringLiteral("\n\n") + statement);
-        details->setGeometry(8, 84, 384, 120);
-        auto* close = new QPushButton(tr("Close"), this);
-        close->setObjectName(QStringLiteral("close"));
-        close->setGeometry(320, 212, 72, 24);
-        close->setDefault(true);
-        close->setFocus();
-        closeButton(close, IDOK);
-        applyLayout(400, 244);
-    }
-};
 } // namespace
-
-void showDatabaseError(const QString& message, const QString& errorText,
-                       const QString& statement, DbStep step, const Session* session)
-{
-    const Session* s = session ? session : Session::defaultSession();
-    // The focus goes back where it was (an edit left open, a form's field), so that the user can
-    // save again at once.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    DatabaseErrorWindow w(message, dbFailureAdvice(dbFailureKind(s), step), errorText, statement);
-    w.run();
-    if (focus && focus->isVisible()) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    }
-}
 
 SqlArray::SqlArray(QWidget* parent) : ArrayCtrl(parent)
 {
@@ -183,8 +134,7 @@ bool SqlArray::query()
         addRows(std::move(rows));
     }
     if (failed) {
-        showDatabaseError(tr("Can't read records."), s ? s->errorText() : QString(),
-                          s ? s->errorStatement() : select.statement().text, DbStep::Read, s);
+        reportFailure(tr("Can't read records."), DbStep::Read, s);
         return false;
     }
     return true;
@@ -200,7 +150,7 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
 {
     Session* s = session();
     if (!s) {
-        showDatabaseError(message, QString(), st.text, DbStep::Change);
+        reportFailure(message, DbStep::Change, Session::Error{0, 0, QString(), st.text});
         return false;
     }
     s->clearError();
@@ -212,14 +162,16 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     }
     if (ok)
         return true;
-    const Session::Error error = s->error();
+    Session::Error error = s->error();
     s->rollback();
-    s->restoreError(error);
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
         Exclamation(refusal);
-    else
-        showDatabaseError(message, error.text, st.text, DbStep::Change, s);
-    s->clearError();
+        s->clearError();
+        return false;
+    }
+    // The window shows the write, also when a select of its check is what failed.
+    error.statement = st.text;
+    reportFailure(message, DbStep::Change, error, s);
     return false;
 }
 

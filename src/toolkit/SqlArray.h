@@ -8,18 +8,10 @@
 // the edit open, a failed delete leaves the row.
 
 #include "toolkit/ArrayCtrl.h"
-#include "toolkit/DbFailure.h"
 
 #include <functional>
 
 class Session;
-
-// The modal "Database error" window: the message, one line on what failed and what to do (from
-// the last error of the session, the default one when none is given, and the step the user was
-// at), then the database's error text and the statement.
-void showDatabaseError(const QString& message, const QString& errorText,
-                       const QString& statement, DbStep step = DbStep::Change,
-                       const Session* session = nullptr);
 
 class SqlArray : public ArrayCtrl {
     Q_OBJECT

@@ -94,7 +94,9 @@ int TopWindow::run()
             setParent(owner, f);
         }
     }
-    return exec();
+    const int code = exec();
+    saveOnOk_ = nullptr;
+    return code;
 }
 
 void TopWindow::okCancel(QPushButton* ok, QPushButton* cancel)
@@ -149,7 +151,7 @@ bool TopWindow::acceptCheck()
 
 void TopWindow::acceptWindow()
 {
-    if (acceptCheck())
+    if (acceptCheck() && (!saveOnOk_ || saveOnOk_()))
         done(IDOK);
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QPushButton;
 
 class TopWindow : public QDialog {
@@ -28,11 +30,11 @@ public:
     // minimise button, its own task-bar entry), not modal and not closed by Escape. Only the close
     // box and breakLoop() end its run.
     void setMainWindow();
-    bool isMainWindow() const { return mainWindow_; }
 
     // Runs the window modally over the active window (the main window: as the application's
     // window, not modal); returns the code given to breakLoop(), IDOK for an accepted OK,
-    // IDCANCEL for Cancel, Escape or the close box.
+    // IDCANCEL for Cancel, Escape or the close box. The save set by setSaveOnOk() holds for this
+    // run only: it is dropped when the run ends, so it may capture the caller's locals.
     int run();
     void breakLoop(int code) { done(code); }
 
@@ -44,11 +46,16 @@ public:
     // a default nor an auto-default button), while Escape still closes it.
     void closeButton(QPushButton* button, int code = IDCLOSE);
 
+    // A form that writes what was typed before it closes: OK runs the accept check, then the save;
+    // the window closes with IDOK only when the save returns true, else it stays open as typed
+    // (the save has told the user why), for another OK or a Cancel.
+    void setSaveOnOk(std::function<bool()> save) { saveOnOk_ = std::move(save); }
+
     // Checks every visible, enabled value control of the window. On the first refused value it
     // shows the control's message, gives that control the focus and returns false.
-    virtual bool acceptCheck();
+    bool acceptCheck();
 
-    // Closes with IDOK after a successful check.
+    // Closes with IDOK after a successful check and save.
     void acceptWindow();
 
     void setVisible(bool visible) override;
@@ -61,6 +68,7 @@ protected:
 private:
     bool mainWindow_ = false;
     bool listWindow_ = false;
+    std::function<bool()> saveOnOk_;
 };
 
 // Used by the With<Name>Layout templates generated for each form.

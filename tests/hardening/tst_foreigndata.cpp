@@ -8,7 +8,7 @@
 #include "inventory/PcbsDlg.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "reference/ReferenceUse.h"
+#include "reference/RefChecks.h"
 #include "toolkit/SqlArray.h"
 
 #include <QTest>

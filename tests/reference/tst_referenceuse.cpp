@@ -1,6 +1,6 @@
 // Whether boards still use a board type or a fault kind.
 
-#include "reference/ReferenceUse.h"
+#include "reference/RefChecks.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <limits>
 
 namespace {
@@ -109,6 +110,9 @@ private slots:
     void acceptCheck_data();
     void acceptCheck();
     void acceptCheckSkipsHiddenAndDisabled();
+    void saveOnOk_data();
+    void saveOnOk();
+    void saveOnOkHoldsForOneRun();
 };
 
 void TestControls::editDate_data()
@@ -433,6 +437,64 @@ void TestControls::acceptCheckSkipsHiddenAndDisabled()
     f.show();
     f.ok->click();
     QCOMPARE(f.w.result(), int(TopWindow::IDOK));
+}
+
+void TestControls::saveOnOk_data()
+{
+    QTest::addColumn<QString>("typed"); // into a time field that must not be empty
+    QTest::addColumn<bool>("saveSucceeds");
+    QTest::addColumn<int>("saves"); // how often OK ran the save
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("refused value: no save") << "" << true << 0 << false;
+    QTest::newRow("failed save: stays open as typed") << "5/3/12 14:00" << false << 1 << false;
+    QTest::newRow("saved: closes") << "5/3/12 14:00" << true << 1 << true;
+}
+
+void TestControls::saveOnOk()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, saveSucceeds);
+    QFETCH(int, saves);
+    QFETCH(bool, closed);
+
+    Form f;
+    auto* t = f.add<EditTime>();
+    t->setNotNull(true);
+    QTest::keyClicks(t, typed);
+    int ran = 0;
+    f.w.setSaveOnOk([&] {
+        ++ran;
+        return saveSucceeds;
+    });
+    f.show();
+    if (typed.isEmpty())
+        answerBox(QMessageBox::Ok);
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(ran, saves);
+    QCOMPARE(!f.w.isVisible(), closed);
+    if (closed)
+        QCOMPARE(f.w.result(), int(TopWindow::IDOK));
+    else
+        QCOMPARE(t->text(), typed);
+}
+
+void TestControls::saveOnOkHoldsForOneRun()
+{
+    // The save may capture the caller's locals: a later run of the same window must not call it.
+    Form f;
+    int ran = 0;
+    f.w.setSaveOnOk([&ran] {
+        ++ran;
+        return true;
+    });
+    for (int run = 0; run < 2; ++run) {
+        // Pressed once the run shows the window (the modal answers skip a window seen before).
+        QTimer::singleShot(0, &f.w, [&f] { QTest::mouseClick(f.ok, Qt::LeftButton); });
+        QCOMPARE(f.w.run(), int(TopWindow::IDOK));
+        QCOMPARE(ran, 1);
+    }
 }
 
 QTEST_MAIN(TestControls)

@@ -6,7 +6,7 @@
 #include "DbLock.h"
 #include "FileFault.h"
 #include "TestSupport.h"
-#include "toolkit/DbFailure.h"
+#include "toolkit/DatabaseErrorDlg.h"
 
 #include <QFile>
 #include <QTest>
@@ -126,19 +126,23 @@ void TestDbFailure::failureKinds()
         ok = s.execute(QStringLiteral("insert into NO_SUCH_TABLE(LABEL) values ('Shelf')"));
     }
     QVERIFY2(!ok, "the statement did not fail");
-    QCOMPARE(int(dbFailureKind(&s)), kind);
+    const Session::Error failure = s.error();
+    QCOMPARE(int(dbFailureKind(failure, s.path())), kind);
 
-    // The box: the message, the added line, then the database's text and the statement.
+    // The box: the message, the added line, then the database's text and the statement; the
+    // failure is then told, and the session holds no error.
     DatabaseErrorSeen seen;
     answerDatabaseError(&seen);
-    showSessionError(QStringLiteral("Can't insert record."), DbStep(step));
+    reportFailure(QStringLiteral("Can't insert record."), DbStep(step));
     QVERIFY(modalAnswersUsed());
     lock.reset();
     QCOMPARE(seen.title, QStringLiteral("Database error"));
     QCOMPARE(seen.message, QStringLiteral("Can't insert record."));
     QCOMPARE(seen.advice, line);
     QVERIFY2(seen.details.startsWith(dbText), qPrintable(seen.details));
-    QVERIFY2(seen.details.endsWith(s.errorStatement()), qPrintable(seen.details));
+    QVERIFY(!failure.statement.isEmpty());
+    QVERIFY2(seen.details.endsWith(failure.statement), qPrintable(seen.details));
+    QVERIFY(!s.wasError());
 }
 
 QTEST_MAIN(TestDbFailure)
