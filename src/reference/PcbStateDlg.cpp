@@ -9,7 +9,7 @@
 #include <QPainter>
 
 void CellDisplay::paint(QPainter& p, const QRect& r, const QVariant& value, const QColor&,
-                        const QColor&, int) const
+                        const QColor&) const
 {
     bool ok = false;
     const int v = value.toInt(&ok);

@@ -9,7 +9,7 @@
 class CellDisplay : public GridDisplay {
 public:
     void paint(QPainter& p, const QRect& r, const QVariant& value, const QColor& ink,
-               const QColor& paper, int state) const override;
+               const QColor& paper) const override;
     // The one instance every colour cell uses.
     static const CellDisplay& instance();
 };

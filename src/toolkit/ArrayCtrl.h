@@ -12,9 +12,9 @@
 // get()/set() take positions; the functions that speak of columns (widths, sort, header clicks,
 // cell displays) take visible column numbers, counted from 0.
 //
-// Rows are kept compactly (one value list per row) and the view paints them through a delegate,
-// so large lists cost no widget per cell. Only columns with per-cell controls (ctrls()) create
-// a widget for each row; use them for short lists.
+// The rows live in a GridRows model (keys, hidden and visible values, sort and find); the grid is
+// the view: it paints the rows through a delegate, so large lists cost no widget per cell. Only
+// columns with per-cell controls (ctrls()) create a widget for each row; use them for short lists.
 //
 // In-row editing: the column editors are the window's own widgets. startEdit() places them over
 // the cells of the row, fills them from the row and focuses the first one; accept() writes their
@@ -29,10 +29,10 @@
 // a right click on a row make one. Enter never leaves the grid: it accepts an open edit, else
 // runs the Enter hook on the cursor row (when there is one), else does nothing.
 
-#include "toolkit/Session.h"
+#include "toolkit/GridCells.h"
+#include "toolkit/GridDisplay.h"
+#include "toolkit/GridRows.h"
 
-#include <QAbstractTableModel>
-#include <QColor>
 #include <QPointer>
 #include <QTableView>
 #include <QVariant>
@@ -42,35 +42,18 @@
 #include <vector>
 
 class QMenu;
-class QPainter;
-class ArrayCtrl;
-
-// How a cell is painted (the cell display; not called "Display", which the X11 headers that Qt
-// pulls in already define as a global type). The grid resolves the colours first: ink and paper are the grid's
-// (selection colours on the selected row), replaced by the colours of an AttrText value where
-// those are not "no colour".
-class GridDisplay {
-public:
-    enum State { CURSOR = 1, SELECT = 2, FOCUS = 4 };
-    virtual ~GridDisplay() = default;
-    virtual void paint(QPainter& p, const QRect& r, const QVariant& value, const QColor& ink,
-                       const QColor& paper, int state) const;
-    // The display used when a cell or column names none.
-    static const GridDisplay& standard();
-};
+struct GridCellLook;
 
 // Makes Enter (and Return) in the widget run the action; the key goes no further, so a grid the
 // widget is editing in does not accept the row by itself.
 void whenEnter(QWidget* w, std::function<void()> action);
-
-class ArrayModel;
-class ArrayDelegate;
 
 class ArrayCtrl : public QTableView {
     Q_OBJECT
 public:
     class Column {
     public:
+        Column(ArrayCtrl& grid, int index) : grid_(grid), index_(index) {}
         // The editor stays the window's (make it a member of the window); the grid shows it
         // over the cell while a row is edited.
         Column& edit(QWidget* editor);
@@ -78,30 +61,29 @@ public:
         Column& setConvert(std::function<QVariant(const QVariant&)> convert);
         // Per-cell controls: the factory is called with the row number for every row added;
         // the grid owns the control, places it over the cell, sets it from the cell's value and
-        // takes the control's value as the cell's value.
+        // takes the control's value as the cell's value (at once when it is one of the kinds
+        // followCtrl() knows, else when set() writes the cell).
         Column& ctrls(std::function<QWidget*(int row)> factory);
-        Column& setDisplay(const GridDisplay* display);
         Column& noMargin();
         // A header click sorts by this column (when the grid has no header hook).
         Column& sorting();
 
-        int pos() const { return pos_; }
-        QString header() const { return header_; }
+        int pos() const;
+        QString header() const;
         QWidget* editor() const { return editor_; }
+        bool hasMargin() const { return margin_; }
+        bool isSorting() const { return sorting_; }
+        bool hasCtrls() const { return bool(factory_); }
+        QWidget* makeCtrl(int row) const { return factory_ ? factory_(row) : nullptr; }
+        // Gives the editor back to the widget it came from (the grid does when it goes).
+        void releaseEditor();
 
     private:
-        friend class ArrayCtrl;
-        friend class ArrayModel;
-        friend class ArrayDelegate;
-        ArrayCtrl* grid_ = nullptr;
-        int pos_ = 0;
-        int index_ = 0;
-        QString header_;
+        ArrayCtrl& grid_;
+        int index_;
         QPointer<QWidget> editor_; // owned by the window, which may destroy it first
         QPointer<QWidget> home_;   // the editor's parent before the grid took it
-        std::function<QVariant(const QVariant&)> convert_;
         std::function<QWidget*(int)> factory_;
-        const GridDisplay* display_ = nullptr;
         bool margin_ = true;
         bool sorting_ = false;
     };
@@ -114,23 +96,22 @@ public:
     int addIndex(const SqlId& id = SqlId()); // returns the position
     Column& addColumn(const SqlId& id, const QString& header);
     Column& addColumn(const QString& header);
-    int positions() const { return int(ids_.size()); }
-    SqlId positionId(int pos) const { return ids_.at(pos); }
-    int findPosition(const SqlId& id) const; // -1 when not declared
-    int keyPosition() const { return keyPos_ < 0 ? 0 : keyPos_; }
+    int positions() const { return rows_->positions(); }
+    SqlId positionId(int pos) const { return rows_->positionId(pos); }
+    int findPosition(const SqlId& id) const { return rows_->findPosition(id); }
+    int keyPosition() const { return rows_->keyPosition(); }
     int columnCount() const { return int(columns_.size()); }
     Column& column(int col) { return *columns_.at(col); }
     const Column& column(int col) const { return *columns_.at(col); }
     // The visible column at a position, or -1.
-    int columnAt(int pos) const;
+    int columnAt(int pos) const { return rows_->columnAt(pos); }
 
     // Relative widths of the visible columns, e.g. "346 82 81 82".
     void setColumnWidths(const QString& widths);
 
     // ---- rows
-    int count() const { return int(rows_.size()); }
+    int count() const { return rows_->count(); }
     void add(const QVariantList& values); // missing positions are null
-    void insert(int row, const QVariantList& values);
     // Bulk loading: between beginLoad() and endLoad() add() only stores; endLoad() resets the
     // view once.
     void beginLoad();
@@ -139,8 +120,9 @@ public:
     void remove(int row); // removes the row from the grid only
     void clear();         // all rows, the cursor and an open edit
 
+    // A cell with a per-cell control reads as the control's value.
     QVariant get(int row, int pos) const;
-    QVariant get(int row, const SqlId& id) const;
+    QVariant get(int row, const SqlId& id) const { return get(row, findPosition(id)); }
     void set(int row, int pos, const QVariant& v);
     void set(int row, const QVariantList& values);
     QVariantList row(int row) const;
@@ -148,14 +130,16 @@ public:
     // The value shown in the cell (after the column's converter).
     QVariant shown(int row, int col) const;
     // The first row whose value at the position equals v (the key position by default); -1.
-    int find(const QVariant& v, int pos = -1) const;
+    int find(const QVariant& v, int pos = -1) const { return rows_->find(v, pos); }
 
-    // Per-cell display (visible column number); nullptr goes back to the column's.
+    // Per-cell display (visible column number); nullptr goes back to the standard one.
     void setCellDisplay(int row, int col, const GridDisplay* display);
+    // The display the cell is painted with.
+    const GridDisplay& cellDisplay(int row, int col) const;
     // The per-cell control of a row, or nullptr; the row a control now stands in, or -1 (rows
     // move when sorted or removed, so a control's handler should look its row up).
-    QWidget* cellCtrl(int row, int col) const;
-    int ctrlRow(const QWidget* ctrl) const { return rowOfCtrl(ctrl); }
+    QWidget* cellCtrl(int row, int col) const { return cells_.ctrl(row, col); }
+    int ctrlRow(const QWidget* ctrl) const { return cells_.rowOf(ctrl); }
 
     // ---- cursor and scrolling
     // The selected row, or -1.
@@ -192,7 +176,6 @@ public:
     void setWhenRejectRow(std::function<void()> f) { whenRejectRow_ = std::move(f); }
     // Runs when an edit starts, before the editors are filled from the row.
     void setWhenStartEdit(std::function<void(int row)> f) { whenStartEdit_ = std::move(f); }
-    void setWhenCursor(std::function<void()> f) { whenCursor_ = std::move(f); }
     // Runs before a removal asks its question (menu entry or Delete key); false stops the
     // removal there.
     void setWhenRemove(std::function<bool(int row)> f) { whenRemove_ = std::move(f); }
@@ -208,9 +191,6 @@ public:
     // ---- modes and the standard menu
     void appending(bool on = true) { appending_ = on; }
     void removing(bool on = true) { removing_ = on; }
-    void askRemove(bool on) { askRemove_ = on; }
-    bool isAppending() const { return appending_; }
-    bool isRemoving() const { return removing_; }
     void setRowName(const QString& name) { rowName_ = name; }
     QString rowName() const { return rowName_; }
 
@@ -218,7 +198,7 @@ public:
     bool startAppend();
     // Starts editing the current row.
     bool doEdit();
-    // Asks (when set to) and removes the current row.
+    // Asks and removes the current row.
     bool doRemove();
 
     void standardMenu(QMenu& menu);
@@ -231,6 +211,8 @@ protected:
     // The row is about to be removed by doRemove(); false keeps it.
     virtual bool removeRowData(int row);
     virtual QString appendText() const;
+    // The row as it was when the open edit started (empty when no edit is open).
+    const QVariantList& editValuesBefore() const { return editOriginal_; }
     // The value a position held when the open edit started.
     QVariant editValueBefore(int pos) const { return editOriginal_.value(pos); }
 
@@ -244,48 +226,26 @@ protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
-private slots:
-    void ctrlSignal();
-
 private:
-    friend class ArrayModel;
-    friend class ArrayDelegate;
-
-    struct Extra {
-        std::vector<const GridDisplay*> displays; // by column
-        std::vector<QPointer<QWidget>> ctrls; // by column
-    };
-    struct Row {
-        QVariantList v;
-        std::unique_ptr<Extra> x;
-    };
-
-    int declare(const SqlId& id);
-    QVariant rawAt(const Row& r, int pos) const;
-    QVariant shownAt(const Row& r, int col) const;
-    Extra& extra(Row& r);
+    GridCellLook cellLook(int row, int col) const;
     void makeCtrls(int row);
-    void dropCtrls(Row& r);
-    void ctrlChanged(QWidget* w);
-    int rowOfCtrl(const QWidget* w) const;
+    void ctrlChanged(QWidget* ctrl);
     void placeEditors();
     void placeCtrls();
     void endEdit();
+    static bool editorHasFocus(const QWidget* editor);
+    // The editor the user typed in, else the first one; nullptr without editors.
+    QWidget* typedInEditor() const;
     void applyWidths();
     void applySortMark();
     void placeFrame();
-    void cursorMoved();
     void headerClicked(int col);
     bool moveCursorBy(QKeyEvent* e);
+    void afterLoad();
 
-    ArrayModel* model_;
-    ArrayDelegate* delegate_;
-    std::vector<SqlId> ids_;
+    GridRows* rows_;
+    GridCells cells_;
     std::vector<std::unique_ptr<Column>> columns_;
-    std::vector<int> colAtPos_;
-    int keyPos_ = -1;
-    std::vector<Row> rows_;
-    bool loading_ = false;
     bool hasCtrls_ = false;
     std::vector<QPointer<QWidget>> shownCtrls_;
     std::vector<int> widths_;
@@ -299,11 +259,9 @@ private:
     bool sortShown_ = false; // whether the rows still stand in that order
 
     QWidget* frame_ = nullptr; // the outline of the cursor row, above the cell controls
-    int lastCursor_ = -1;
 
     bool appending_ = false;
     bool removing_ = false;
-    bool askRemove_ = true;
     QString rowName_;
 
     std::function<void(int)> whenHeaderClick_;
@@ -313,6 +271,5 @@ private:
     std::function<bool()> whenAcceptRow_;
     std::function<void()> whenRejectRow_;
     std::function<void(int)> whenStartEdit_;
-    std::function<void()> whenCursor_;
     std::function<bool(int)> whenRemove_;
 };

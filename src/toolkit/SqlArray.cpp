@@ -49,6 +49,18 @@ QVariant storable(const QVariant& v)
 
 } // namespace
 
+QList<ColumnValue> changedColumns(const QVariantList& before, const QVariantList& after,
+                                  const QList<SqlId>& ids)
+{
+    QList<ColumnValue> changed;
+    for (int p = 0; p < ids.size(); ++p) {
+        if (ids[p].isEmpty() || sameValue(before.value(p), after.value(p)))
+            continue;
+        changed.append({ids[p], storable(after.value(p))});
+    }
+    return changed;
+}
+
 SqlArray::SqlArray(QWidget* parent) : ArrayCtrl(parent)
 {
     setRowName(tr("record"));
@@ -77,15 +89,11 @@ void SqlArray::setOrderBy(const SqlId& col, bool descending)
     orderDesc_ = descending;
 }
 
-QList<SqlId> SqlArray::boundIds(bool withKey) const
+QList<SqlId> SqlArray::updatableIds() const
 {
     QList<SqlId> ids;
-    for (int p = 0; p < positions(); ++p) {
-        const SqlId id = positionId(p);
-        if (id.isEmpty() || (!withKey && p == keyPosition()))
-            continue;
-        ids.append(id);
-    }
+    for (int p = 0; p < positions(); ++p)
+        ids.append(p == keyPosition() ? SqlId() : positionId(p));
     return ids;
 }
 
@@ -226,22 +234,20 @@ bool SqlArray::acceptRow(int row)
     }
 
     // Only the bound columns that differ from the row as it was when the edit started.
+    const QList<SqlId> ids = updatableIds();
+    const QList<ColumnValue> changed = changedColumns(editValuesBefore(), this->row(row), ids);
+    if (changed.isEmpty())
+        return ArrayCtrl::acceptRow(row);
     SqlUpdate upd(table_);
-    bool changed = false;
+    for (const ColumnValue& c : changed)
+        upd(c.column, c.value);
     QList<SqlId> bound;
     QVariantList before;
-    for (int p = 0; p < positions(); ++p) {
-        if (positionId(p).isEmpty() || p == keyPos)
-            continue;
-        bound << positionId(p);
-        before << editValueBefore(p);
-        if (sameValue(editValueBefore(p), get(row, p)))
-            continue;
-        upd(positionId(p), storable(get(row, p)));
-        changed = true;
-    }
-    if (!changed)
-        return ArrayCtrl::acceptRow(row);
+    for (int p = 0; p < ids.size(); ++p)
+        if (!ids[p].isEmpty()) {
+            bound << ids[p];
+            before << editValueBefore(p);
+        }
     const SqlCond byKey = SqlId(positionId(keyPos)) == key(row);
     upd.where(byKey);
     // The row must still be stored as it was read: otherwise the update would undo another

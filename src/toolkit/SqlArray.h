@@ -13,6 +13,20 @@
 
 class Session;
 
+// One column an update writes, with the value to store.
+struct ColumnValue {
+    SqlId column;
+    QVariant value;
+    bool operator==(const ColumnValue& o) const { return column == o.column && value == o.value; }
+};
+
+// The columns an edit changed: for every position that has a name in ids (by position; an
+// empty name is not stored), the value after when storing it would change what before holds.
+// Null and an empty text are the same, numbers compare by value (integers over all 64 bits),
+// values of one type by that type, others by their text; an AttrText is stored as its text.
+QList<ColumnValue> changedColumns(const QVariantList& before, const QVariantList& after,
+                                  const QList<SqlId>& ids);
+
 class SqlArray : public ArrayCtrl {
     Q_OBJECT
 public:
@@ -63,7 +77,9 @@ private:
     bool writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
                       const QString& message);
     bool referencesExist(int row, bool changedOnly, QString* refusal);
-    QList<SqlId> boundIds(bool withKey) const;
+    // The name of every position an update may write, by position: empty for the key and for
+    // the positions that are not bound.
+    QList<SqlId> updatableIds() const;
     Session* session() const;
 
     SqlId table_;

@@ -670,8 +670,8 @@ void TestArrayCtrl::perCellControls()
 {
     // The states grid's colour cells: one chooser per cell, owned by the grid.
     struct Fill : GridDisplay {
-        void paint(QPainter& p, const QRect& r, const QVariant& v, const QColor&, const QColor&,
-                   int) const override
+        void paint(QPainter& p, const QRect& r, const QVariant& v, const QColor&,
+                   const QColor&) const override
         {
             const QColor c = colorFromValue(v.toInt());
             if (c.isValid())

@@ -1,0 +1,110 @@
+#pragma once
+// The rows of a grid: the table model the grid's view shows, usable without any widget.
+//
+// Every row holds a list of values by position. Keys, hidden values and visible columns share
+// one position numbering, in the order they were declared; a visible column shows the value at
+// its position (through the column's converter, when it has one) and sorts by what it shows.
+//
+// Every row also carries a tag that stays its own while rows are sorted, inserted or removed,
+// so that what the view keeps beside a row (its cell controls) can find the row again.
+
+#include "toolkit/Session.h"
+
+#include <QAbstractTableModel>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class GridRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Convert = std::function<QVariant(const QVariant&)>;
+    using Tag = quint64;
+
+    explicit GridRows(QObject* parent = nullptr);
+
+    // ---- declaration; every declaration gives existing rows a null value at the new position
+    int addKey(const SqlId& id = SqlId());   // the first key declared is the key; the position
+    int addIndex(const SqlId& id = SqlId()); // a hidden value; the position
+    int addColumn(const SqlId& id, const QString& header); // a visible column; its number
+    int positions() const { return int(ids_.size()); }
+    SqlId positionId(int pos) const { return ids_.at(pos); }
+    int findPosition(const SqlId& id) const; // -1 when not declared (or id is empty)
+    int keyPosition() const { return keyPos_ < 0 ? 0 : keyPos_; }
+    int columns() const { return int(columns_.size()); }
+    int columnPosition(int col) const { return columns_.at(col).pos; }
+    QString header(int col) const { return columns_.at(col).header; }
+    void setConvert(int col, Convert convert) { columns_.at(col).convert = std::move(convert); }
+    // The visible column at a position, or -1.
+    int columnAt(int pos) const;
+
+    // ---- rows
+    int count() const { return int(rows_.size()); }
+    // Missing positions are null, extra ones are dropped; row is clamped into 0..count().
+    void insert(int row, QVariantList values);
+    void append(QVariantList values) { insert(count(), std::move(values)); }
+    // Appends many rows with one reset of the view (none while loading).
+    void appendRows(std::vector<QVariantList> rows);
+    // Between beginLoad() and endLoad() the rows change without a word to the view; endLoad()
+    // resets it once. For bulk loading.
+    void beginLoad();
+    void endLoad();
+    bool isLoading() const { return loading_; }
+    void remove(int row);
+    void clear();
+
+    // Out-of-range rows and positions read as null and are not written.
+    QVariant value(int row, int pos) const;
+    void setValue(int row, int pos, const QVariant& v);
+    QVariantList values(int row) const;
+    // Replaces the values of a row at once (missing positions become null).
+    void setValues(int row, QVariantList values);
+    // The value the column shows: the position's value through the column's converter.
+    QVariant shown(int row, int col) const;
+    // What the column shows for a value.
+    QVariant shownValue(int col, const QVariant& v) const;
+    // The first row whose value at pos equals v (the key position when pos < 0), or -1. A null
+    // value finds only a null of the same kind (an invalid QVariant is not a null integer).
+    int find(const QVariant& v, int pos = -1) const;
+    // Orders the rows by what the column shows (stdValueCompare: nulls first, numbers by value,
+    // dates by time, texts in collation order), keeping equal rows in their order.
+    void sort(int col, bool descending);
+
+    Tag tag(int row) const { return rows_.at(row).tag; }
+    int rowOfTag(Tag tag) const; // -1 when the row is gone
+
+    // ---- QAbstractTableModel; the display role gives the text a cell shows
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Column {
+        int pos = 0;
+        QString header;
+        Convert convert;
+    };
+    struct Row {
+        QVariantList values;
+        Tag tag = 0;
+    };
+
+    int declare(const SqlId& id);
+    Row makeRow(QVariantList values);
+    void rowChanged(int row);
+    bool isRow(int row) const { return row >= 0 && row < count(); }
+
+    std::vector<SqlId> ids_;
+    std::vector<int> columnAtPos_;
+    std::vector<Column> columns_;
+    int keyPos_ = -1;
+    std::vector<Row> rows_;
+    Tag nextTag_ = 1;
+    bool loading_ = false;
+};
+
+// The text a cell shows for a value (dates in the date format, an AttrText as its text).
+QString cellText(const QVariant& v);
