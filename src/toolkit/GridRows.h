@@ -65,7 +65,7 @@ public:
     // What the column shows for a value.
     QVariant shownValue(int col, const QVariant& v) const;
     // The first row whose value at pos equals v (the key position when pos < 0), or -1. A null
-    // value finds only a null of the same kind (an invalid QVariant is not a null integer).
+    // finds a null (never a zero); an invalid QVariant finds only an invalid one.
     int find(const QVariant& v, int pos = -1) const;
     // Orders the rows by what the column shows (stdValueCompare: nulls first, numbers by value,
     // dates by time, texts in collation order), keeping equal rows in their order.

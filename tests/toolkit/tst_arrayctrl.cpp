@@ -4,6 +4,7 @@
 #include "toolkit/ColorPusher.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QHeaderView>
@@ -82,6 +83,9 @@ private slots:
     void appendingRowAndStandardMenu();
     void removingAsks();
     void perCellControls();
+    void cellCtrlKinds_data();
+    void cellCtrlKinds();
+    void cellCtrlsFollowScrolling();
     void hundredThousandRows();
 };
 
@@ -723,6 +727,7 @@ void TestArrayCtrl::perCellControls()
     QCOMPARE(saved, QList<int>{16777215});
     QCOMPARE(g.get(1, 2), QVariant(16777215));
     QCOMPARE(g.row(1).value(2), QVariant(16777215));
+    QCOMPARE(w.shownText(1, 1), QStringLiteral("16777215")); // the rows hold it, not only the chooser
     QCOMPARE(g.ctrlRow(pushers[1]), 1);
 
     // The controls go with their rows.
@@ -733,6 +738,77 @@ void TestArrayCtrl::perCellControls()
     g.clear();
     QTRY_VERIFY(!first);
     QCOMPARE(g.count(), 0);
+}
+
+void TestArrayCtrl::cellCtrlKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown"); // after the user's change
+    QTest::newRow("line edit") << QStringLiteral("line edit") << QVariant(QStringLiteral("a"))
+                               << QStringLiteral("ab");
+    QTest::newRow("check box") << QStringLiteral("check box") << QVariant(0)
+                               << QStringLiteral("1");
+}
+
+void TestArrayCtrl::cellCtrlKinds()
+{
+    // Whatever kind the control is, what the user does in it reaches the rows at once (a sort
+    // by the column sees it).
+    QFETCH(QString, kind);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    GridWindow w;
+    ArrayCtrl& g = *w.grid;
+    g.addKey();
+    g.addColumn(QStringLiteral("Name"));
+    g.addColumn(QStringLiteral("Cell")).ctrls([&](int) -> QWidget* {
+        if (kind == QLatin1String("check box"))
+            return new QCheckBox;
+        return new QLineEdit;
+    });
+    g.add({1, QStringLiteral("x"), stored});
+    g.add({2, QStringLiteral("y"), stored});
+    w.show();
+    QWidget* ctrl = g.cellCtrl(1, 1);
+    QVERIFY(ctrl && ctrl->isVisible());
+    if (auto* box = qobject_cast<QCheckBox*>(ctrl))
+        QTest::keyClick(box, Qt::Key_Space);
+    else
+        QTest::keyClicks(ctrl, QStringLiteral("b"));
+    QCOMPARE(w.shownText(1, 1), shown);
+    QCOMPARE(g.get(1, 2).toString(), shown);
+    g.doColumnSort(1, true);
+    QCOMPARE(g.key(0), QVariant(2));
+    QCOMPARE(g.cellCtrl(0, 1), ctrl); // the control went with its row
+}
+
+void TestArrayCtrl::cellCtrlsFollowScrolling()
+{
+    // Only the controls of the rows in sight show, at their cells, wherever the list scrolls.
+    GridWindow w;
+    ArrayCtrl& g = *w.grid;
+    g.addKey();
+    g.addColumn(QStringLiteral("Name"));
+    g.addColumn(QStringLiteral("Done")).ctrls([](int) { return new QCheckBox; });
+    for (int i = 0; i < 300; ++i)
+        g.add({i, QStringLiteral("row %1").arg(i), 0});
+    w.show();
+    auto placed = [&](int row) {
+        QWidget* c = g.cellCtrl(row, 1);
+        const QRect cell = g.visualRect(g.model()->index(row, 1)).adjusted(1, 1, -1, -1);
+        return c && c->isVisible() && c->geometry() == cell;
+    };
+    QVERIFY(placed(0));
+    QVERIFY(!g.cellCtrl(299, 1)->isVisible());
+    g.setCursor(299);
+    QApplication::processEvents();
+    QVERIFY(placed(299));
+    QVERIFY(!g.cellCtrl(0, 1)->isVisible());
+    g.setCursor(150);
+    QApplication::processEvents();
+    QVERIFY(placed(150));
+    QVERIFY(!g.cellCtrl(299, 1)->isVisible());
 }
 
 void TestArrayCtrl::hundredThousandRows()

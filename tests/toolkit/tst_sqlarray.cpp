@@ -2,6 +2,7 @@
 #include "support/DatabaseErrorAnswer.h"
 #include "support/DbLock.h"
 #include "support/TestSupport.h"
+#include "toolkit/AttrText.h"
 #include "toolkit/SqlArray.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ private slots:
     void failingWrite_data();
     void failingWrite();
     void replacedMenu();
+    void changedColumns_data();
+    void changedColumns();
 };
 
 void TestSqlArray::queryLoadsInOrder()
@@ -356,6 +359,69 @@ void TestSqlArray::replacedMenu()
     QTest::keyClick(&nameEdit, Qt::Key_Return);
     QCOMPARE(db.count(QStringLiteral("MAKER")), 1);
     QCOMPARE(grid.key(0), db.value(QStringLiteral("select ID from MAKER")));
+}
+
+void TestSqlArray::changedColumns_data()
+{
+    // Positions: the key (not written), NAME, an unbound value, N.
+    QTest::addColumn<QVariantList>("before");
+    QTest::addColumn<QVariantList>("after");
+    QTest::addColumn<QStringList>("columns"); // the columns written, in position order
+    QTest::addColumn<QVariantList>("values"); // what is written to them
+
+    const QVariant null, nullText(QMetaType::fromType<QString>());
+    const qint64 big = 9007199254740992LL; // 2^53
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+    QTest::newRow("nothing changed") << QVariantList{1, a, 0, 5} << QVariantList{1, a, 0, 5}
+                                     << QStringList{} << QVariantList{};
+    QTest::newRow("one text") << QVariantList{1, a, 0, 5} << QVariantList{1, b, 0, 5}
+                              << QStringList{"NAME"} << QVariantList{b};
+    QTest::newRow("both, in position order")
+        << QVariantList{1, a, 0, 5} << QVariantList{1, b, 0, 6} << QStringList{"NAME", "N"}
+        << QVariantList{b, 6};
+    QTest::newRow("key and unbound values are never written")
+        << QVariantList{1, a, 0, 5} << QVariantList{2, a, 9, 5} << QStringList{}
+        << QVariantList{};
+    QTest::newRow("null and an empty text store the same")
+        << QVariantList{1, null, 0, nullText} << QVariantList{1, QString(""), 0, null}
+        << QStringList{} << QVariantList{};
+    QTest::newRow("a text where null was") << QVariantList{1, null, 0, 5}
+                                           << QVariantList{1, a, 0, 5} << QStringList{"NAME"}
+                                           << QVariantList{a};
+    QTest::newRow("null where a number was") << QVariantList{1, a, 0, 0}
+                                             << QVariantList{1, a, 0, null} << QStringList{"N"}
+                                             << QVariantList{null};
+    QTest::newRow("numbers by value across types")
+        << QVariantList{1, a, 0, qint64(5)} << QVariantList{1, a, 0, 5.0} << QStringList{}
+        << QVariantList{};
+    QTest::newRow("integers over all 64 bits")
+        << QVariantList{1, a, 0, big} << QVariantList{1, a, 0, big + 1} << QStringList{"N"}
+        << QVariantList{big + 1};
+    QTest::newRow("a number typed as text is the same number")
+        << QVariantList{1, a, 0, 5} << QVariantList{1, a, 0, QStringLiteral("5")}
+        << QStringList{} << QVariantList{};
+    QTest::newRow("an attributed text is stored as its text")
+        << QVariantList{1, a, 0, 5} << QVariantList{1, QVariant::fromValue(AttrText(b, 255)), 0, 5}
+        << QStringList{"NAME"} << QVariantList{b};
+    QTest::newRow("a date") << QVariantList{1, QDate(2020, 1, 2), 0, 5}
+                            << QVariantList{1, QDate(2020, 2, 1), 0, 5} << QStringList{"NAME"}
+                            << QVariantList{QDate(2020, 2, 1)};
+    QTest::newRow("a shorter before reads as null")
+        << QVariantList{1} << QVariantList{1, a, 0, 5} << QStringList{"NAME", "N"}
+        << QVariantList{a, 5};
+}
+
+void TestSqlArray::changedColumns()
+{
+    QFETCH(QVariantList, before);
+    QFETCH(QVariantList, after);
+    QFETCH(QStringList, columns);
+    QFETCH(QVariantList, values);
+    const QList<SqlId> ids{SqlId(), SqlId("NAME"), SqlId(), SqlId("N")};
+    QList<ColumnValue> expected;
+    for (int i = 0; i < columns.size(); ++i)
+        expected.append({SqlId(columns[i]), values[i]});
+    QCOMPARE(::changedColumns(before, after, ids), expected);
 }
 
 QTEST_MAIN(TestSqlArray)
