@@ -15,7 +15,7 @@
 #include "db/Ids.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
-#include "inventory/PcbListQuery.h"
+#include "inventory/InventorySql.h"
 #include "inventory/PcbsDlg.h"
 #include "layouts/MyImages.h"
 #include "reference/GameDlg.h"

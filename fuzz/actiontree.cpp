@@ -2,7 +2,7 @@
 // and puts a row under the node its PARENT_ID names whenever it can; after a change (rows gone,
 // rows added, rows moved by a new date) the rewrites keep every action under the row it was
 // linked to, and leave alone what named no row.
-#include "inventory/ActionTree.h"
+#include "db/TreeNumbering.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

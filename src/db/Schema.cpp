@@ -3,7 +3,6 @@
 #include "db/Ids.h"
 
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace {
 const QString kIndexCreate = QStringLiteral("create index IDX_@x on @t(@c);");
@@ -93,16 +92,13 @@ bool upgradeSchema(Session* session)
     Session* s = session ? session : Session::defaultSession();
     SqlSchema schema(SqlSchema::SQLITE3);
     declareSchema(schema);
-    const QList<int> upgrade = runScript(schema.upgrade(), s);
+    const QList<ScriptOutcome> upgrade = runScript(schema.upgrade(), s);
     runScript(schema.indexes(), s);
     if (s)
         s->clearError();
     // A table or column that is already there fails with an ordinary SQL error, and another
     // program's lock leaves the file as usable as it was (each window then sees the lock); every
     // other failure (a full disk, a file that cannot be written) means it could not be made.
-    return std::all_of(upgrade.begin(), upgrade.end(), [](int result) {
-        const int code = result & 0xff; // the primary code of an extended one
-        return code == SQLITE_OK || code == SQLITE_ERROR || code == SQLITE_BUSY ||
-               code == SQLITE_LOCKED;
-    });
+    return std::all_of(upgrade.begin(), upgrade.end(),
+                       [](ScriptOutcome result) { return result != ScriptOutcome::Failed; });
 }

@@ -1,28 +1,22 @@
 #include "inventory/PcbRows.h"
 
+#include "inventory/InventorySql.h"
 #include "toolkit/AttrText.h"
 
-#include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace {
-std::string_view columnBytes(sqlite3_stmt* st, int i)
-{
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return p ? std::string_view(p, size_t(sqlite3_column_bytes(st, i))) : std::string_view();
-}
-
 // Text values by their bytes: the last value is kept, and the others in a table while that
 // pays (a column of mostly unique values, such as tags, soon stops being looked up).
 class TextCache {
 public:
-    QVariant get(sqlite3_stmt* st, int i)
+    QVariant get(const SqlCursor& st, int i)
     {
-        if (sqlite3_column_type(st, i) == SQLITE_NULL)
+        if (st.isNull(i))
             return {};
-        const std::string_view b = columnBytes(st, i);
+        const std::string_view b = st.utf8(i);
         if (hasLast_ && b == last_)
             return lastValue_;
         last_.assign(b);
@@ -58,10 +52,10 @@ private:
 // one before it, perhaps in another state's colours.
 class GameCells {
 public:
-    QVariant get(sqlite3_stmt* st)
+    QVariant get(const SqlCursor& st)
     {
-        const std::string_view maker = columnBytes(st, 1), game = columnBytes(st, 2);
-        const int ink = colourOf(st, 3), paper = colourOf(st, 4);
+        const std::string_view maker = st.utf8(PcbListColumn::MakerName), game = st.utf8(PcbListColumn::GameName);
+        const int ink = colourOf(st, PcbListColumn::Ink), paper = colourOf(st, PcbListColumn::Paper);
         if (maker.size() != makerLen_ || key_.compare(0, makerLen_, maker) != 0 ||
             std::string_view(key_).substr(makerLen_) != game) {
             key_.assign(maker);
@@ -79,9 +73,9 @@ public:
     }
 
 private:
-    static int colourOf(sqlite3_stmt* st, int i)
+    static int colourOf(const SqlCursor& st, int i)
     {
-        return sqlite3_column_type(st, i) == SQLITE_NULL ? NoColor : sqlite3_column_int(st, i);
+        return st.isNull(i) ? NoColor : int(st.int64(i));
     }
     struct Coloured {
         int ink, paper;
@@ -96,27 +90,19 @@ private:
 std::vector<QVariantList> readPcbRows(const QString& sql, Session* session)
 {
     std::vector<QVariantList> rows;
-    Session* s = session ? session : Session::defaultSession();
-    if (!s)
-        return rows;
-    sqlite3_stmt* st = s->prepare(sql);
-    if (!st)
+    SqlCursor st(session);
+    if (!st.session() || !st.prepare(sql))
         return rows;
 
     TextCache types, tags, locations;
     GameCells games;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while (st.step()) {
         QVariantList r;
         r.reserve(5);
-        r << (sqlite3_column_type(st, 0) == SQLITE_NULL
-                  ? QVariant()
-                  : QVariant(qlonglong(sqlite3_column_int64(st, 0))));
-        r << games.get(st) << types.get(st, 5) << tags.get(st, 6) << locations.get(st, 7);
+        r << (st.isNull(PcbListColumn::Id) ? QVariant() : QVariant(qlonglong(st.int64(PcbListColumn::Id))));
+        r << games.get(st) << types.get(st, PcbListColumn::TypeLabel) << tags.get(st, PcbListColumn::Tag)
+          << locations.get(st, PcbListColumn::LocationLabel);
         rows.push_back(std::move(r));
     }
-    if (rc != SQLITE_DONE)
-        s->setError(rc, QString::fromUtf8(sqlite3_errmsg(s->handle())), sql);
-    sqlite3_finalize(st);
     return rows;
 }

@@ -3,7 +3,7 @@
 #include "db/Ids.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
-#include "inventory/PcbListQuery.h"
+#include "inventory/InventorySql.h"
 #include "inventory/PcbRows.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"

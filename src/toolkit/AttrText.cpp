@@ -1,5 +1,7 @@
 #include "toolkit/AttrText.h"
 
+#include "toolkit/ValueKind.h"
+
 #include <QCollator>
 #include <QDate>
 #include <QDateTime>
@@ -28,28 +30,13 @@ QString displayText(const QVariant& v)
 
 bool isNumberValue(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
+    return isNumberKind(v.typeId());
 }
 
 namespace {
 bool isIntegerValue(const QVariant& v)
 {
-    return isNumberValue(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+    return valueKind(v.typeId()) == ValueKind::Integer;
 }
 
 // An unsigned value beyond the signed 64-bit range.

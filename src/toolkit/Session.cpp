@@ -36,18 +36,6 @@ bool isTruncated(const QString& path)
     return quint64(f.size()) < pageSize * pages;
 }
 
-QString dateText(const QDate& d)
-{
-    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
-}
-
-QString dateTimeText(const QDateTime& dt)
-{
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                             t.hour(), t.minute(), t.second());
-}
 } // namespace
 
 std::mutex& sessionGate()
@@ -152,23 +140,10 @@ qint64 Session::lastInsertId() const
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
-sqlite3_stmt* Session::prepare(const QString& sql)
+void Session::traceStatement(const QString& sql) const
 {
     if (trace_)
         trace_(sql);
-    if (!db_) {
-        setError(SQLITE_MISUSE, QStringLiteral("The database is not open."), sql);
-        return nullptr;
-    }
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        setError(rc, QString::fromUtf8(sqlite3_errmsg(db_)), sql);
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    return stmt;
 }
 
 bool Session::execute(const QString& sql, const QVariantList& params)
@@ -192,80 +167,9 @@ bool Session::rollback()
     return execute(QStringLiteral("rollback"));
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) {
-        sqlite3_bind_null(stmt, index);
-        return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        sqlite3_bind_int64(stmt, index, v.toLongLong());
-        return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, v.toDouble());
-        return;
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) {
-            sqlite3_bind_null(stmt, index);
-            return;
-        }
-        const QByteArray t = dateText(d).toUtf8();
-        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        if (!dt.isValid()) {
-            sqlite3_bind_null(stmt, index);
-            return;
-        }
-        const QByteArray t = dateTimeText(dt).toUtf8();
-        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    default: {
-        const QString s = v.toString();
-        if (s.isEmpty()) {
-            sqlite3_bind_null(stmt, index);
-            return;
-        }
-        const QByteArray t = s.toUtf8();
-        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    }
-}
-
-Sql::Sql(Session* session) : session_(session ? session : Session::defaultSession()) {}
-
-Sql::~Sql()
-{
-    finish();
-}
-
-int Sql::step()
-{
-    std::lock_guard<std::mutex> gate(sessionGate());
-    return sqlite3_step(stmt_);
-}
-
 void Sql::finish()
 {
-    if (stmt_) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-    }
+    cursor_.close();
     pending_ = hasRow_ = false;
     declTypes_.clear();
 }
@@ -274,27 +178,15 @@ bool Sql::execute(const QString& sql, const QVariantList& params)
 {
     finish();
     ok_ = false;
-    text_ = sql;
-    if (!session_)
+    if (!session())
         return false;
-    stmt_ = session_->prepare(sql);
-    if (!stmt_)
+    if (!cursor_.prepare(sql, params))
         return false;
-    const int n = sqlite3_bind_parameter_count(stmt_);
-    for (int i = 0; i < n && i < params.size(); ++i)
-        bindValue(stmt_, i + 1, params.at(i));
-    const int rc = step();
-    if (rc == SQLITE_ROW) {
+    if (cursor_.step()) {
         pending_ = true;
-        const int cols = sqlite3_column_count(stmt_);
-        for (int i = 0; i < cols; ++i) {
-            const char* t = sqlite3_column_decltype(stmt_, i);
-            declTypes_ << (t ? QString::fromUtf8(t) : QString());
-        }
-    } else if (rc != SQLITE_DONE) {
-        session_->setError(rc, QString::fromUtf8(sqlite3_errmsg(session_->handle())), sql);
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
+        for (int i = 0, n = cursor_.columnCount(); i < n; ++i)
+            declTypes_ << cursor_.declaredType(i);
+    } else if (cursor_.failed()) {
         return false;
     }
     ok_ = true;
@@ -303,80 +195,80 @@ bool Sql::execute(const QString& sql, const QVariantList& params)
 
 bool Sql::fetch()
 {
-    if (!stmt_)
+    if (!cursor_.isPrepared())
         return false;
     if (pending_) {
         pending_ = false;
         hasRow_ = true;
         return true;
     }
-    if (!hasRow_) {
-        // The statement ran to its end at execute() (or the last row has been handed out).
-        finish();
-        return false;
-    }
-    const int rc = step();
-    if (rc == SQLITE_ROW)
+    // Once the statement ran to its end (at execute() or after the last row) it is finished.
+    if (hasRow_ && cursor_.step())
         return true;
-    if (rc != SQLITE_DONE)
-        session_->setError(rc, QString::fromUtf8(sqlite3_errmsg(session_->handle())), text_);
     finish();
     return false;
 }
 
 int Sql::columns() const
 {
-    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+    return cursor_.columnCount();
 }
 
 QString Sql::columnName(int i) const
 {
-    return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
+    return cursor_.columnName(i);
 }
+
+namespace {
+// Text read from a column declared "date" or "datetime". Text that is no date is handed back as
+// it is, so that saving a row never loses it.
+QVariant dateValue(const QString& s)
+{
+    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? QVariant(d) : QVariant(s);
+}
+
+QVariant dateTimeValue(const QString& s)
+{
+    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt.isValid() ? QVariant(dt) : QVariant(s);
+}
+} // namespace
 
 QVariant Sql::operator[](int i) const
 {
-    if (!stmt_ || !hasRow_ || i < 0 || i >= sqlite3_column_count(stmt_))
+    if (!hasRow_ || i < 0 || i >= cursor_.columnCount())
         return {};
-    switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_NULL:
+    switch (cursor_.columnType(i)) {
+    case SqlColumnType::Null:
         return {};
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, i));
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-        const int len = sqlite3_column_bytes(stmt_, i);
-        const QString s = QString::fromUtf8(p, len);
-        const QString& decl = i < declTypes_.size() ? declTypes_.at(i) : QString();
-        if (decl == QLatin1String("date")) {
-            const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-            // Text that is no date is handed back as it is, so that saving a row never loses it.
-            return d.isValid() ? QVariant(d) : QVariant(s);
-        }
-        if (decl == QLatin1String("datetime")) {
-            QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid())
-                dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm"));
-            if (!dt.isValid()) {
-                const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-                if (d.isValid())
-                    dt = QDateTime(d, QTime(0, 0));
-            }
-            return dt.isValid() ? QVariant(dt) : QVariant(s);
-        }
-        return QVariant(s);
+    case SqlColumnType::Integer:
+        return QVariant(qlonglong(cursor_.int64(i)));
+    case SqlColumnType::Real:
+        return QVariant(cursor_.real(i));
+    case SqlColumnType::Text:
+    case SqlColumnType::Blob:
+        break;
     }
-    }
+    const QString s = cursor_.text(i);
+    const QString& decl = i < declTypes_.size() ? declTypes_.at(i) : QString();
+    if (decl == QLatin1String("date"))
+        return dateValue(s);
+    if (decl == QLatin1String("datetime"))
+        return dateTimeValue(s);
+    return QVariant(s);
 }
 
 QVariant Sql::operator[](const SqlId& id) const
 {
-    if (!stmt_)
-        return {};
-    const int n = sqlite3_column_count(stmt_);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0, n = cursor_.columnCount(); i < n; ++i)
         if (columnName(i).compare(id.toString(), Qt::CaseInsensitive) == 0)
             return (*this)[i];
     return {};
@@ -394,17 +286,17 @@ QVariantList Sql::row() const
 
 qint64 Sql::lastInsertId() const
 {
-    return session_ ? session_->lastInsertId() : 0;
+    return session() ? session()->lastInsertId() : 0;
 }
 
 bool Sql::wasError() const
 {
-    return session_ && session_->wasError();
+    return session() && session()->wasError();
 }
 
 QString Sql::errorText() const
 {
-    return session_ ? session_->errorText() : QString();
+    return session() ? session()->errorText() : QString();
 }
 
 SqlCond operator==(const SqlId& col, const QVariant& value)
@@ -520,31 +412,25 @@ bool SqlExecute(const SqlStatement& st, Session* session)
     return q.execute(st);
 }
 
+namespace {
+// Rolls back and keeps the failing statement's error, not the rollback's. Always false.
+bool rollBackKeepingError(Session* s)
+{
+    const Session::Error failure = s->error();
+    s->rollback();
+    s->restoreError(failure);
+    return false;
+}
+} // namespace
+
 bool SqlTransaction(const QList<SqlStatement>& statements, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     if (!s || !s->begin())
         return false;
     for (const SqlStatement& st : statements) {
-        if (!SqlExecute(st, s)) {
-            // Keep the failing statement's error, not the rollback's.
-            const int code = s->errorCode();
-            const int extended = s->extendedErrorCode();
-            const QString text = s->errorText();
-            const QString stmt = s->errorStatement();
-            s->rollback();
-            s->setError(code, text, stmt, extended);
-            return false;
-        }
+        if (!SqlExecute(st, s))
+            return rollBackKeepingError(s);
     }
-    if (!s->commit()) {
-        const int code = s->errorCode();
-        const int extended = s->extendedErrorCode();
-        const QString text = s->errorText();
-        const QString stmt = s->errorStatement();
-        s->rollback();
-        s->setError(code, text, stmt, extended);
-        return false;
-    }
-    return true;
+    return s->commit() || rollBackKeepingError(s);
 }

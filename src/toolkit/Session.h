@@ -9,6 +9,9 @@
 //   - a QDate is written as "yyyy-MM-dd", a QDateTime as "yyyy-MM-dd HH:mm:ss"; a result column
 //     whose declared type is exactly "date" / "datetime" reads back as QDate / QDateTime.
 
+#include "toolkit/RecordId.h"
+#include "toolkit/SqlCursor.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,11 +20,6 @@
 #include <mutex>
 
 struct sqlite3;
-struct sqlite3_stmt;
-
-// A row key (an ID or a reference to one). SQLite rowids are 64-bit, and a file written by
-// another program may hold any of them, so a key is never narrowed to an int.
-using RecordId = qint64;
 
 // Held while a statement of any session steps. Work on a database file from another thread of
 // this process (the background file check's copy steps) holds it too, so that the program's own
@@ -56,6 +54,7 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // The connection, for the toolkit's statement classes (only they see SQLite's interface).
     sqlite3* handle() const { return db_; }
     QString path() const { return path_; }
 
@@ -75,12 +74,7 @@ public:
     void clearError();
     // The error state as a value, to carry a failure past the rollback that follows it (a
     // rollback that fails itself would replace it).
-    struct Error {
-        int code = 0;
-        int extendedCode = 0;
-        QString text;
-        QString statement;
-    };
+    using Error = SqlError;
     Error error() const { return {errorCode_, extendedCode_, errorText_, errorStatement_}; }
     void restoreError(const Error& e);
 
@@ -93,8 +87,8 @@ public:
     // Every statement text handed to SQLite is passed to the trace, in order.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
 
-    // Used by Sql.
-    sqlite3_stmt* prepare(const QString& sql);
+    // Used by SqlCursor: hands the text to the trace; records a statement's failure.
+    void traceStatement(const QString& sql) const;
     // The extended code is taken from the connection when not given.
     void setError(int code, const QString& text, const QString& statement, int extendedCode = 0);
 
@@ -115,19 +109,20 @@ struct SqlStatement {
 };
 
 // The query object. Runs on the given session, or on the default session when none is given.
+// Values come as QVariant under the rules at the top of this file.
 class Sql {
 public:
-    explicit Sql(Session* session = nullptr);
-    ~Sql();
+    explicit Sql(Session* session = nullptr) : cursor_(session) {}
     Sql(const Sql&) = delete;
     Sql& operator=(const Sql&) = delete;
 
-    // Prepares and runs the text with "?" parameters bound in order. The first row (if any) is
-    // read by the first fetch(). Returns false on failure; the session keeps the error.
+    // Prepares and runs the text with "?" parameters bound in order (exactly one value per
+    // parameter; one statement). The first row (if any) is read by the first fetch(). Returns
+    // false on failure; failed() and error() tell it, and the session keeps it too.
     bool execute(const QString& sql, const QVariantList& params = {});
     bool execute(const SqlStatement& st) { return execute(st.text, st.params); }
 
-    // Moves to the next row; false when there is none (or on error).
+    // Moves to the next row; false when there is none (or on error, then failed() is true).
     bool fetch();
 
     int columns() const;
@@ -137,25 +132,22 @@ public:
     QVariantList row() const;
 
     bool ok() const { return ok_; }
+    // Whether this query's own statement failed, at execute() or at a later fetch().
+    bool failed() const { return cursor_.failed(); }
+    const SqlError& error() const { return cursor_.error(); }
     qint64 lastInsertId() const;
     bool wasError() const;
     QString errorText() const;
-    Session* session() const { return session_; }
+    Session* session() const { return cursor_.session(); }
 
 private:
     void finish();
-    int step();
-    Session* session_;
-    sqlite3_stmt* stmt_ = nullptr;
+    SqlCursor cursor_;
     QStringList declTypes_;
     bool pending_ = false; // a row was stepped by execute() and not yet handed out
     bool hasRow_ = false;
     bool ok_ = false;
-    QString text_;
 };
-
-// Binds the value as SQLite would store it under the rules at the top of this file.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v);
 
 // Statement builder. Every value becomes a "?" parameter; identifiers are the program's own.
 class SqlCond {

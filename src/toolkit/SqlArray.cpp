@@ -3,6 +3,7 @@
 #include "toolkit/AttrText.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/ValueKind.h"
 
 namespace {
 bool isNullish(const QVariant& v)
@@ -14,17 +15,7 @@ bool isNullish(const QVariant& v)
 
 bool isNumeric(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return isNumberKind(v.typeId());
 }
 
 // Whether writing b where a is stored would store the same thing.

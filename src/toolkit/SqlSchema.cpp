@@ -94,15 +94,34 @@ QStringList cutScript(const QString& script)
     return out;
 }
 
-QList<int> runScript(const QString& script, Session* session)
+namespace {
+ScriptOutcome outcomeOf(const SqlError& error)
 {
-    QList<int> outcomes;
+    switch (error.code & 0xff) { // the primary code of an extended one
+    case SQLITE_OK:
+        return ScriptOutcome::Done;
+    case SQLITE_ERROR:
+        return ScriptOutcome::SqlError;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ScriptOutcome::Busy;
+    default:
+        return ScriptOutcome::Failed;
+    }
+}
+} // namespace
+
+QList<ScriptOutcome> runScript(const QString& script, Session* session)
+{
+    QList<ScriptOutcome> outcomes;
     for (const QString& statement : cutScript(script)) {
         Sql q(session);
         if (q.execute(statement))
-            outcomes << SQLITE_OK;
+            outcomes << ScriptOutcome::Done;
+        else if (!q.session())
+            outcomes << ScriptOutcome::Failed;
         else
-            outcomes << (q.session() ? q.session()->errorCode() & 0xff : SQLITE_MISUSE);
+            outcomes << outcomeOf(q.error());
     }
     return outcomes;
 }

@@ -39,6 +39,14 @@ private:
 // left out.
 QStringList cutScript(const QString& script);
 
+// How one statement of a script ended.
+enum class ScriptOutcome {
+    Done,
+    SqlError, // an ordinary SQL error, such as a table or column that is already there
+    Busy,     // another connection holds a lock on the file
+    Failed,   // anything else: a full disk, a file that cannot be written, an I/O error, ...
+};
+
 // Executes each statement of the script by itself; a failing statement is skipped silently.
-// Returns the SQLite result code of each statement, in order (SQLITE_OK for one that succeeded).
-QList<int> runScript(const QString& script, Session* session = nullptr);
+// Returns how each statement ended, in order.
+QList<ScriptOutcome> runScript(const QString& script, Session* session = nullptr);

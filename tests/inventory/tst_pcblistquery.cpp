@@ -1,6 +1,6 @@
 // The board list's query text and what it selects.
 #include "TestSupport.h"
-#include "inventory/PcbListQuery.h"
+#include "inventory/InventorySql.h"
 
 #include <QTest>
 

@@ -1,0 +1,242 @@
+#include "toolkit/SqlCursor.h"
+
+#include "toolkit/Session.h"
+#include "toolkit/ValueKind.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace {
+QString dateText(const QDate& d)
+{
+    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+
+QString dateTimeText(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                             t.hour(), t.minute(), t.second());
+}
+
+// The text a value is stored as; empty for one stored as NULL.
+QString storedText(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isValid() ? dateText(d) : QString();
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? dateTimeText(dt) : QString();
+    }
+    default:
+        return v.toString();
+    }
+}
+
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (valueKind(v.typeId())) {
+    case ValueKind::Integer:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case ValueKind::Real:
+        return sqlite3_bind_double(stmt, index, v.toDouble());
+    case ValueKind::NotNumber:
+        break;
+    }
+    const QByteArray t = storedText(v).toUtf8();
+    if (t.isEmpty())
+        return sqlite3_bind_null(stmt, index);
+    return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+// Whether the text after a statement holds another one (not only blanks, ";" or comments).
+bool holdsStatement(sqlite3* db, const char* tail)
+{
+    while (tail && *tail) {
+        sqlite3_stmt* next = nullptr;
+        const char* rest = nullptr;
+        const int rc = sqlite3_prepare_v2(db, tail, -1, &next, &rest);
+        const bool found = next != nullptr || rc != SQLITE_OK;
+        sqlite3_finalize(next);
+        if (found)
+            return true;
+        if (rest == tail)
+            return false;
+        tail = rest;
+    }
+    return false;
+}
+} // namespace
+
+SqlCursor::SqlCursor(Session* session)
+    : session_(session ? session : Session::defaultSession())
+{
+}
+
+SqlCursor::~SqlCursor()
+{
+    close();
+}
+
+void SqlCursor::close()
+{
+    if (stmt_) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+}
+
+void SqlCursor::fail(int code, const QString& text)
+{
+    if (session_)
+        session_->setError(code, text, text_);
+    error_ = session_ ? session_->error() : SqlError{code, code, text, text_};
+    close();
+}
+
+bool SqlCursor::prepare(const QString& sql, const QVariantList& params)
+{
+    close();
+    error_ = SqlError();
+    text_ = sql;
+    if (session_)
+        session_->traceStatement(sql);
+    sqlite3* db = session_ ? session_->handle() : nullptr;
+    if (!db) {
+        fail(SQLITE_MISUSE, QStringLiteral("The database is not open."));
+        return false;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) {
+        fail(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+        return false;
+    }
+    if (!stmt_) {
+        fail(SQLITE_MISUSE, QStringLiteral("The text holds no statement."));
+        return false;
+    }
+    if (holdsStatement(db, tail)) {
+        fail(SQLITE_MISUSE, QStringLiteral("The text holds more than one statement."));
+        return false;
+    }
+    return bindAll(params);
+}
+
+bool SqlCursor::bindAll(const QVariantList& params)
+{
+    const int n = sqlite3_bind_parameter_count(stmt_);
+    if (n != params.size()) {
+        fail(SQLITE_RANGE, QStringLiteral("The statement has %1 parameters; %2 values were given.")
+                               .arg(n)
+                               .arg(params.size()));
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int rc = bindValue(stmt_, i + 1, params.at(i));
+        if (rc != SQLITE_OK) {
+            fail(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqlCursor::rerun(const QVariantList& params)
+{
+    if (!stmt_)
+        return false;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (!bindAll(params))
+        return false;
+    return step() || !failed();
+}
+
+bool SqlCursor::step()
+{
+    if (!stmt_)
+        return false;
+    int rc;
+    {
+        std::lock_guard<std::mutex> gate(sessionGate());
+        rc = sqlite3_step(stmt_);
+    }
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail(rc, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))));
+    return false;
+}
+
+bool SqlCursor::inRange(int i) const
+{
+    return stmt_ && i >= 0 && i < sqlite3_column_count(stmt_);
+}
+
+int SqlCursor::columnCount() const
+{
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
+
+QString SqlCursor::columnName(int i) const
+{
+    return inRange(i) ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
+}
+
+QString SqlCursor::declaredType(int i) const
+{
+    const char* t = inRange(i) ? sqlite3_column_decltype(stmt_, i) : nullptr;
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+SqlColumnType SqlCursor::columnType(int i) const
+{
+    if (!inRange(i))
+        return SqlColumnType::Null;
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return SqlColumnType::Integer;
+    case SQLITE_FLOAT:
+        return SqlColumnType::Real;
+    case SQLITE_TEXT:
+        return SqlColumnType::Text;
+    case SQLITE_BLOB:
+        return SqlColumnType::Blob;
+    default:
+        return SqlColumnType::Null;
+    }
+}
+
+qint64 SqlCursor::int64(int i) const
+{
+    return inRange(i) ? sqlite3_column_int64(stmt_, i) : 0;
+}
+
+double SqlCursor::real(int i) const
+{
+    return inRange(i) ? sqlite3_column_double(stmt_, i) : 0.0;
+}
+
+std::string_view SqlCursor::utf8(int i) const
+{
+    if (!inRange(i))
+        return {};
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return p ? std::string_view(p, size_t(sqlite3_column_bytes(stmt_, i))) : std::string_view();
+}
+
+QString SqlCursor::text(int i) const
+{
+    const std::string_view b = utf8(i);
+    return QString::fromUtf8(b.data(), qsizetype(b.size()));
+}
