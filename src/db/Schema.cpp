@@ -1,13 +1,11 @@
 #include "db/Schema.h"
 
 #include "db/Ids.h"
+#include "db/Statements.h"
 
 #include <algorithm>
 
 namespace {
-const QString kIndexCreate = QStringLiteral("create index IDX_@x on @t(@c);");
-const QString kIndexDrop = QStringLiteral("drop index IDX_@x;");
-
 void key(SqlSchema& s)
 {
     s.column(QStringLiteral("integer"), ID);
@@ -18,7 +16,7 @@ void col(SqlSchema& s, const char* type, const SqlId& name, bool indexed = false
 {
     s.column(QString::fromLatin1(type), name);
     if (indexed)
-        s.indexAttribute(kIndexCreate, kIndexDrop);
+        s.indexAttribute(DbSql::indexCreate, DbSql::indexDrop);
 }
 } // namespace
 

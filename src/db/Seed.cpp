@@ -1,12 +1,13 @@
 #include "db/Seed.h"
 
 #include "db/Records.h"
+#include "db/Statements.h"
 
 namespace {
-bool isEmpty(const char* select)
+bool isEmpty(const QString& select)
 {
     Sql q;
-    q.execute(QString::fromLatin1(select));
+    q.execute(select);
     return !q.fetch(); // a failing select counts as an empty table
 }
 
@@ -21,7 +22,7 @@ void seedAll(const QList<SqlStatement>& rows)
 
 void seedDefaults()
 {
-    if (isEmpty("select * from PCB_TYPE;")) {
+    if (isEmpty(DbSql::anyPcbType)) {
         QList<SqlStatement> rows;
         for (const char* label : {"Original", "Bootleg", "Conversion"}) {
             S_PCB_TYPE r;
@@ -30,7 +31,7 @@ void seedDefaults()
         }
         seedAll(rows);
     }
-    if (isEmpty("select * from PCB_STATE;")) {
+    if (isEmpty(DbSql::anyPcbState)) {
         struct {
             const char* label;
             int ink, paper;
@@ -54,7 +55,7 @@ void seedDefaults()
         }
         seedAll(rows);
     }
-    if (isEmpty("select * from PCB_FAULT;")) {
+    if (isEmpty(DbSql::anyPcbFault)) {
         QList<SqlStatement> rows;
         for (const char* label :
              {"Other", "Controls", "Graphics", "Logical", "Doesn't boot", "Sound"}) {

@@ -4,6 +4,8 @@
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
 #include "inventory/FaultBoxes.h"
+#include "inventory/InventorySql.h"
+#include "inventory/ListFills.h"
 #include "db/FaultText.h"
 #include "db/Rechecks.h"
 #include "layouts/MyImages.h"
@@ -59,30 +61,23 @@ PcbDlg::PcbDlg()
 
     // A list that cannot be read would leave the board's value unshown, and OK would then write
     // over it: the failure is kept, and the editor does not open (RunNew, RunEdit).
-    readRows({QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where "
-                             "GAME.MAKER_ID = MAKER.ID order by MAKER_NAME,GAME_NAME"),
-              {}},
-             tr("Can't read the games."), &readFailure_, [this](const Sql& q) {
-                 DL_Game->add(q[0], q[1].toString() + QStringLiteral(" - ") + q[2].toString());
+    readRows({EditorLists::games, {}}, tr("Can't read the games."), &readFailure_,
+             [this](const Sql& q) {
+                 DL_Game->add(q[GameColumn::Id], q[GameColumn::MakerName].toString() +
+                                                     QStringLiteral(" - ") +
+                                                     q[GameColumn::GameName].toString());
              });
-    readRows({QStringLiteral("select ID,LABEL from PCB_TYPE"), {}}, tr("Can't read the types."),
-             &readFailure_, [this](const Sql& q) { DL_Type->add(q[0], q[1].toString()); });
-    readRows({QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE"), {}},
-             tr("Can't read the states."), &readFailure_, [this](const Sql& q) {
-                 const QVariant ink = q[3], paper = q[2];
-                 DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
-                                              paper.isNull() ? NoColor : paper.toInt()));
-             });
+    fillKeyed(DL_Type, EditorLists::types, tr("Can't read the types."));
+    fillStateList(DL_State, {EditorLists::states, {}}, tr("Can't read the states."),
+                  &readFailure_);
 
     DL_Location->add(0, tr("Not selected"));
-    readRows({QStringLiteral("select ID,LABEL from LOCATION"), {}}, tr("Can't read the locations."),
-             &readFailure_, [this](const Sql& q) { DL_Location->add(q[0], q[1].toString()); });
+    fillKeyed(DL_Location, EditorLists::locations, tr("Can't read the locations."));
     DL_Location->setValue(0);
     DL_Location->setNotNull(true);
 
     DL_Origin->add(0, tr("Not selected"));
-    readRows({QStringLiteral("select ID,ORIGIN from ORIGIN"), {}}, tr("Can't read the origins."),
-             &readFailure_, [this](const Sql& q) { DL_Origin->add(q[0], q[1].toString()); });
+    fillKeyed(DL_Origin, EditorLists::origins, tr("Can't read the origins."));
     DL_Origin->setValue(0);
     DL_Origin->setNotNull(true);
 
@@ -101,6 +96,13 @@ PcbDlg::PcbDlg()
     ctrls(ID, E_PcbId)(PCB_STATE_ID, DL_State)(ORIGIN_ID, DL_Origin)(LOCATION_ID, DL_Location)(
         PCB_TYPE_ID, DL_Type)(GAME_ID, DL_Game)(LAST_TEST_DATE, D_LastTestDate)(TAG, ES_Tag)(
         PCB_FAULT_OPTION, ES_Faults);
+}
+
+void PcbDlg::fillKeyed(DropList* list, const QString& select, const QString& what)
+{
+    readRows({select, {}}, what, &readFailure_, [list](const Sql& q) {
+        list->add(q[KeyedColumn::Key], q[KeyedColumn::Shown].toString());
+    });
 }
 
 void PcbDlg::prepare(const QString& title)
@@ -262,11 +264,11 @@ void PcbDlg::BuildFaultOptions()
     if (!faultOptions_)
         faultOptions_ = new FaultBoxes(L_Faults);
     // Without the fault kinds the stored fault text cannot be shown, nor written whole.
-    readRows({QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL"), {}},
-             tr("Can't read the fault kinds."), &readFailure_, [this](const Sql& q) {
-                 const RecordId id = q[0].toLongLong();
-                 faultOptions_->add(id, q[1].toString())->setChecked(IsFaultChecked(id));
-             });
+    const int before = faultOptions_->count();
+    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds, {}}, tr("Can't read the fault kinds."),
+                   &readFailure_);
+    for (int i = before; i < faultOptions_->count(); ++i)
+        faultOptions_->box(i)->setChecked(IsFaultChecked(faultOptions_->faultId(i)));
     // More kinds than the frame holds: before it scrolls, the fault area takes the room below
     // the frame down to the buttons, and the tree gives up the part beside it.
     const int gap = scaled(8);
@@ -294,7 +296,7 @@ bool PcbDlg::IsFaultChecked(RecordId faultId) const
 int PcbDlg::CountEntries(RecordId pcbId)
 {
     Sql q;
-    if (!q.execute(QStringLiteral("select count(*) from PCB_ACTION where PCB_ID =%1").arg(pcbId)) ||
+    if (!q.execute(actionCountQuery(pcbId)) ||
         !q.fetch())
         return 0;
     return q[0].toInt();
@@ -336,7 +338,8 @@ void PcbDlg::BuildTree(RecordId pcbId)
     Sql q;
     q.execute(actionTreeQuery(pcbId));
     while (q.fetch())
-        rows << Row{q[0], q[1], q[2], q[3]};
+        rows << Row{q[ActionTreeColumn::Id], q[ActionTreeColumn::ParentId],
+                    q[ActionTreeColumn::Commentary], q[ActionTreeColumn::Finished]};
 
     root_ = new QTreeWidgetItem(TC_AnalysisAction, {tr("Analysis & Actions")});
     root_->setData(0, KeyRole, 0);

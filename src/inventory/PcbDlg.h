@@ -61,6 +61,8 @@ private:
     bool writeTreeChange(RecordId pcbId, const ActionChange& change);
     void runEntryEditor(ActionDlg& dlg, RecordId pcbId);
     void prepare(const QString& title);
+    // Adds the key and the text of each row of the select (KeyedColumn) to the list.
+    void fillKeyed(DropList* list, const QString& select, const QString& what);
     // The saves re-check, in their transaction, what the window read (see Rechecks.h).
     bool saveNew();
     bool saveEdit(RecordId pcbId);

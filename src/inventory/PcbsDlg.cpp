@@ -4,6 +4,7 @@
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/InventorySql.h"
+#include "inventory/ListFills.h"
 #include "inventory/PcbRows.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
@@ -31,13 +32,9 @@ PcbsDlg::PcbsDlg()
 
     stateFilter = 0;
     DL_State->add(0, tr("All"));
-    Sql q;
-    q.execute(SqlSelect({ID, LABEL, PAPER, INK}).from(PCB_STATE));
-    while (q.fetch()) {
-        const QVariant ink = q[3], paper = q[2];
-        DL_State->add(q[0], AttrText(q[1].toString(), ink.isNull() ? NoColor : ink.toInt(),
-                                     paper.isNull() ? NoColor : paper.toInt()));
-    }
+    // The list's filters are read without a word when they fail: the list itself then fails
+    // to load too, and says so.
+    fillStateList(DL_State, listStatesSelect(), QString(), nullptr);
     connect(DL_State, &DropList::picked, this, [this] { FilterChanged(); });
     DL_State->setValue(0);
 
@@ -52,13 +49,8 @@ void PcbsDlg::BuildFaultFilters()
 {
     if (!faultFilters_)
         faultFilters_ = new FaultBoxes(L_Faults);
-    Sql q;
-    q.execute(SqlSelect({ID, LABEL}).from(PCB_FAULT).orderBy(LABEL));
-    while (q.fetch()) {
-        const RecordId id = q[0].toLongLong();
-        faultIds << id;
-        faultFilters_->add(id, q[1].toString());
-    }
+    fillFaultBoxes(faultFilters_, listFaultKindsSelect(), QString(), nullptr);
+    faultIds = faultFilters_->faultIds();
 }
 
 void PcbsDlg::LoadPcbs(bool up)

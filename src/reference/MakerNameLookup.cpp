@@ -33,7 +33,7 @@ QVariant LookupMAKERIDMAKER_NAME::format(const QVariant& makerId)
         return *it;
     Sql q;
     if (q.execute(SqlSelect({ID, MAKER_NAME}).from(MAKER).where(ID == id)) && q.fetch()) {
-        const QString name = q[1].toString();
+        const QString name = q[MAKER_NAME].toString();
         cache_.insert(id, name);
         return name;
     }

@@ -1,6 +1,7 @@
 #include "reference/PcbStateDlg.h"
 
 #include "db/Ids.h"
+#include "reference/ReferenceSql.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/ColorPusher.h"
 #include "toolkit/DatabaseErrorDlg.h"
@@ -61,13 +62,14 @@ PcbStateDlg::PcbStateDlg()
     if (s)
         s->clearError();
     Sql q;
-    q.execute(QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE"));
+    using namespace ReferenceSql::StatesListColumn;
+    q.execute(ReferenceSql::statesList);
     while (q.fetch()) {
-        const QString label = q[1].toString();
-        const int ink = colorValueOf(q[2]);
-        const int paper = colorValueOf(q[3]);
+        const QString label = q[Label].toString();
+        const int ink = colorValueOf(q[Ink]);
+        const int paper = colorValueOf(q[Paper]);
         stored_.push_back({label, ink, paper});
-        grid.add({q[0], QVariant::fromValue(AttrText(label, ink, paper)), label, paper, ink});
+        grid.add({q[Id], QVariant::fromValue(AttrText(label, ink, paper)), label, paper, ink});
     }
     // A table that cannot be read is not shown as an empty one without a word.
     if (s && s->wasError())

@@ -2,6 +2,7 @@
 
 #include "db/FaultText.h"
 #include "db/Ids.h"
+#include "reference/ReferenceSql.h"
 #include "toolkit/SqlArray.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ RefUse originUse(qint64 originId)
 
 RefUse pcbTypeUse(qint64 typeId)
 {
-    return anyRow(QStringLiteral("select ID from PCB where PCB_TYPE_ID = ? limit 1"), typeId);
+    return anyRow(ReferenceSql::boardOfType, typeId);
 }
 
 RefUse pcbFaultUse(qint64 faultId)
@@ -72,17 +73,15 @@ RefUse pcbFaultUse(qint64 faultId)
     // it, which also accepts entries written by other programs ("03:1;", "+3:1;", "3:2;"). Every
     // such text holds the ID's digits, so only those texts are read (the pattern is bound; digits
     // are no LIKE wildcards).
-    const QString sql =
-        QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION like ?");
+    using namespace ReferenceSql;
     Sql q;
-    if (!q.execute(sql, {QStringLiteral("%%1%").arg(faultId)}))
+    if (!q.execute(faultTextsLike, {QStringLiteral("%%1%").arg(faultId)}))
         return RefUse::Unknown;
     while (q.fetch())
-        if (isFaultChecked(q[0].toString(), faultId))
+        if (isFaultChecked(q[FaultTextColumn::FaultText].toString(), faultId))
             return RefUse::Used;
     // A read that broke off part way tells nothing about the rows it did not reach.
-    Session* s = q.session();
-    return s && s->wasError() && s->errorStatement() == sql ? RefUse::Unknown : RefUse::Unused;
+    return q.failed() ? RefUse::Unknown : RefUse::Unused;
 }
 
 std::function<bool(int row, QString* refusal)>
