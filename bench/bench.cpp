@@ -38,7 +38,6 @@
 #include <map>
 #include <memory>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -135,33 +134,33 @@ double runProcess(const QString& program, const QStringList& args)
     return ms;
 }
 
-// The list query as the list window sends it, prepared and stepped through the SQLite C API,
-// every column of every row read. Returns a sum of what was read so that nothing is skipped.
-qint64 floorOnce(sqlite3* db, const QByteArray& sql)
+// The list query as the list window sends it, prepared and stepped through the toolkit's thin
+// statement class (SQLite's own calls, one per cell, nothing kept), every column of every row
+// read. Returns a sum of what was read so that nothing is skipped.
+qint64 floorOnce(Session& session, const QString& sql)
 {
     qint64 sum = 0;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+    SqlCursor st(&session);
+    if (!st.prepare(sql))
         return -1;
-    const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    const int cols = st.columnCount();
+    while (st.step()) {
         for (int i = 0; i < cols; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER:
-                sum += sqlite3_column_int64(st, i);
+            switch (st.columnType(i)) {
+            case SqlColumnType::Integer:
+                sum += st.int64(i);
                 break;
-            case SQLITE_FLOAT:
-                sum += qint64(sqlite3_column_double(st, i));
+            case SqlColumnType::Real:
+                sum += qint64(st.real(i));
                 break;
-            case SQLITE_NULL:
+            case SqlColumnType::Null:
                 break;
-            default:
-                sqlite3_column_text(st, i);
-                sum += sqlite3_column_bytes(st, i);
+            case SqlColumnType::Text:
+            case SqlColumnType::Blob:
+                sum += qint64(st.utf8(i).size());
             }
         }
     }
-    sqlite3_finalize(st);
     return sum;
 }
 
@@ -315,8 +314,8 @@ int main(int argc, char** argv)
     const int editorBoard = benchBoard(file, 200);
 
     // 1. floor
-    const QByteArray listSql = pcbListQuery(0, {}, true).toUtf8();
-    g_floorRun = [&] { floorOnce(session.handle(), listSql); };
+    const QString listSql = pcbListQuery(0, {}, true);
+    g_floorRun = [&] { floorOnce(session, listSql); };
     g_floorRun();
     measure(QStringLiteral("floor"), runs, g_floorRun);
 

@@ -7,36 +7,31 @@
 #include <QDateTime>
 #include <QFile>
 #include <random>
-#include <sqlite3.h>
 #include <vector>
 
 namespace {
 // A prepared insert reused for every row of one table.
 class Inserter {
 public:
-    Inserter(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
-    ~Inserter() { sqlite3_finalize(st_); }
-    Inserter& i(int v) { sqlite3_bind_int64(st_, ++n_, v); return *this; }
+    Inserter(Session& session, const char* sql) : st_(&session), sql_(QString::fromUtf8(sql)) {}
+    Inserter& i(int v) { values_ << v; return *this; }
     Inserter& t(const QByteArray& v)
     {
-        if (v.isEmpty())
-            sqlite3_bind_null(st_, ++n_);
-        else
-            sqlite3_bind_text(st_, ++n_, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        values_ << (v.isEmpty() ? QVariant() : QVariant(QString::fromUtf8(v)));
         return *this;
     }
     bool run()
     {
-        const int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
-        n_ = 0;
-        return rc == SQLITE_DONE;
+        const bool ok = st_.isPrepared() ? st_.rerun(values_)
+                                         : st_.prepare(sql_, values_) && (st_.step() || !st_.failed());
+        values_.clear();
+        return ok;
     }
 
 private:
-    sqlite3_stmt* st_ = nullptr;
-    int n_ = 0;
+    SqlCursor st_;
+    QString sql_;
+    QVariantList values_;
 };
 
 const char* const kWords[] = {"Street", "Fighter", "Dragon", "Star", "Force", "Galaxy", "Metal",
@@ -90,9 +85,9 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
     Session::setDefault(&session);
     upgradeSchema(&session);
     seedDefaults();
-    sqlite3* db = session.handle();
+    Session& db = session;
     std::mt19937 rng(size.seed);
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    session.begin();
     {
         Inserter fault(db, "insert into PCB_FAULT(LABEL) values (?)");
         for (int f = 7; f <= size.faults; ++f)
@@ -117,11 +112,10 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
         // Fault kinds in label order, as the board editor writes them.
         std::vector<int> faultOrder;
         {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "select ID from PCB_FAULT order by LABEL", -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                faultOrder.push_back(sqlite3_column_int(st, 0));
-            sqlite3_finalize(st);
+            SqlCursor st(&session);
+            st.prepare(QStringLiteral("select ID from PCB_FAULT order by LABEL"));
+            while (st.step())
+                faultOrder.push_back(int(st.int64(0)));
         }
 
         Inserter board(db,
@@ -149,9 +143,9 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
             fillBoardEntries(action, rng, b, entries(rng));
         }
     }
-    const bool ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool ok = session.commit();
     if (!ok)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        *error = session.errorText();
     Session::setDefault(nullptr);
     return ok;
 }
@@ -161,19 +155,19 @@ int addBoardWithEntries(const QString& path, int entries, unsigned seed)
     Session session;
     if (!session.open(path))
         return 0;
-    sqlite3* db = session.handle();
+    Session& db = session;
     std::mt19937 rng(seed);
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    session.begin();
     int id = 0;
     {
         Inserter board(db, "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
                            "ORIGIN_ID, TAG) values (1, 1, 1, 0, 0, 'BENCH')");
         board.run();
-        id = int(sqlite3_last_insert_rowid(db));
+        id = int(session.lastInsertId());
         Inserter action(db, "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
                             "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
         fillBoardEntries(action, rng, id, entries);
     }
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    session.commit();
     return id;
 }

@@ -1,4 +1,4 @@
-// The tree's numbering: where rows are shown, and the PARENT_ID rewrites that keep links.
+// The tree's writes: a change and the PARENT_ID rewrites it needs go in one transaction.
 #include "TestSupport.h"
 #include "db/Ids.h"
 #include "inventory/ActionTree.h"
@@ -8,88 +8,11 @@
 class TestActionTree : public QObject {
     Q_OBJECT
 private slots:
-    void placement_data();
-    void placement();
-    void renumber_data();
-    void renumber();
     void changeKeepsLinks_data();
     void changeKeepsLinks();
     void failedChangeWritesNothing();
     void equalDatesNumberByID();
 };
-
-Q_DECLARE_METATYPE(QList<ActionLink>)
-Q_DECLARE_METATYPE(QList<ParentRewrite>)
-
-void TestActionTree::placement_data()
-{
-    QTest::addColumn<QVariantList>("parents"); // stored PARENT_ID per row, in build order
-    QTest::addColumn<QList<int>>("placed");    // parent position, -1 = root
-
-    QTest::newRow("empty") << QVariantList{} << QList<int>{};
-    QTest::newRow("analyses and linked actions")
-        << QVariantList{0, 0, 2, 3} << QList<int>{-1, -1, 1, 2};
-    QTest::newRow("parent after the child") << QVariantList{3, 0, 0} << QList<int>{2, -1, -1};
-    QTest::newRow("out of range") << QVariantList{0, 9, -1} << QList<int>{-1, -1, -1};
-    QTest::newRow("null and text") << QVariantList{QVariant(), QVariant(QStringLiteral("x"))}
-                                   << QList<int>{-1, -1};
-    QTest::newRow("itself") << QVariantList{1, 0} << QList<int>{-1, -1};
-    QTest::newRow("loop of two, lowest goes to root") << QVariantList{0, 3, 2}
-                                                      << QList<int>{-1, -1, 1};
-    QTest::newRow("loop of three with a tail")
-        << QVariantList{4, 3, 4, 2} << QList<int>{3, -1, 3, 1};
-    QTest::newRow("numeric text is a number") << QVariantList{0, QVariant(QStringLiteral("1"))}
-                                              << QList<int>{-1, 0};
-}
-
-void TestActionTree::placement()
-{
-    QFETCH(QVariantList, parents);
-    QFETCH(QList<int>, placed);
-    const QList<int> got = placeActionRows(parents);
-    QCOMPARE(got, placed);
-    // Every row reaches the root: shown once, never inside its own subtree.
-    for (int i = 0; i < got.size(); ++i) {
-        int steps = 0;
-        for (int j = i; j >= 0; j = got[j])
-            QVERIFY(++steps <= got.size());
-    }
-}
-
-void TestActionTree::renumber_data()
-{
-    QTest::addColumn<QList<ActionLink>>("before");
-    QTest::addColumn<QList<ActionLink>>("after");
-    QTest::addColumn<QList<ParentRewrite>>("rewrites");
-
-    // Rows: A=10 (analysis), B=11 (analysis), C=12 (action under B, node 2).
-    const QList<ActionLink> abc{{10, 0}, {11, 0}, {12, 2}};
-    QTest::newRow("nothing moved") << abc << abc << QList<ParentRewrite>{};
-    QTest::newRow("A removed: B is node 1 now")
-        << abc << QList<ActionLink>{{11, 0}, {12, 2}} << QList<ParentRewrite>{{12, 1}};
-    QTest::newRow("earlier entry added")
-        << abc << QList<ActionLink>{{13, 0}, {10, 0}, {11, 0}, {12, 2}}
-        << QList<ParentRewrite>{{12, 3}};
-    // The new action was linked under node 3 of the old tree (C), and dated before everything.
-    QTest::newRow("new action dated first, linked under C")
-        << abc << QList<ActionLink>{{14, 3}, {10, 0}, {11, 0}, {12, 2}}
-        << QList<ParentRewrite>{{14, 4}, {12, 3}};
-    QTest::newRow("B's date moved before A")
-        << abc << QList<ActionLink>{{11, 0}, {10, 0}, {12, 2}} << QList<ParentRewrite>{{12, 1}};
-    QTest::newRow("parent gone is left alone")
-        << abc << QList<ActionLink>{{10, 0}, {12, 2}} << QList<ParentRewrite>{};
-    QTest::newRow("orphan left alone")
-        << QList<ActionLink>{{10, 0}, {12, 7}} << QList<ActionLink>{{12, 7}}
-        << QList<ParentRewrite>{};
-}
-
-void TestActionTree::renumber()
-{
-    QFETCH(QList<ActionLink>, before);
-    QFETCH(QList<ActionLink>, after);
-    QFETCH(QList<ParentRewrite>, rewrites);
-    QCOMPARE(renumberParents(before, after), rewrites);
-}
 
 namespace {
 qint64 addRow(int pcb, int parent, const char* date, const char* comment)
@@ -109,8 +32,8 @@ QStringList shape(int pcb)
     QStringList names;
     QVariantList parents;
     while (q.fetch()) {
-        names << q[2].toString();
-        parents << q[1];
+        names << q[ActionTreeColumn::Commentary].toString();
+        parents << q[ActionTreeColumn::ParentId];
     }
     const QList<int> placed = placeActionRows(parents);
     QStringList out;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 class TestSession : public QObject {
     Q_OBJECT
@@ -15,6 +16,10 @@ private slots:
     void emptyTextIsNull();
     void dateColumnsReadBackAsDates();
     void errorStateIsKeptUntilCleared();
+    void statementMustMatchItsValues_data();
+    void statementMustMatchItsValues();
+    void failureBelongsToItsQuery();
+    void cursorReadsColumnsAsStored();
     void builderBindsEveryValue();
     void transactionRollsBackOnFailure();
     void openRefusesFilesThatAreNotDatabases_data();
@@ -104,6 +109,95 @@ void TestSession::errorStateIsKeptUntilCleared()
     QVERIFY(db.session().wasError()); // a later success does not clear it
     db.session().clearError();
     QVERIFY(!db.session().wasError());
+}
+
+void TestSession::statementMustMatchItsValues_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::addColumn<bool>("runs");
+    const QString insert = QStringLiteral("insert into PCB(TAG, ORIGIN_ID) values (?, ?)");
+    QTest::newRow("one value per parameter") << insert << QVariantList{"a", 1} << true;
+    QTest::newRow("a value too many") << insert << QVariantList{"a", 1, 2} << false;
+    QTest::newRow("a value too few") << insert << QVariantList{"a"} << false;
+    QTest::newRow("no value") << insert << QVariantList{} << false;
+    QTest::newRow("a value for no parameter")
+        << QStringLiteral("insert into PCB(TAG) values ('a')") << QVariantList{1} << false;
+    QTest::newRow("a closing semicolon and blanks")
+        << QStringLiteral("insert into PCB(TAG) values ('a');  \n") << QVariantList{} << true;
+    QTest::newRow("a comment after it")
+        << QStringLiteral("insert into PCB(TAG) values ('a'); -- done") << QVariantList{} << true;
+    QTest::newRow("a second statement")
+        << QStringLiteral("insert into PCB(TAG) values ('a'); insert into PCB(TAG) values ('b')")
+        << QVariantList{} << false;
+    QTest::newRow("a second statement after a comment")
+        << QStringLiteral("insert into PCB(TAG) values ('a'); /* x */ delete from MAKER")
+        << QVariantList{} << false;
+    QTest::newRow("text that is no statement after it")
+        << QStringLiteral("insert into PCB(TAG) values ('a'); nonsense") << QVariantList{}
+        << false;
+}
+
+void TestSession::statementMustMatchItsValues()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    QFETCH(bool, runs);
+    TestDb db;
+    const QStringList before = db.contents();
+    Sql q;
+    QCOMPARE(q.execute(sql, params), runs);
+    QCOMPARE(q.failed(), !runs);
+    QCOMPARE(db.session().wasError(), !runs);
+    if (runs) {
+        QCOMPARE(db.count(QStringLiteral("PCB")), 1);
+        return;
+    }
+    QVERIFY(!q.error().text.isEmpty());
+    QCOMPARE(q.error().statement, sql);
+    QCOMPARE(db.contents(), before); // nothing of it ran
+}
+
+void TestSession::failureBelongsToItsQuery()
+{
+    TestDb db;
+    Sql bad, good;
+    QVERIFY(!bad.execute(QStringLiteral("select 1 from NOWHERE")));
+    QVERIFY(good.execute(QStringLiteral("select 1")));
+    QVERIFY(good.fetch());
+    QVERIFY(!good.fetch());
+    // The session keeps the failure, but only the query that failed reports it as its own.
+    QVERIFY(db.session().wasError());
+    QVERIFY(bad.failed());
+    QVERIFY(!good.failed());
+    QVERIFY(bad.error().text.contains(QStringLiteral("NOWHERE")));
+    // A new statement on the failed query starts from a clean outcome.
+    QVERIFY(bad.execute(QStringLiteral("select 1")));
+    QVERIFY(!bad.failed());
+}
+
+void TestSession::cursorReadsColumnsAsStored()
+{
+    TestDb db;
+    const QString text = QStringLiteral("ストリート 🎮");
+    SqlCursor c(&db.session());
+    QVERIFY(c.prepare(QStringLiteral("select ?, ?, ?, null, 'x' || ?"),
+                      {std::numeric_limits<qint64>::min(), 2.5, text, QStringLiteral("y")}));
+    QVERIFY(c.step());
+    QCOMPARE(c.columnCount(), 5);
+    QCOMPARE(c.columnType(0), SqlColumnType::Integer);
+    QCOMPARE(c.int64(0), std::numeric_limits<qint64>::min());
+    QCOMPARE(c.columnType(1), SqlColumnType::Real);
+    QCOMPARE(c.real(1), 2.5);
+    QCOMPARE(c.columnType(2), SqlColumnType::Text);
+    QCOMPARE(c.text(2), text);
+    QCOMPARE(QByteArray(c.utf8(2).data(), qsizetype(c.utf8(2).size())), text.toUtf8());
+    QVERIFY(c.isNull(3));
+    QVERIFY(c.utf8(3).empty());
+    QCOMPARE(c.text(4), QStringLiteral("xy"));
+    QVERIFY(c.isNull(5)); // past the last column
+    QVERIFY(!c.step());
+    QVERIFY(!c.failed());
 }
 
 void TestSession::builderBindsEveryValue()
