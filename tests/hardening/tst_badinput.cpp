@@ -5,7 +5,7 @@
 #include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"

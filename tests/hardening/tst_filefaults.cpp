@@ -6,7 +6,7 @@
 #include "FileFault.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
-#include "reference/RefTestUtil.h"
+#include "RefWindows.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // scaled layout keeps every frame whole, and the colour choosers show "(transparent)" whole.
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "layouts/MyImages.h"

@@ -3,7 +3,7 @@
 // never crash; the checks that protect data keep protecting it.
 #include "TestSupport.h"
 #include "db/FaultText.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/PcbFaultDlg.h"

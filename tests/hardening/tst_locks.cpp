@@ -7,7 +7,7 @@
 #include "DbLock.h"
 #include "InPlaceGrid.h"
 #include "TestSupport.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"

@@ -3,14 +3,14 @@
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "InPlaceGrid.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "layouts/MyImages.h"
 #include "reference/LocationsDlg.h"
 #include "reference/OriginsDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "reference/RefTestUtil.h"
+#include "RefWindows.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

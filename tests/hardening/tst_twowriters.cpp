@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "db/Ids.h"
 #include "inventory/ActionDlg.h"
-#include "inventory/InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
@@ -15,7 +15,7 @@
 #include "reference/LocationsDlg.h"
 #include "reference/MakerDlg.h"
 #include "reference/MakerNameLookup.h"
-#include "reference/RefTestUtil.h"
+#include "RefWindows.h"
 #include "layouts/MyImages.h"
 #include "toolkit/SqlArray.h"
 

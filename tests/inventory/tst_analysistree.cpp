@@ -3,7 +3,7 @@
 #include "BigKeys.h"
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
-#include "InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"
@@ -468,7 +468,7 @@ void TestAnalysisTree::lockedSaveKeepsTheEditor()
             QVERIFY(lock->isHeld());
             QTest::mouseClick(a->ok, Qt::LeftButton);
         });
-        answerErrorFreeing(lock, &error);
+        answerErrorReleasing(lock, &error);
         whenWindow<ActionDlg>([&](ActionDlg* a) {
             treeMeanwhile = shape(w);
             shownAgain << a->DE_Comment->toPlainText()

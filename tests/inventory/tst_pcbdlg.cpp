@@ -4,7 +4,7 @@
 #include "DbLock.h"
 #include "BigKeys.h"
 #include "FocusRound.h"
-#include "InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"
@@ -421,7 +421,7 @@ void TestPcbDlg::lockedSaveKeepsTheWindow()
         QVERIFY(lock->isHeld());
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    answerErrorFreeing(lock, &error);
+    answerErrorReleasing(lock, &error);
     whenWindow<PcbDlg>([&](PcbDlg* w) {
         storedMeanwhile = board() != before;
         shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()

@@ -4,7 +4,7 @@
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "FocusRound.h"
-#include "InventoryFixture.h"
+#include "Inventory.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <optional>
@@ -98,21 +99,16 @@ void clickHeader(ArrayCtrl* grid, int col)
                       QPoint(h->sectionViewportPosition(col) + 5, h->height() / 2));
 }
 
-QPoint rowPoint(ArrayCtrl* grid, int row)
-{
-    return grid->visualRect(grid->model()->index(row, 1)).center();
-}
-
 void selectRow(ArrayCtrl* grid, int row)
 {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, row));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, row, 1));
 }
 
 // Opens the list's context menu on a row (or below the rows for -1) and picks the entry.
 void listMenu(PcbsDlg& dlg, int row, const QString& entry)
 {
     QWidget* v = dlg.TAB_pcbs->viewport();
-    const QPoint p = row >= 0 ? rowPoint(dlg.TAB_pcbs, row) : QPoint(20, v->height() - 5);
+    const QPoint p = row >= 0 ? rowPoint(dlg.TAB_pcbs, row, 1) : QPoint(20, v->height() - 5);
     whenMenu(entry);
     rightClick(v, p);
 }
@@ -452,7 +448,7 @@ void TestPcbsDlg::createUnderLock()
         QVERIFY(lock->isHeld());
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    answerErrorFreeing(lock, &error);
+    answerErrorReleasing(lock, &error);
     whenWindow<PcbDlg>([&](PcbDlg* w) {
         boardsMeanwhile = db->count("PCB");
         shownAgain << w->windowTitle() << w->DL_Game->currentText() << w->DL_Type->currentText()
@@ -509,7 +505,7 @@ void TestPcbsDlg::editByDoubleClick()
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
     selectRow(dlg.TAB_pcbs, 1);
-    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, 1));
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, 1, 1));
     QVERIFY(modalAnswersUsed());
     QCOMPARE(title, QStringLiteral("Edit PCB"));
     const int row = dlg.TAB_pcbs->find(qlonglong(3));
@@ -638,7 +634,7 @@ void TestPcbsDlg::bigKeyEditedByDoubleClick()
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
     selectRow(dlg.TAB_pcbs, row);
-    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, row));
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, row, 1));
     QVERIFY(modalAnswersUsed());
     QCOMPARE(tag, QStringLiteral("BIG"));
     QCOMPARE(db->value("select TAG || PCB_STATE_ID from PCB where ID = ?", {key}).toString(),

@@ -3,8 +3,8 @@
 // it is stored and shown under the ID SQLite gave it, and the games list names each game's own
 // manufacturer.
 #include "InPlaceGrid.h"
-#include "RefTestUtil.h"
-#include "inventory/InventoryFixture.h"
+#include "RefWindows.h"
+#include "Inventory.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"

@@ -1,6 +1,6 @@
 // The games window: manufacturer names through the converter, the per-manufacturer uniqueness
 // check on Enter, the refusal to remove a game that a board names, sorting on header clicks.
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "db/Ids.h"
 #include "reference/GameDlg.h"
 #include "reference/MakerNameLookup.h"

@@ -1,7 +1,7 @@
 // The locations list and its form: create, edit, cancel, remove, the refusal to remove a location
 // that a board names, failed writes (the form stays open with what was typed) and what the list
 // shows afterwards.
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "support/DbLock.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
@@ -350,9 +350,9 @@ private slots:
         LocationsDlg w;
         showExposed(w);
         w.TAB_locations->setCursor(1);
-        entryUnderExclusiveLock<LocationDlg>(
-            db, w.TAB_locations, entry,
-            [](LocationDlg* d) { QTest::keyClicks(d->LE_Label, "Attic"); }, message, advice);
+        entryUnderExclusiveLock(
+            db, w.TAB_locations, entry, formAnswerer<LocationDlg>(),
+            [](QWidget* d) { QTest::keyClicks(static_cast<LocationDlg*>(d)->LE_Label, "Attic"); }, message, advice);
         QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
         QCOMPARE(w.TAB_locations->cursor(), 1);
     }

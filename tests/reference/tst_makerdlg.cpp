@@ -1,7 +1,7 @@
 // The manufacturers window: in-place editing, the uniqueness check on Enter, the refusal to
 // remove a manufacturer that a game names, the reload after Enter, and a failed write that keeps
 // the edit open.
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "db/Ids.h"
 #include "reference/MakerDlg.h"
 

@@ -1,8 +1,10 @@
 // The manufacturer-name converter of the games grid and its 600-second cache, with a clock the
 // test moves by hand.
 #include "support/TestSupport.h"
+#include "db/Schema.h"
 #include "reference/MakerNameLookup.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 class TestMakerNameLookup : public QObject {
@@ -98,13 +100,17 @@ private slots:
 
     void cacheOutlivesTheDatabaseItCameFrom()
     {
-        // The cache is the process's: names read once serve later uses until the next reset.
-        {
-            TestDb db;
-            db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, 'Data East')");
-            lookup().format(5);
-        }
+        // The cache is the process's: names read once serve later uses until the next reset,
+        // also when another database has become the default since. (Each TestDb resets the
+        // cache, so the later database is opened here by hand.)
         TestDb db;
+        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, 'Data East')");
+        lookup().format(5);
+        Session later;
+        QVERIFY(later.open(db.dir() + QStringLiteral("/later.db")));
+        QVERIFY(upgradeSchema(&later));
+        Session::setDefault(&later);
+        const auto back = qScopeGuard([&] { Session::setDefault(&db.session()); });
         QCOMPARE(lookup().format(5).toString(), QStringLiteral("Data East"));
         now_ = now_.addSecs(601);
         QCOMPARE(lookup().format(5).toString(), QString());

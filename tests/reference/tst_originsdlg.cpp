@@ -1,7 +1,7 @@
 // The origins list and its form: three fields, Tab moving between them, create, edit, cancel,
 // remove, the refusal to remove an origin that a board names and failed writes (the form stays
 // open with what was typed).
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "support/DbLock.h"
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
@@ -297,8 +297,8 @@ private slots:
         OriginsDlg w;
         showExposed(w);
         w.TAB_origins->setCursor(1);
-        entryUnderExclusiveLock<OriginDlg>(
-            db, w.TAB_origins, entry, [](OriginDlg* d) { type(d, d->LE_Name, "Fair"); }, message,
+        entryUnderExclusiveLock(
+            db, w.TAB_origins, entry, formAnswerer<OriginDlg>(), [](QWidget* d) { auto* o = static_cast<OriginDlg*>(d); type(o, o->LE_Name, "Fair"); }, message,
             advice);
         QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
         QCOMPARE(w.TAB_origins->cursor(), 1);

@@ -1,8 +1,8 @@
 // A text far longer than a line field's default limit, pasted into the in-place editor of each
 // reference window and confirmed with Enter, is stored whole.
 #include "InPlaceGrid.h"
-#include "RefTestUtil.h"
-#include "inventory/InventoryFixture.h"
+#include "RefWindows.h"
+#include "Inventory.h"
 #include "reference/PcbStateDlg.h"
 
 #include <QApplication>

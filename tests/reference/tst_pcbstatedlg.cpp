@@ -1,6 +1,6 @@
 // The board states editor: set-up, colours chosen per cell, label edits, failed saves.
 
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "reference/PcbStateDlg.h"
 #include "support/DbLock.h"
 #include "toolkit/ColorPusher.h"
@@ -99,7 +99,7 @@ void TestPcbStateDlg::setUp()
 
     // No appending: the menu has the edit command only, and Insert adds no row.
     w.grid.setCursor(0);
-    QCOMPARE(menuEntryTexts(&w.grid), QStringList({"Edit row"}));
+    QCOMPARE(menuTexts(&w.grid, false), QStringList({"Edit row"}));
     QTest::keyClick(&w.grid, Qt::Key_Insert);
     QVERIFY(!w.grid.isEdit());
     QCOMPARE(w.grid.count(), 8);

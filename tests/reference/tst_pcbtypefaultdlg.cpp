@@ -1,12 +1,13 @@
 // The board types and fault kinds editors: two windows of the same shape around the SQL-bound
 // grid, each case run on both.
 
-#include "RefTestUtil.h"
+#include "RefWindows.h"
 #include "support/DatabaseErrorAnswer.h"
 #include "support/DbLock.h"
 #include "support/InPlaceGrid.h"
 #include "toolkit/SqlArray.h"
 
+#include <QMenu>
 #include <memory>
 
 namespace {
@@ -106,7 +107,7 @@ void TestPcbTypeFaultDlg::setUp()
     QCOMPARE(w.grid->key(w.row(labels.first())).toInt(),
              db.value("select ID from " + w.table + " where LABEL = ?", {labels.first()}).toInt());
 
-    QCOMPARE(menuEntryTexts(w.grid),
+    QCOMPARE(menuTexts(w.grid, false),
              QStringList({"Insert record", "Edit record", "Delete record\tDelete"}));
     w.grid->clearCursor();
     QMenu m;

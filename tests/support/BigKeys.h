@@ -3,7 +3,7 @@
 // the table of keys that the tests follow from the file to a window and back, and the checks
 // that a change reached exactly the row it was meant for.
 
-#include "toolkit/Session.h"
+#include "TestSupport.h"
 
 #include <QList>
 #include <QStringList>
@@ -39,14 +39,5 @@ inline qint64 cutKey(qint64 key)
 // for NULL): what a change of the key's row must leave exactly as it was.
 inline QStringList rowsOtherThan(const QString& table, qint64 key)
 {
-    QStringList out;
-    Sql q;
-    q.execute(QStringLiteral("select * from %1 where ID <> ? order by ID").arg(table), {key});
-    while (q.fetch()) {
-        QStringList cells;
-        for (const QVariant& v : q.row())
-            cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-        out << cells.join(u'|');
-    }
-    return out;
+    return rowTexts(QStringLiteral("select * from %1 where ID <> ? order by ID").arg(table), {key});
 }

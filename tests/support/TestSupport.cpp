@@ -2,27 +2,71 @@
 
 #include "db/Schema.h"
 #include "db/Seed.h"
+#include "reference/MakerNameLookup.h"
+#include "toolkit/DateFormat.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
-#include <deque>
+
+namespace {
+// The state a new process starts with, put back for every test.
+void resetProcessState(bool clock)
+{
+    LookupMAKERIDMAKER_NAME::instance().clear();
+    if (clock)
+        LookupMAKERIDMAKER_NAME::instance().setClock({});
+    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
+    setDateScan(QStringLiteral("dmy"));
+}
+
+// Answers queued and never used mean a window the test expected did not come (or came to
+// another test): a failure, not something to carry on with.
+void dropLeftoverAnswers(const char* when)
+{
+    if (pendingModalAnswers() == 0)
+        return;
+    const QString why = QStringLiteral("%1 queued answer(s) to modal windows left over %2")
+                            .arg(pendingModalAnswers())
+                            .arg(QLatin1String(when));
+    clearModalAnswers();
+    if (!QTest::currentTestFailed())
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+}
+
+QStringList queryRows(Sql& q, const QString& sql, const QVariantList& params)
+{
+    QStringList out;
+    if (!q.execute(sql, params))
+        QTest::qFail(qPrintable(QStringLiteral("cannot read \"%1\"").arg(sql)), __FILE__, __LINE__);
+    while (q.fetch()) {
+        QStringList cells;
+        for (const QVariant& v : q.row())
+            cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+} // namespace
 
 TestDb::TestDb(bool seed)
 {
-    session_.open(path());
+    dropLeftoverAnswers("from before this database");
+    resetProcessState(false);
+    if (!dir_.isValid())
+        qFatal("test database: no temporary folder: %s", qPrintable(dir_.errorString()));
+    if (!session_.open(path()))
+        qFatal("test database: cannot open %s: %s", qPrintable(path()),
+               qPrintable(session_.errorText()));
     Session::setDefault(&session_);
-    upgradeSchema(&session_);
+    if (!upgradeSchema(&session_))
+        qFatal("test database: cannot create the schema: %s", qPrintable(session_.errorText()));
     if (seed)
         seedDefaults();
 }
 
 TestDb::~TestDb()
 {
-    clearModalAnswers();
+    dropLeftoverAnswers("at the end of the test");
+    resetProcessState(true);
     if (Session::defaultSession() == &session_)
         Session::setDefault(nullptr);
 }
@@ -51,95 +95,25 @@ int TestDb::count(const QString& table)
     return value(QStringLiteral("select count(*) from ") + table).toInt();
 }
 
+QStringList TestDb::rows(const QString& sql, const QVariantList& params)
+{
+    Sql q(&session_);
+    return queryRows(q, sql, params);
+}
+
 QStringList TestDb::contents()
 {
     QStringList out;
     for (const char* t : {"MAKER", "GAME", "PCB_TYPE", "PCB_STATE", "PCB_FAULT", "PCB",
-                          "PCB_ACTION", "LOCATION", "ORIGIN"}) {
-        Sql q(&session_);
-        q.execute(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t)));
-        while (q.fetch()) {
-            QStringList cells;
-            for (const QVariant& v : q.row())
-                cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-            out << QLatin1String(t) + u':' + cells.join(u'|');
-        }
-    }
+                          "PCB_ACTION", "LOCATION", "ORIGIN"})
+        for (const QString& row :
+             rows(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t))))
+            out << QLatin1String(t) + u':' + row;
     return out;
 }
 
-namespace {
-struct Answer {
-    std::function<void(QWidget*)> handler;
-    QPointer<QWidget> before;
-};
-std::deque<Answer>& answers()
+QStringList rowTexts(const QString& sql, const QVariantList& params)
 {
-    static std::deque<Answer> a;
-    return a;
-}
-QTimer* poller()
-{
-    static QTimer* t = [] {
-        auto* timer = new QTimer(qApp);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer] {
-            auto& q = answers();
-            if (q.empty())
-                return;
-            static QPointer<QWidget> lastHandled;
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == q.front().before || !w->isVisible() || w == lastHandled)
-                return;
-            lastHandled = w;
-            auto handler = std::move(q.front().handler);
-            q.pop_front();
-            // A timer does not fire again while its own timeout runs; started afresh, it also
-            // answers the windows the handler's clicks open (an error box over a form).
-            timer->start();
-            handler(w);
-        });
-        return timer;
-    }();
-    return t;
-}
-} // namespace
-
-void whenModal(std::function<void(QWidget*)> handler)
-{
-    QWidget* before = answers().empty() ? QApplication::activeModalWidget() : nullptr;
-    answers().push_back({std::move(handler), before});
-    poller()->start();
-}
-
-void answerBox(QMessageBox::StandardButton button, QString* text)
-{
-    whenModal([button, text](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) {
-            qWarning("answerBox: the modal window is not a message box: %s",
-                     w->metaObject()->className());
-            w->close();
-            return;
-        }
-        if (text)
-            *text = box->text();
-        if (QAbstractButton* b = box->button(button))
-            b->click();
-        else
-            box->close();
-    });
-}
-
-bool modalAnswersUsed(int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!answers().empty() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return answers().empty();
-}
-
-void clearModalAnswers()
-{
-    answers().clear();
+    Sql q;
+    return queryRows(q, sql, params);
 }

@@ -1,23 +1,28 @@
 #pragma once
-// Shared test fixtures: a fresh database per test, installed as the default session, and a way
-// to answer the modal windows that a test's action opens.
+// The test database: a fresh file per test, installed as the default session, and the reads the
+// tests check it with. Every test that builds one starts and ends with the process-wide state as
+// a new process has it (see TestDb).
 
+#include "Answers.h"
 #include "toolkit/Session.h"
 
-#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 
-class QWidget;
-
 // A database file in a temporary folder, opened, installed as the default session and brought up
-// to the program's schema (with the seed rows unless told otherwise).
+// to the program's schema (with the seed rows unless told otherwise). A file that cannot be made
+// ends the test program with the reason. Construction and destruction both put back the state
+// the whole process shares: the manufacturer-name cache (and its clock, on destruction: a test's
+// init may set it before the database is made), the date format and entry order, the default
+// session, and the queued answers to modal windows, which must all have been used.
 class TestDb {
 public:
     explicit TestDb(bool seed = true);
     ~TestDb();
+    TestDb(const TestDb&) = delete;
+    TestDb& operator=(const TestDb&) = delete;
+
     Session& session() { return session_; }
     QString path() const;
     QString dir() const { return dir_.path(); }
@@ -30,6 +35,8 @@ public:
     // A value of the first row of a query, for checks.
     QVariant value(const QString& sql, const QVariantList& params = {});
     int count(const QString& table);
+    // Every row of a query, its cells joined by "|", NULL as "<null>".
+    QStringList rows(const QString& sql, const QVariantList& params = {});
     // Every row of every table, "TABLE:cell|cell|…" by ID, to tell that nothing was written.
     QStringList contents();
 
@@ -39,16 +46,5 @@ private:
     std::shared_ptr<QStringList> trace_ = std::make_shared<QStringList>();
 };
 
-// Queues an answer for the next modal window that opens (a window that is not the one active
-// when the answer was queued). Answers are used in the order they were queued. The handler gets
-// the modal widget; it must close it (or leave it for a later answer).
-void whenModal(std::function<void(QWidget*)> handler);
-
-// Convenience answers for message boxes: press the button with the given role and, if asked,
-// keep the box's text.
-void answerBox(QMessageBox::StandardButton button, QString* text = nullptr);
-
-// Waits until every queued answer was used (or the time runs out); returns whether all were used.
-bool modalAnswersUsed(int timeoutMs = 5000);
-// Drops answers that were not used.
-void clearModalAnswers();
+// The rows of a query on the default session, as TestDb::rows gives them.
+QStringList rowTexts(const QString& sql, const QVariantList& params = {});
