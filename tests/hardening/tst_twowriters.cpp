@@ -45,16 +45,7 @@ void addTwoWriterFixture(TestDb& db)
 // Every row of a query, its columns joined by "|", NULL as "<null>".
 QStringList held(TestDb& db, const QString& sql)
 {
-    QStringList out;
-    Sql q(&db.session());
-    q.execute(sql);
-    while (q.fetch()) {
-        QStringList cells;
-        for (const QVariant& v : q.row())
-            cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-        out << cells.join(u'|');
-    }
-    return out;
+    return db.rows(sql);
 }
 
 // Queues the answer to the next message box: keeps its text and presses the button whose text
