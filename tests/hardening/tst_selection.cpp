@@ -18,6 +18,17 @@
 #include <QTreeWidget>
 #include <optional>
 
+
+// The widget with the focus. A pop-up menu that closed, or a window that closed over another,
+// gives the focus back a moment later, which on a busy machine is after the next line of a test.
+static QWidget* focused()
+{
+    if (QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000))
+        return QApplication::focusWidget();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
+
 namespace {
 // Boards 1 to 3 (tags S1, G1, M1); none uses location 1 or origin 1.
 void addBoards(TestDb& db)
@@ -177,7 +188,7 @@ void TestSelection::nothingWithoutAChosenRow()
                              std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
                              std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)},
                              std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
-        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        QTest::keyClick(focused(), key, mods);
         QVERIFY2(!g->isEdit(), qPrintable(QKeySequence(key | mods).toString()));
         QVERIFY(w.window()->isVisible());
     }
@@ -201,8 +212,8 @@ void TestSelection::nothingWithoutAChosenRow()
         QVERIFY2(!g->isEdit(), qPrintable(entry));
     }
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, w.emptyArea());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Delete);
+    QTest::keyClick(focused(), Qt::Key_Return);
 
     QTest::qWait(50);
     QCOMPARE(noWindow.seen.join(u','), QString());
@@ -247,7 +258,7 @@ void TestSelection::firstRowIsCurrentAndUsed()
         action();
         if (g->isEdit() && g->editRow() == 0) {
             texts << QStringLiteral("edit");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(focused(), Qt::Key_Escape);
         }
         if (texts.isEmpty())
             QTest::qWait(50);
@@ -255,7 +266,7 @@ void TestSelection::firstRowIsCurrentAndUsed()
         QTest::qWait(20);
         return texts.filter(QRegularExpression(QStringLiteral(".")));
     };
-    QCOMPARE(opened([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+    QCOMPARE(opened([&] { QTest::keyClick(focused(), Qt::Key_Return); }),
              onEnter);
     QVERIFY(w.window()->isVisible());
     QCOMPARE(opened([&] {
@@ -293,7 +304,7 @@ void TestSelection::enterOpensTheSelectedRow()
     QCOMPARE(g->cursor(), 1);
     QStringList texts;
     noteFields(&texts);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(modalAnswersUsed());
     QVERIFY2(texts.contains(shown), qPrintable(texts.join(u',')));
     QVERIFY(w.window()->isVisible());
@@ -314,7 +325,7 @@ void TestSelection::selectedRowShowsOverItsColours()
         QVERIFY2(!framedAt(g, 1, x), qPrintable(QString::number(col)));
     }
     // Also when the focus is elsewhere.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != g);
     QVERIFY(framedAt(g, 2, 20));
 }
@@ -337,7 +348,7 @@ void TestSelection::treeActsOnlyOnASelectedNode()
             return offered;
         };
         for (int i = 0; i < 40 && QApplication::focusWidget() != tree; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tree);
         QCOMPARE(menuOffers(), QStringList{"Add analysis"});
 
@@ -387,7 +398,7 @@ void TestSelection::focusBackToTheEditAfterAnError()
     QVERIFY(QTest::qWaitForWindowActive(ip.dlg.get()));
     ArrayCtrl* g = ip.grid;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rowPoint(g, 0));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(g->isEdit());
     QTest::mouseClick(ip.edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), ip.edit);
@@ -402,7 +413,7 @@ void TestSelection::focusBackToTheEditAfterAnError()
     QCOMPARE(QApplication::focusWidget(), ip.edit);
     QCOMPARE(ip.edit->text(), QStringLiteral("Typed"));
     // Enter again, with the lock gone, saves what was typed.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(!g->isEdit());
     QCOMPARE(db->value(stored).toString(), QStringLiteral("Typed"));
 }
