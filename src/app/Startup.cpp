@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/TESK.h"
 #include "db/Schema.h"
+#include "exchange/Backup.h"
 #include "layouts/MyImages.h"
 #include "toolkit/AppStyle.h"
 #include "toolkit/FileCheck.h"
@@ -43,6 +44,12 @@ bool openDatabase(Session& session, const QString& path)
     const QString journal = path + QStringLiteral("-journal");
     const bool hadFile = exists(path);
     const bool hadJournal = exists(journal);
+    // An older file that the upgrade is about to complete is first copied beside itself, on a
+    // connection of its own; the start carries on without the copy when it cannot be made.
+    QString copyError;
+    copyBeforeUpgrade(path, &copyError);
+    if (!copyError.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(copyError));
     if (session.open(path)) {
         Session::setDefault(&session);
         if (upgradeSchema(&session))

@@ -2,10 +2,12 @@
 
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
+#include "exchange/BackupCommands.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationsDlg.h"
 #include "reference/MakerDlg.h"
+#include "reference/MakerNameLookup.h"
 #include "reference/OriginsDlg.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
@@ -13,6 +15,7 @@
 #include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/Session.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -56,6 +59,13 @@ void TESK::buildMenu()
             [this] { open<LocationsDlg>(); });
     connect(file->addAction(tr("Origins")), &QAction::triggered, this,
             [this] { open<OriginsDlg>(); });
+    file->addSeparator();
+    connect(file->addAction(tr("Back up database…")), &QAction::triggered, this,
+            [this] { BackUpDatabase(*Session::defaultSession(), this); });
+    connect(file->addAction(tr("Restore from backup…")), &QAction::triggered, this, [this] {
+        if (RestoreFromBackup(*Session::defaultSession(), this))
+            LookupMAKERIDMAKER_NAME::instance().clear(); // the names may be others now
+    });
     file->addSeparator();
     connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);
 

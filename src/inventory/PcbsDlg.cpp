@@ -1,11 +1,13 @@
 #include "inventory/PcbsDlg.h"
 
 #include "db/Ids.h"
+#include "exchange/ReportDlg.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/InventorySql.h"
 #include "inventory/ListFills.h"
 #include "inventory/PcbRows.h"
+#include "layouts/MyImages.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
@@ -144,4 +146,16 @@ void PcbsDlg::ListMenu(QMenu& menu)
     connect(menu.addAction(tr("Create")), &QAction::triggered, this, &PcbsDlg::NewPcb);
     connect(menu.addAction(tr("Edit")), &QAction::triggered, this, [this] { EditPcb(0); });
     connect(menu.addAction(tr("Remove")), &QAction::triggered, this, &PcbsDlg::RemovePcb);
+    menu.addSeparator();
+    QAction* report = menu.addAction(tr("Report…"));
+    report->setEnabled(TAB_pcbs->cursor() >= 0);
+    connect(report, &QAction::triggered, this, [this] {
+        const int row = TAB_pcbs->cursor();
+        if (row >= 0)
+            ShowBoardReport(TAB_pcbs->key(row).toLongLong(),
+                            {MyImages::image(MyImages::analysis).toImage(),
+                             MyImages::image(MyImages::action).toImage(),
+                             MyImages::image(MyImages::actionDone).toImage()},
+                            this);
+    });
 }

@@ -54,7 +54,8 @@ void TestMainWindow::captionAndMenus()
         top << a->text();
     QCOMPARE(top, QStringList({"File", "PCB", "Options", "?"}));
     QCOMPARE(entries(topEntry(w, "File")->menu()),
-             QStringList({"Manufacturers", "Games", "Locations", "Origins", "-", "Exit"}));
+             QStringList({"Manufacturers", "Games", "Locations", "Origins", "-",
+                          "Back up database…", "Restore from backup…", "-", "Exit"}));
     QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list"}));
     QMenu* options = topEntry(w, "Options")->menu();
     QCOMPARE(entries(options), QStringList({"Default values >"}));
@@ -176,6 +177,9 @@ void TestMainWindow::entriesOpenTheirWindows_data()
     QTest::newRow("games") << QStringList{"File", "Games"} << "Games list";
     QTest::newRow("locations") << QStringList{"File", "Locations"} << "Locations list";
     QTest::newRow("origins") << QStringList{"File", "Origins"} << "Origins list";
+    QTest::newRow("back up") << QStringList{"File", "Back up database…"} << "Back up database";
+    QTest::newRow("restore") << QStringList{"File", "Restore from backup…"}
+                             << "Restore from backup";
     QTest::newRow("faults") << QStringList{"Options", "Default values", "PCB Faults"} << "PCB Fault";
     QTest::newRow("states") << QStringList{"Options", "Default values", "PCB States"} << "PCB State";
     QTest::newRow("types") << QStringList{"Options", "Default values", "PCB Types"} << "PCB Type";

@@ -588,15 +588,15 @@ void TestPcbsDlg::nothingSelected()
     QCOMPARE(guard.seen, QStringList{});
     QVERIFY(db->trace().isEmpty());
     QCOMPARE(db->count("PCB"), 8);
-    // The menu offers its three entries all the same.
+    // The menu offers its three entries all the same; only the report needs a board.
     QMenu menu;
     dlg.ListMenu(menu);
     QStringList entries;
     for (QAction* a : menu.actions()) {
-        entries << a->text();
-        QVERIFY(a->isEnabled());
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(a->isEnabled(), a->text() != QStringLiteral("Report…"));
     }
-    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove"}));
+    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…"}));
 }
 
 void TestPcbsDlg::closeButtonEndsWith999()

@@ -1,0 +1,388 @@
+#include "exchange/Backup.h"
+
+#include "db/Schema.h"
+#include "toolkit/Session.h"
+#include "toolkit/SqlSchema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Backup", text);
+}
+
+// The tables with their columns and the index names that the start-up's scripts make, read from
+// the scripts themselves so that they can never disagree with them.
+struct SchemaNeeds {
+    QMap<QString, QStringList> columns; // by table, in declaration order
+    QStringList indexes;
+};
+
+const SchemaNeeds& schemaNeeds()
+{
+    static const SchemaNeeds needs = [] {
+        SchemaNeeds n;
+        SqlSchema schema(SqlSchema::SQLITE3);
+        declareSchema(schema);
+        static const QRegularExpression create(QStringLiteral("^create table (\\w+) \\(\\s+(\\w+)\\s"));
+        static const QRegularExpression add(QStringLiteral("^alter table (\\w+) add\\s+(\\w+)\\s"));
+        static const QRegularExpression index(QStringLiteral("^create index (\\S+) on "));
+        for (const QString& st : cutScript(schema.upgrade())) {
+            QRegularExpressionMatch m = create.match(st);
+            if (!m.hasMatch())
+                m = add.match(st);
+            if (m.hasMatch())
+                n.columns[m.captured(1).toUpper()] << m.captured(2).toUpper();
+        }
+        for (const QString& st : cutScript(schema.indexes())) {
+            const QRegularExpressionMatch m = index.match(st);
+            if (m.hasMatch())
+                n.indexes << m.captured(1).toUpper();
+        }
+        return n;
+    }();
+    return needs;
+}
+
+// A connection of our own, closed with the object.
+class Connection {
+public:
+    Connection(const QString& path, int flags)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr) != SQLITE_OK)
+            error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : tr("out of memory");
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool ok() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    sqlite3* db() const { return db_; }
+    QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
+
+    // The first column of each row, upper-cased; false when the statement fails.
+    bool texts(const QString& sql, QStringList* out, int column = 0) const
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            *out << QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, column)))
+                        .toUpper();
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    QString error_;
+};
+
+struct FoundSchema {
+    bool readable = false;
+    QMap<QString, QStringList> columns; // tables of the file, upper-cased
+    QStringList indexes;
+};
+
+FoundSchema readSchema(const Connection& c)
+{
+    FoundSchema f;
+    QStringList tables;
+    if (!c.texts(QStringLiteral("select name from sqlite_master where type = 'table'"), &tables) ||
+        !c.texts(QStringLiteral("select name from sqlite_master where type = 'index'"),
+                 &f.indexes))
+        return f;
+    f.readable = true;
+    for (const QString& t : tables) {
+        QStringList cols;
+        QString quoted = t;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        c.texts(QStringLiteral("pragma table_info(\"%1\")").arg(quoted), &cols, 1);
+        f.columns[t] = cols;
+    }
+    return f;
+}
+
+QString sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath())
+        return fa.canonicalFilePath();
+    return QString();
+}
+
+QString integrityOf(const Connection& c)
+{
+    QStringList found;
+    if (!c.texts(QStringLiteral("pragma integrity_check"), &found))
+        return c.lastError();
+    return found == QStringList{QStringLiteral("OK")} ? QString() : found.mid(0, 5).join('\n');
+}
+
+// Moves the finished copy to its name; without `replace` an existing file is never replaced.
+bool moveInto(const QString& from, const QString& to, bool replace, QString* error)
+{
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (replace ? ::rename(f.constData(), t.constData()) == 0
+                : ::link(f.constData(), t.constData()) == 0) {
+        if (!replace)
+            ::unlink(f.constData());
+        return true;
+    }
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+} // namespace
+
+QString defaultBackupName(const QDate& day)
+{
+    return QStringLiteral("TESK-%1.db").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString freeSafetyName(const QString& folder, const QString& prefix, const QDateTime& when)
+{
+    const QString stem = prefix + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QDir dir(folder);
+    QString name = dir.filePath(stem + QStringLiteral(".db"));
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = dir.filePath(stem + QStringLiteral("-%1.db").arg(n));
+    return name;
+}
+
+BackupOutcome backupDatabase(const QString& source, const QString& target,
+                             const BackupOptions& options)
+{
+    BackupOutcome out;
+    if (!QFileInfo::exists(source)) {
+        out.error = tr("The database file %1 does not exist.").arg(source);
+        return out;
+    }
+    if (!sameFile(source, target).isEmpty() ||
+        QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
+        out.error = tr("A copy cannot replace the open database file itself.\n"
+                       "Choose another file name.");
+        return out;
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    QString part;
+    {
+        QTemporaryFile name(QDir(folder).filePath(QFileInfo(target).fileName() +
+                                                  QStringLiteral(".part-XXXXXX")));
+        name.setAutoRemove(false);
+        if (!name.open()) {
+            out.error = tr("Cannot write in the folder %1: %2\n"
+                           "Choose a folder you may write to.")
+                            .arg(folder, name.errorString());
+            return out;
+        }
+        part = name.fileName();
+    }
+    auto fail = [&](const QString& what) {
+        QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
+        out.error = what;
+        return out;
+    };
+
+    {
+        Connection from(source, SQLITE_OPEN_READONLY);
+        Connection to(part, SQLITE_OPEN_READWRITE);
+        if (!from.ok())
+            return fail(tr("Cannot read the database file: %1").arg(from.error()));
+        if (!to.ok())
+            return fail(tr("Cannot write the copy: %1").arg(to.error()));
+        sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
+        if (!backup)
+            return fail(tr("Cannot start the copy: %1").arg(to.lastError()));
+        int rc = SQLITE_OK;
+        const int pages = options.pagesPerStep > 0 ? options.pagesPerStep : -1;
+        int busyRounds = 0;
+        while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            {
+                std::lock_guard<std::mutex> gate(sessionGate());
+                rc = sqlite3_backup_step(backup, pages);
+            }
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                if (++busyRounds > 100)
+                    break;
+                sqlite3_sleep(20);
+            }
+            if (options.progress) {
+                const int total = sqlite3_backup_pagecount(backup);
+                if (!options.progress(total - sqlite3_backup_remaining(backup), total)) {
+                    sqlite3_backup_finish(backup);
+                    out.cancelled = true;
+                    QFile::remove(part);
+                    return out;
+                }
+            }
+        }
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) {
+            const bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+            return fail(locked ? tr("The database file is locked by another program.\n"
+                                    "Close it and try again.")
+                               : tr("The copy failed: %1\nCheck that the disk has room and "
+                                    "that you may write there.")
+                                     .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        }
+        const QString damage = integrityOf(to);
+        if (!damage.isEmpty())
+            return fail(tr("The copy did not pass the integrity check:\n%1").arg(damage));
+    }
+    QString why;
+    if (!moveInto(part, target, options.replace, &why))
+        return fail(tr("Cannot write %1: %2\nChoose another file name or folder.").arg(target, why));
+    return out;
+}
+
+QString checkDatabaseFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return tr("%1 is not a file.").arg(path);
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return tr("%1 cannot be read: %2").arg(path, probe.errorString());
+    if (!probe.read(16).startsWith("SQLite format 3"))
+        return tr("%1 is not an SQLite database.").arg(path);
+    probe.close();
+    Connection c(path, SQLITE_OPEN_READONLY);
+    if (!c.ok())
+        return tr("%1 cannot be opened: %2").arg(path, c.error());
+    const FoundSchema found = readSchema(c);
+    if (!found.readable)
+        return tr("%1 is not a readable SQLite database: %2").arg(path, c.lastError());
+    QStringList missing;
+    const SchemaNeeds& needs = schemaNeeds();
+    for (auto t = needs.columns.cbegin(); t != needs.columns.cend(); ++t) {
+        if (!found.columns.contains(t.key())) {
+            missing << tr("table %1").arg(t.key());
+            continue;
+        }
+        for (const QString& col : t.value())
+            if (!found.columns[t.key()].contains(col))
+                missing << tr("column %1.%2").arg(t.key(), col);
+    }
+    if (!missing.isEmpty())
+        return tr("%1 is not a TESK database: it lacks %2.").arg(path, missing.join(QStringLiteral(", ")));
+    return QString();
+}
+
+bool upgradeWillChange(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    Connection c(path, SQLITE_OPEN_READONLY);
+    if (!c.ok())
+        return false;
+    const FoundSchema found = readSchema(c);
+    if (!found.readable)
+        return false;
+    const SchemaNeeds& needs = schemaNeeds();
+    bool holdsOne = false;
+    bool lacks = false;
+    for (auto t = needs.columns.cbegin(); t != needs.columns.cend(); ++t) {
+        if (!found.columns.contains(t.key())) {
+            lacks = true;
+            continue;
+        }
+        holdsOne = true;
+        for (const QString& col : t.value())
+            lacks = lacks || !found.columns[t.key()].contains(col);
+    }
+    for (const QString& idx : needs.indexes)
+        lacks = lacks || !found.indexes.contains(idx);
+    return holdsOne && lacks;
+}
+
+QString copyBeforeUpgrade(const QString& path, QString* error, const QDateTime& when)
+{
+    if (!upgradeWillChange(path))
+        return QString();
+    BackupOptions options;
+    options.replace = false;
+    const QString target =
+        freeSafetyName(QFileInfo(path).absolutePath(), QStringLiteral("TESK-before-upgrade-"), when);
+    const BackupOutcome out = backupDatabase(path, target, options);
+    if (!out.ok()) {
+        if (error)
+            *error = out.error;
+        return QString();
+    }
+    return target;
+}
+
+BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy,
+                              const QDateTime& when)
+{
+    BackupOutcome out;
+    if (!live.isOpen()) {
+        out.error = tr("No database is open.");
+        return out;
+    }
+    out.error = checkDatabaseFile(from);
+    if (!out.ok())
+        return out;
+    if (!sameFile(from, live.path()).isEmpty()) {
+        out.error = tr("%1 is the open database file itself.\nChoose a backup copy.").arg(from);
+        return out;
+    }
+    BackupOptions options;
+    options.replace = false;
+    const QString safety = freeSafetyName(QFileInfo(live.path()).absolutePath(),
+                                          QStringLiteral("TESK-before-restore-"), when);
+    out = backupDatabase(live.path(), safety, options);
+    if (!out.ok()) {
+        out.error = tr("The open database could not be copied first, so nothing was restored.\n%1")
+                        .arg(out.error);
+        return out;
+    }
+    if (safetyCopy)
+        *safetyCopy = safety;
+
+    Connection source(from, SQLITE_OPEN_READONLY);
+    if (!source.ok()) {
+        out.error = tr("Cannot read %1: %2").arg(from, source.error());
+        return out;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(live.handle(), "main", source.db(), "main");
+    if (!backup) {
+        out.error = tr("Cannot start the restore: %1")
+                        .arg(QString::fromUtf8(sqlite3_errmsg(live.handle())));
+        return out;
+    }
+    int rc;
+    {
+        // One step: the open file takes the whole content in one transaction or keeps its own.
+        std::lock_guard<std::mutex> gate(sessionGate());
+        rc = sqlite3_backup_step(backup, -1);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        const bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        out.error = locked ? tr("The database file is locked by another program; nothing was "
+                                "restored.\nClose that program and try again.")
+                           : tr("The restore failed (%1); the open database is as it was.")
+                                 .arg(QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    return out;
+}

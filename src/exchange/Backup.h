@@ -1,0 +1,63 @@
+#pragma once
+// Copies of the database file made with SQLite's online backup, never by copying the file: the
+// copy the user asks for, the safety copy before the start-up completes an older file, and the
+// restore of a copy into the open database.
+//
+// Every copy is written to a temporary file beside its target, checked with
+// "pragma integrity_check" and only then renamed to its name, so that a failure or a cancel never
+// leaves a half-written file behind. The copy reads the file on a connection of its own and holds
+// the sessions' statement gate (sessionGate()) for each step, as the background file check does.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class Session;
+
+// Told after each copy step: pages copied so far and pages in all. Returns false to cancel.
+using BackupProgress = std::function<bool(int done, int total)>;
+
+struct BackupOptions {
+    int pagesPerStep = 256;
+    bool replace = true; // false: fail when the target exists (safety copies never replace one)
+    BackupProgress progress;
+};
+
+// How a copy or a restore ended: empty when it succeeded, else what failed and what to do.
+struct BackupOutcome {
+    QString error;
+    bool cancelled = false;
+    bool ok() const { return error.isEmpty() && !cancelled; }
+};
+
+// Copies the database file at `source` to `target`. The target must not be the source itself.
+BackupOutcome backupDatabase(const QString& source, const QString& target,
+                             const BackupOptions& options = {});
+
+// The default name of a copy made today: "TESK-<yyyy-mm-dd>.db".
+QString defaultBackupName(const QDate& day);
+
+// A name "<prefix><yyyy-MM-dd-HHmmss>.db" in the folder that no file has yet ("-2", "-3" ...
+// is added when one has).
+QString freeSafetyName(const QString& folder, const QString& prefix, const QDateTime& when);
+
+// Empty when the file is an SQLite database holding the program's nine tables with all their
+// columns; else the reason it is not.
+QString checkDatabaseFile(const QString& path);
+
+// Whether the start-up's upgrade script will change the file: it holds at least one of the nine
+// tables but lacks a table, a column or an index. A new or empty file, or one that is no
+// database, needs no upgrade copy. Reads the file on a connection of its own.
+bool upgradeWillChange(const QString& path);
+
+// When upgradeWillChange(path), writes "TESK-before-upgrade-<date-time>.db" beside the file.
+// Returns the copy's path (empty when none was needed) or sets `error`.
+QString copyBeforeUpgrade(const QString& path, QString* error = nullptr,
+                          const QDateTime& when = QDateTime::currentDateTime());
+
+// Replaces the content of the database open on `live` by the content of the file `from`, which
+// must pass checkDatabaseFile. The open file is first copied beside itself to
+// "TESK-before-restore-<date-time>.db" (its path goes to `safetyCopy`). On any failure the open
+// file stays as it was.
+BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy = nullptr,
+                              const QDateTime& when = QDateTime::currentDateTime());

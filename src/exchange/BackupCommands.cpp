@@ -1,0 +1,83 @@
+#include "exchange/BackupCommands.h"
+
+#include "exchange/Backup.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/Session.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BackupCommands", text);
+}
+
+const char* dbFilter = QT_TRANSLATE_NOOP("BackupCommands", "Database files (*.db);;All files (*)");
+
+// A progress window for a copy; the copy asks it after each step whether to go on.
+BackupProgress showProgress(QProgressDialog& dlg)
+{
+    dlg.setWindowModality(Qt::WindowModal);
+    dlg.setMinimumDuration(500);
+    dlg.setAutoReset(false);
+    return [&dlg](int done, int total) {
+        dlg.setMaximum(total);
+        dlg.setValue(done);
+        QCoreApplication::processEvents();
+        return !dlg.wasCanceled();
+    };
+}
+} // namespace
+
+void BackUpDatabase(Session& live, QWidget* parent)
+{
+    const QString suggested = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(defaultBackupName(QDate::currentDate()));
+    const QString target = QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested,
+                                                        tr(dbFilter));
+    if (target.isEmpty())
+        return;
+    QProgressDialog dlg(tr("Copying the database…"), tr("Cancel"), 0, 0, parent);
+    BackupOptions options;
+    options.progress = showProgress(dlg);
+    const BackupOutcome out = backupDatabase(live.path(), target, options);
+    dlg.close();
+    if (out.cancelled)
+        return;
+    if (!out.ok()) {
+        Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
+        return;
+    }
+    PromptOK(tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target)));
+}
+
+bool RestoreFromBackup(Session& live, QWidget* parent)
+{
+    const QString from = QFileDialog::getOpenFileName(
+        parent, tr("Restore from backup"), QFileInfo(live.path()).absolutePath(), tr(dbFilter));
+    if (from.isEmpty())
+        return false;
+    const QString problem = checkDatabaseFile(from);
+    if (!problem.isEmpty()) {
+        Exclamation(tr("Nothing was restored.\n%1").arg(problem));
+        return false;
+    }
+    if (!PromptOKCancel(tr("Replace everything in the open database with the content of %1?\n"
+                           "A copy of the open database is made first.")
+                            .arg(QDir::toNativeSeparators(from))))
+        return false;
+    QString safety;
+    const BackupOutcome out = restoreDatabase(live, from, &safety);
+    if (!out.ok()) {
+        Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
+        return false;
+    }
+    PromptOK(tr("The database was restored from %1.\nThe database as it was before is kept in %2.")
+                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety)));
+    return true;
+}

@@ -1,0 +1,178 @@
+#include "exchange/Report.h"
+
+#include "db/FaultText.h"
+#include "db/TreeNumbering.h"
+#include "toolkit/AttrText.h"
+#include "toolkit/DateFormat.h"
+#include "toolkit/Session.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Report", text);
+}
+
+// A database value as the user reads it, escaped, line breaks kept.
+QString esc(const QVariant& v)
+{
+    QString text;
+    if (v.typeId() == QMetaType::QDate)
+        text = formatDate(v.toDate());
+    else if (v.typeId() == QMetaType::QDateTime)
+        text = formatDateTime(v.toDateTime());
+    else
+        text = v.toString();
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QString field(const QString& label, const QString& value)
+{
+    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(label.toHtmlEscaped(), value);
+}
+
+bool isZero(const QVariant& v)
+{
+    bool ok = false;
+    return !v.isNull() && v.toLongLong(&ok) == 0 && ok;
+}
+
+QString stateCell(const QVariant& label, const QVariant& ink, const QVariant& paper)
+{
+    QString style;
+    bool ok = false;
+    const QColor fg = colorFromValue(ink.toInt(&ok));
+    if (ok && fg.isValid())
+        style += QStringLiteral("color:%1;").arg(fg.name());
+    const QColor bg = colorFromValue(paper.toInt(&ok));
+    if (ok && bg.isValid())
+        style += QStringLiteral("background-color:%1;").arg(bg.name());
+    return style.isEmpty() ? esc(label)
+                           : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, esc(label));
+}
+
+struct Entry {
+    QVariant parent, comment, finished, date;
+};
+
+// The entries in the tree's order: each row under the row its PARENT_ID names, children in
+// build order, with their depth below the root.
+void appendTree(const QList<Entry>& rows, QString& html)
+{
+    QList<QVariant> parents;
+    for (const Entry& e : rows)
+        parents << e.parent;
+    const QList<int> placed = placeActionRows(parents);
+    QList<QList<int>> children(rows.size() + 1); // index 0: the root
+    for (int i = 0; i < rows.size(); ++i)
+        children[placed[i] + 1] << i;
+    QList<std::pair<int, int>> stack; // row, depth
+    for (auto it = children[0].crbegin(); it != children[0].crend(); ++it)
+        stack << std::pair{*it, 0};
+    while (!stack.isEmpty()) {
+        const auto [row, depth] = stack.takeLast();
+        const Entry& e = rows[row];
+        QString icon, mark;
+        if (isZero(e.parent)) {
+            icon = QStringLiteral("analysis");
+            mark = tr("analysis");
+        } else if (e.finished.toString() == QLatin1String("0")) {
+            icon = QStringLiteral("action");
+            mark = tr("action, open");
+        } else {
+            icon = QStringLiteral("actionDone");
+            mark = tr("action, finished");
+        }
+        html += QStringLiteral("<p style=\"margin-left:%1px\"><img src=\"icon:%2\" width=\"16\" "
+                               "height=\"16\"> %3 [%4] %5</p>")
+                    .arg(QString::number(20 * depth), icon, esc(e.date), mark.toHtmlEscaped(),
+                         esc(e.comment));
+        for (auto it = children[row + 1].crbegin(); it != children[row + 1].crend(); ++it)
+            stack << std::pair{*it, depth + 1};
+    }
+}
+} // namespace
+
+bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* session)
+{
+    Sql q(session);
+    if (!q.execute(QStringLiteral(
+            "select G.GAME_NAME, M.MAKER_NAME, T.LABEL, S.LABEL, S.INK, S.PAPER, "
+            "P.PCB_FAULT_OPTION, L.LABEL, O.NAME, O.ORIGIN, O.COMMENTARY, P.TAG, "
+            "P.LAST_TEST_DATE from PCB P left join GAME G on G.ID = P.GAME_ID "
+            "left join MAKER M on M.ID = G.MAKER_ID left join PCB_TYPE T on T.ID = P.PCB_TYPE_ID "
+            "left join PCB_STATE S on S.ID = P.PCB_STATE_ID "
+            "left join LOCATION L on L.ID = P.LOCATION_ID "
+            "left join ORIGIN O on O.ID = P.ORIGIN_ID where P.ID = ?"),
+                   {qlonglong(pcbId)})) {
+        *error = tr("Can't read the board: %1").arg(q.errorText());
+        return false;
+    }
+    if (!q.fetch()) {
+        *error = q.failed() ? tr("Can't read the board: %1").arg(q.errorText())
+                            : tr("The board is no longer in the database.");
+        return false;
+    }
+    const QVariantList b = q.row();
+
+    QStringList faults;
+    Sql f(session);
+    if (f.execute(QStringLiteral("select ID, LABEL from PCB_FAULT order by LABEL, ID")))
+        while (f.fetch())
+            if (isFaultChecked(b[6].toString(), f[0].toLongLong()))
+                faults << esc(f[1]);
+
+    QList<Entry> entries;
+    Sql a(session);
+    if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE from "
+                                  "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
+                   {qlonglong(pcbId)})) {
+        *error = tr("Can't read the board's analyses and actions: %1").arg(a.errorText());
+        return false;
+    }
+    while (a.fetch())
+        entries << Entry{a[0], a[1], a[2], a[3]};
+
+    QString origin = esc(b[8]);
+    if (!b[9].toString().isEmpty())
+        origin += QStringLiteral(" (%1)").arg(esc(b[9]));
+    if (!b[10].toString().isEmpty())
+        origin += QStringLiteral("<br><i>%1</i>").arg(esc(b[10]));
+
+    QString& out = *html;
+    out = QStringLiteral("<html><body><h2>%1</h2><p>%2</p><table cellspacing=\"0\" cellpadding=\"3\">")
+              .arg(esc(b[0]), esc(b[1]));
+    out += field(tr("Game"), esc(b[0]));
+    out += field(tr("Manufacturer"), esc(b[1]));
+    out += field(tr("Type"), esc(b[2]));
+    out += field(tr("State"), stateCell(b[3], b[4], b[5]));
+    out += field(tr("Faults"), faults.join(QStringLiteral(", ")));
+    out += field(tr("Location"), esc(b[7]));
+    out += field(tr("Origin"), origin);
+    out += field(tr("Tag"), esc(b[11]));
+    out += field(tr("Last test"), esc(b[12]));
+    out += QStringLiteral("</table><h3>%1</h3>").arg(tr("Analysis & Actions").toHtmlEscaped());
+    if (entries.isEmpty())
+        out += QStringLiteral("<p>%1</p>").arg(tr("No entries.").toHtmlEscaped());
+    appendTree(entries, out);
+    out += QStringLiteral("</body></html>");
+    return true;
+}
+
+QTextDocument* boardReport(RecordId pcbId, const ReportIcons& icons, QString* error,
+                           Session* session)
+{
+    QString html;
+    if (!boardReportHtml(pcbId, &html, error, session))
+        return nullptr;
+    auto* doc = new QTextDocument;
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:analysis")), icons.analysis);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:action")), icons.action);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:actionDone")),
+                     icons.actionDone);
+    doc->setHtml(html);
+    return doc;
+}

@@ -1,0 +1,107 @@
+#include "exchange/ReportDlg.h"
+
+#include "toolkit/Prompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cstdio>
+
+ReportDlg::ReportDlg(QTextDocument* doc, QWidget* parent)
+    : QDialog(parent), doc_(doc), preview_(new QTextBrowser(this)),
+      print_(new QPushButton(tr("Print…"), this)), pdf_(new QPushButton(tr("Save as PDF…"), this)),
+      close_(new QPushButton(tr("Close"), this))
+{
+    setWindowTitle(tr("Report"));
+    preview_->setDocument(doc_.get());
+    preview_->setOpenLinks(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    buttons->addWidget(pdf_);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(preview_);
+    layout->addLayout(buttons);
+    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 40);
+    connect(print_, &QPushButton::clicked, this, &ReportDlg::printPage);
+    connect(pdf_, &QPushButton::clicked, this, &ReportDlg::savePdf);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    close_->setDefault(true);
+}
+
+ReportDlg::~ReportDlg()
+{
+    preview_->setDocument(nullptr);
+}
+
+void ReportDlg::printPage()
+{
+    QPrinter printer;
+    QPrintDialog dlg(&printer, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    doc_->print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        Exclamation(tr("The page could not be printed.\nCheck the printer and try again."));
+}
+
+QString ReportDlg::writePdf(const QString& path) const
+{
+    QString part;
+    {
+        QTemporaryFile name(path + QStringLiteral(".part-XXXXXX"));
+        name.setAutoRemove(false);
+        if (!name.open())
+            return tr("Cannot write in the folder %1: %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), name.errorString());
+        part = name.fileName();
+    }
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(part);
+        doc_->print(&printer);
+        if (printer.printerState() == QPrinter::Error) {
+            QFile::remove(part);
+            return tr("Cannot write the PDF file.");
+        }
+    }
+    if (QFileInfo(part).size() == 0 ||
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        return tr("Cannot write %1.").arg(QDir::toNativeSeparators(path));
+    }
+    return QString();
+}
+
+void ReportDlg::savePdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"), QString(),
+                                                      tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QString error = writePdf(path);
+    if (!error.isEmpty())
+        Exclamation(tr("The report was not saved.\n%1\nChoose another file name or folder.").arg(error));
+}
+
+void ShowBoardReport(RecordId pcbId, const ReportIcons& icons, QWidget* parent)
+{
+    QString error;
+    QTextDocument* doc = boardReport(pcbId, icons, &error);
+    if (!doc) {
+        Exclamation(error);
+        return;
+    }
+    ReportDlg dlg(doc, parent);
+    dlg.exec();
+}
