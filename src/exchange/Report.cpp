@@ -143,8 +143,8 @@ bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* ses
         origin += QStringLiteral("<br><i>%1</i>").arg(esc(b[10]));
 
     QString& out = *html;
-    out = QStringLiteral("<html><body><h2>%1</h2><p>%2</p><table cellspacing=\"0\" cellpadding=\"3\">")
-              .arg(esc(b[0]), esc(b[1]));
+    out = QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
+              .arg(esc(b[0]));
     out += field(tr("Game"), esc(b[0]));
     out += field(tr("Manufacturer"), esc(b[1]));
     out += field(tr("Type"), esc(b[2]));

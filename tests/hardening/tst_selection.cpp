@@ -159,7 +159,8 @@ void TestSelection::nothingWithoutAChosenRow_data()
     QTest::addColumn<QStringList>("rowEntries"); // the menu entries that act on the chosen row
     QTest::addColumn<QStringList>("enabled");    // the entries offered without one
     const QStringList pcbs{"Edit", "Remove"};
-    QTest::newRow("Pcbs list") << pcbs << QStringList{"Create", "Edit", "Remove"};
+    // The separator before "Report…" counts as enabled; the report itself is not offered.
+    QTest::newRow("Pcbs list") << pcbs << QStringList{"Create", "Edit", "Remove", ""};
     QTest::newRow("Games list") << pcbs << QStringList{"Add", "Edit", "Remove"};
     QTest::newRow("PCB State") << QStringList{"Edit row"} << QStringList{};
     const QStringList records{"Edit record", "Delete record\tDelete"};
