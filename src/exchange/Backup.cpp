@@ -332,7 +332,7 @@ QString copyBeforeUpgrade(const QString& path, QString* error, const QDateTime& 
 }
 
 BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy,
-                              const QDateTime& when)
+                              const QDateTime& when, const BackupProgress& progress)
 {
     BackupOutcome out;
     if (!live.isOpen()) {
@@ -348,9 +348,12 @@ BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safet
     }
     BackupOptions options;
     options.replace = false;
+    options.progress = progress;
     const QString safety = freeSafetyName(QFileInfo(live.path()).absolutePath(),
                                           QStringLiteral("TESK-before-restore-"), when);
     out = backupDatabase(live.path(), safety, options);
+    if (out.cancelled)
+        return out;
     if (!out.ok()) {
         out.error = tr("The open database could not be copied first, so nothing was restored.\n%1")
                         .arg(out.error);

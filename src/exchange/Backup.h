@@ -59,5 +59,7 @@ QString copyBeforeUpgrade(const QString& path, QString* error = nullptr,
 // must pass checkDatabaseFile. The open file is first copied beside itself to
 // "TESK-before-restore-<date-time>.db" (its path goes to `safetyCopy`). On any failure the open
 // file stays as it was.
+// `progress` follows the safety copy, which it may cancel; the replacement itself is one step.
 BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy = nullptr,
-                              const QDateTime& when = QDateTime::currentDateTime());
+                              const QDateTime& when = QDateTime::currentDateTime(),
+                              const BackupProgress& progress = {});

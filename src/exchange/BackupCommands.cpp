@@ -72,7 +72,12 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
                             .arg(QDir::toNativeSeparators(from))))
         return false;
     QString safety;
-    const BackupOutcome out = restoreDatabase(live, from, &safety);
+    QProgressDialog dlg(tr("Copying the open database first…"), tr("Cancel"), 0, 0, parent);
+    const BackupOutcome out =
+        restoreDatabase(live, from, &safety, QDateTime::currentDateTime(), showProgress(dlg));
+    dlg.close();
+    if (out.cancelled)
+        return false;
     if (!out.ok()) {
         Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
         return false;

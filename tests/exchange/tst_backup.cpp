@@ -87,6 +87,7 @@ private slots:
     void restoreRefusesBadFiles();
     void restoreBringsRowsBack();
     void restoreOnLockedFileChangesNothing();
+    void restoreCancelledInItsSafetyCopyChangesNothing();
 };
 
 void TestBackup::copyWhileAnotherConnectionWrites()
@@ -357,6 +358,24 @@ void TestBackup::restoreOnLockedFileChangesNothing()
         QVERIFY2(out.error.contains(QStringLiteral("locked")), qPrintable(out.error));
     }
     QCOMPARE(db.contents(), before);
+}
+
+void TestBackup::restoreCancelledInItsSafetyCopyChangesNothing()
+{
+    TestDb db;
+    QTemporaryDir other;
+    const QString backup = other.filePath(QStringLiteral("copy.db"));
+    QVERIFY(backupDatabase(db.path(), backup).ok());
+    addBoards(db.session(), 3000); // more pages than one copy step takes
+    const QStringList before = db.contents();
+    QString safety;
+    const BackupOutcome out = restoreDatabase(db.session(), backup, &safety,
+                                              QDateTime::currentDateTime(),
+                                              [](int, int) { return false; });
+    QVERIFY(out.cancelled);
+    QVERIFY(safety.isEmpty());
+    QCOMPARE(db.contents(), before);
+    QCOMPARE(filesIn(db.dir()), QStringList({QStringLiteral("TESK.db")}));
 }
 
 QTEST_MAIN(TestBackup)
