@@ -1,6 +1,7 @@
 # Set-up, build and test in one command each. No target ever deletes a TESK.db.
 #   make run    install what is missing, build build/tesk and start it
 #   make test   the same set-up, then every test, built with the sanitizers in build-test/
+#   make package  the portable package, build/tesk-<version>.tar.gz
 #   make fuzz   the libFuzzer targets of fuzz/ (clang), each run for FUZZ_TIME seconds
 BUILD ?= build
 TEST_BUILD ?= build-test
@@ -9,7 +10,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
-.PHONY: all deps build run test test-build bench fuzz
+.PHONY: all deps build run test test-build bench fuzz package
 
 all: build
 
@@ -37,6 +38,9 @@ build: deps
 
 run: build
 	./$(BUILD)/tesk
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 test-build: deps
 	$(call configure,$(TEST_BUILD),-DCMAKE_BUILD_TYPE=$(TYPE) -DTESK_SANITIZE=ON -DTESK_WERROR=ON)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3
   xvfb xauth imagemagick xdotool poppler-utils
+  librsvg2-bin desktop-file-utils appstream
   clang libclang-rt-dev
 )
 

@@ -26,6 +26,21 @@ QIcon icon(Index index)
 {
     return QIcon(image(index));
 }
+
+QIcon windowIcon()
+{
+    // Every size drawn for the program, so that a large font or a high-density screen gets a
+    // crisp picture and not a scaled 48-pixel one.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/tesk-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 } // namespace MyImages
 
 // Outside any namespace, as the resource's initialiser must be.
@@ -37,5 +52,5 @@ static void initImages()
 void registerImages()
 {
     initImages();
-    QApplication::setWindowIcon(MyImages::icon(MyImages::Icon));
+    QApplication::setWindowIcon(MyImages::windowIcon());
 }

@@ -9,6 +9,8 @@ namespace MyImages {
 enum Index { Icon = 0, action = 1, actionDone = 2, analysis = 3 };
 QPixmap image(Index index);
 QIcon icon(Index index);
+// The program's window icon in all its sizes, 16 to 256 pixels.
+QIcon windowIcon();
 } // namespace MyImages
 
 // Registers the images of MyImages and the program's window icon.
