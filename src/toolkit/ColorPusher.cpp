@@ -117,6 +117,7 @@ ColorPusher::ColorPusher(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, &ColorPusher::openPopup);
+    nameAfterColor();
 }
 
 void ColorPusher::setValue(const QVariant& v)
@@ -133,7 +134,14 @@ void ColorPusher::setColor(int value)
     if (value == color_)
         return;
     color_ = value;
+    nameAfterColor();
     update();
+}
+
+void ColorPusher::nameAfterColor()
+{
+    // What the button holds, for a screen reader: the colour's name or "(transparent)".
+    setAccessibleName(color_ == NoColor ? tr("(transparent)") : colorFromValue(color_).name());
 }
 
 void ColorPusher::openPopup()
@@ -160,6 +168,7 @@ void ColorPusher::picked(int value)
     if (value != NoColor && !colorFromValue(value).isValid())
         value = NoColor;
     color_ = value;
+    nameAfterColor();
     update();
     emit changed();
     if (whenAction)

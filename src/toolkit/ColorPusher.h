@@ -59,6 +59,7 @@ protected:
 
 private:
     void picked(int value);
+    void nameAfterColor();
     int color_ = -1;
     QPointer<ColorPopup> popup_;
 };

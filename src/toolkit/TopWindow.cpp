@@ -1,5 +1,6 @@
 #include "toolkit/TopWindow.h"
 
+#include "toolkit/KeyboardAccess.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ValueCtrl.h"
 
@@ -57,6 +58,8 @@ void TopWindow::applyLayout(int designWidth, int designHeight)
         scaleChildren(this, f);
     setFixedSize(scaled(designWidth), scaled(designHeight));
     acceptLongTexts(this);
+    nameControls(this);
+    letCtrlTabLeaveTextBoxes(this);
 }
 
 void TopWindow::setMainWindow()

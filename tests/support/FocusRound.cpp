@@ -2,8 +2,22 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextEdit>
+
+namespace {
+// A text box in which Tab types a tab character: there Ctrl+Tab moves on.
+bool takesTab(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    return false;
+}
+} // namespace
 
 QList<QWidget*> tabRound(QWidget* window, QStringList* problems, int limit)
 {
@@ -19,7 +33,8 @@ QList<QWidget*> tabRound(QWidget* window, QStringList* problems, int limit)
     judge(first);
     stops << first;
     for (int i = 0; i < limit; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Tab, takesTab(focused) ? Qt::ControlModifier : Qt::NoModifier);
         QWidget* now = QApplication::focusWidget();
         if (!now || now == first || now->window() != window)
             break;

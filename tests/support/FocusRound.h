@@ -1,6 +1,7 @@
 #pragma once
-// Presses Tab on the focused widget of a shown, active window until the focus comes back to
-// where it started, and records every stop, for the tests that check a window's Tab order.
+// Presses Tab on the focused widget of a shown, active window (Ctrl+Tab in a text box where Tab
+// types a tab character) until the focus comes back to where it started, and records every stop,
+// for the tests that check a window's Tab order.
 
 #include <QList>
 #include <QString>
