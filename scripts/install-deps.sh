@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   libsqlite3-dev sqlite3
-  xvfb xauth imagemagick xdotool poppler-utils
+  xvfb xauth imagemagick xdotool openbox poppler-utils
   librsvg2-bin desktop-file-utils appstream
   clang libclang-rt-dev
 )
