@@ -4,6 +4,7 @@
 #include "FocusRound.h"
 #include "Inventory.h"
 #include "app/AboutDlg.h"
+#include "app/TESK.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
@@ -20,6 +21,8 @@
 
 #include <QAccessible>
 #include <QHash>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +125,8 @@ private slots:
     void initTestCase() { registerImages(); }
     void tabReachesEveryControlOnce_data();
     void tabReachesEveryControlOnce();
+    void mainWindowMenusWorkByKeyboard_data();
+    void mainWindowMenusWorkByKeyboard();
 };
 
 void TestKeyboard::tabReachesEveryControlOnce_data()
@@ -197,6 +202,55 @@ void TestKeyboard::tabReachesEveryControlOnce()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
     QCOMPARE(walked, expected);
+}
+
+void TestKeyboard::mainWindowMenusWorkByKeyboard_data()
+{
+    // Alt takes the focus to the menu bar (its texts have no mnemonics), the arrows walk it,
+    // Enter runs the entry.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("File / Games") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                  << "Games list";
+    QTest::newRow("PCB / PCB list") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+                                    << "Pcbs list";
+    QTest::newRow("Options / Default values / PCB States")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down,
+                      Qt::Key_Return}
+        << "PCB State";
+    QTest::newRow("?") << QList<int>{Qt::Key_Left, Qt::Key_Return} << "About";
+}
+
+void TestKeyboard::mainWindowMenusWorkByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, opens);
+    TestDb db;
+    TESK w;
+    QStringList mnemonics;
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->text().contains(u'&'))
+            mnemonics << a->text();
+    QVERIFY2(mnemonics.isEmpty(), qPrintable(mnemonics.join(u' ')));
+    QString opened;
+    whenModal([&](QWidget* dlg) {
+        opened = dlg->windowTitle();
+        dlg->close();
+    });
+    QTimer::singleShot(0, &w, [&] {
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Alt);
+        for (const int key : keys) {
+            QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : QApplication::focusWidget();
+            QTest::keyClick(to ? to : &w, Qt::Key(key));
+        }
+        QTRY_VERIFY(!opened.isEmpty());
+        w.close();
+    });
+    w.run();
+    QCOMPARE(opened, opens);
 }
 
 QTEST_MAIN(TestKeyboard)
