@@ -10,6 +10,7 @@
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "generator.h"
+#include "importbench.h"
 
 #include "app/TESK.h"
 #include "db/Ids.h"
@@ -404,6 +405,10 @@ int main(int argc, char** argv)
         settle(&dlg);
     });
 
+    // 10. import: a 40,000-machine list read, compared and written into a fresh file
+    for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
+        record(QStringLiteral("import"), ms);
+
     // 9. rss_list, in a child process of its own
     double rssMb = -1;
     int rssRows = 0;
@@ -419,7 +424,7 @@ int main(int argc, char** argv)
     }
 
     for (const char* name : {"floor", "load", "open", "filter_state", "filter_faults", "sort_type",
-                             "editor", "games", "start", "empty_qt"})
+                             "editor", "games", "start", "empty_qt", "import"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "filter_state", "sort_type"})

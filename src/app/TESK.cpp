@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "db/Seed.h"
 #include "exchange/BackupCommands.h"
+#include "exchange/ExchangeCommands.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationsDlg.h"
@@ -60,6 +61,10 @@ void TESK::buildMenu()
     connect(file->addAction(tr("Origins")), &QAction::triggered, this,
             [this] { open<OriginsDlg>(); });
     file->addSeparator();
+    connect(file->addAction(tr("Import games…")), &QAction::triggered, this,
+            [this] { importGames(this); });
+    connect(file->addAction(tr("Export inventory…")), &QAction::triggered, this,
+            [this] { exportInventory(this); });
     connect(file->addAction(tr("Back up database…")), &QAction::triggered, this,
             [this] { BackUpDatabase(*Session::defaultSession(), this); });
     connect(file->addAction(tr("Restore from backup…")), &QAction::triggered, this, [this] {

@@ -1,6 +1,7 @@
 #include "inventory/PcbsDlg.h"
 
 #include "db/Ids.h"
+#include "exchange/ExchangeCommands.h"
 #include "exchange/ReportDlg.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
@@ -158,4 +159,6 @@ void PcbsDlg::ListMenu(QMenu& menu)
                              MyImages::image(MyImages::actionDone).toImage()},
                             this);
     });
+    connect(menu.addAction(tr("Export list…")), &QAction::triggered, this,
+            [this] { exportList(this, *TAB_pcbs); });
 }

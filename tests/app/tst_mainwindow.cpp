@@ -55,7 +55,8 @@ void TestMainWindow::captionAndMenus()
     QCOMPARE(top, QStringList({"File", "PCB", "Options", "?"}));
     QCOMPARE(entries(topEntry(w, "File")->menu()),
              QStringList({"Manufacturers", "Games", "Locations", "Origins", "-",
-                          "Back up database…", "Restore from backup…", "-", "Exit"}));
+                          "Import games…", "Export inventory…", "Back up database…",
+                          "Restore from backup…", "-", "Exit"}));
     QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list"}));
     QMenu* options = topEntry(w, "Options")->menu();
     QCOMPARE(entries(options), QStringList({"Default values >"}));

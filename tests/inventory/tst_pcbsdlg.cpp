@@ -596,7 +596,7 @@ void TestPcbsDlg::nothingSelected()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(a->isEnabled(), a->text() != QStringLiteral("Report…"));
     }
-    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…"}));
+    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…", "Export list…"}));
 }
 
 void TestPcbsDlg::closeButtonEndsWith999()

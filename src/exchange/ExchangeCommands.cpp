@@ -1,0 +1,188 @@
+#include "exchange/ExchangeCommands.h"
+
+#include "exchange/InventoryExport.h"
+#include "toolkit/Prompts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ExchangeCommands", text);
+}
+
+// A progress window that shows itself when the work lasts longer than a moment.
+class Progress : public QProgressDialog {
+public:
+    Progress(QWidget* parent, const QString& text, int maximum)
+        : QProgressDialog(text, tr("Cancel"), 0, maximum, parent)
+    {
+        setWindowModality(Qt::WindowModal);
+        setMinimumDuration(400);
+        setAutoClose(false);
+        setAutoReset(false);
+    }
+    // false once the user cancelled.
+    bool at(int value)
+    {
+        setValue(qMin(value, maximum()));
+        return !wasCanceled();
+    }
+};
+
+QString startFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace
+
+ImportSummaryDlg::ImportSummaryDlg(const GameListRead& list, Session* session, QWidget* parent)
+    : QDialog(parent), list_(list), session_(session)
+{
+    setWindowTitle(tr("Import games"));
+    auto* layout = new QVBoxLayout(this);
+    summary_ = new QLabel(this);
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+    includeClones_ = new QCheckBox(tr("Include clones"), this);
+    layout->addWidget(includeClones_);
+    auto* buttons = new QDialogButtonBox(this);
+    import_ = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(includeClones_, &QCheckBox::toggled, this, &ImportSummaryDlg::replan);
+    replan();
+    import_->setDefault(true);
+}
+
+void ImportSummaryDlg::replan()
+{
+    plan_ = planImport(list_, includeClones_->isChecked(), session_);
+    summary_->setText(importSummary(plan_));
+    import_->setEnabled(!plan_.newGames.isEmpty() || !plan_.newMakers.isEmpty());
+}
+
+void importGames(QWidget* parent)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(parent, tr("Import games"), startFolder(),
+                                     tr("Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV "
+                                        "files (*.csv);;All files (*)"));
+    if (!path.isEmpty())
+        importGamesFrom(parent, path);
+}
+
+ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
+{
+    const qint64 size = QFileInfo(path).size();
+    GameListRead list;
+    {
+        // The bar counts kilobytes, so that files over 2 GB fit its range.
+        Progress reading(parent, tr("Reading %1…").arg(QFileInfo(path).fileName()),
+                         int(qMax<qint64>(1, size / 1024)));
+        list = readGameList(path, [&](qint64 done) { return reading.at(int(done / 1024)); });
+    }
+    if (!list.ok) {
+        if (!list.error.isEmpty())
+            Exclamation(tr("The game list cannot be imported: %1\nNothing was written. Correct "
+                           "the file or choose another one.")
+                            .arg(list.error));
+        return list.error.isEmpty() ? ImportOutcome::Cancelled : ImportOutcome::Failed;
+    }
+    ImportSummaryDlg summary(list, nullptr, parent);
+    if (summary.exec() != QDialog::Accepted)
+        return ImportOutcome::Cancelled;
+    const ImportPlan& plan = summary.plan();
+    QString error;
+    ImportOutcome outcome;
+    {
+        Progress writing(parent, tr("Importing games…"),
+                         int(plan.newMakers.size() + plan.newGames.size()));
+        outcome = applyImport(
+            plan, nullptr, [&](int done, int) { return writing.at(done); }, &error);
+    }
+    if (outcome == ImportOutcome::Failed)
+        Exclamation(tr("The games could not be written: %1\nNothing was imported. Close the "
+                       "other programs that use the database, or free disk space, and try again.")
+                        .arg(error));
+    else if (outcome == ImportOutcome::Written)
+        PromptOK(tr("%1 manufacturers and %2 games were imported.")
+                     .arg(plan.newMakers.size())
+                     .arg(plan.newGames.size()));
+    return outcome;
+}
+
+namespace {
+
+QString askExportPath(QWidget* parent, const QString& caption, const QString& name)
+{
+    return QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(name),
+                                        tr("CSV files (*.csv);;HTML files (*.html *.htm)"));
+}
+
+bool write(const QString& path, const ExportTable& table, const QString& title)
+{
+    QString error;
+    if (writeExport(path, table, title, &error))
+        return true;
+    Exclamation(tr("The export failed: %1\nThe file was not changed. Choose a folder you can "
+                   "write to, or free disk space, and try again.")
+                    .arg(error));
+    return false;
+}
+
+} // namespace
+
+void exportInventory(QWidget* parent)
+{
+    const QString path =
+        askExportPath(parent, tr("Export inventory"), QStringLiteral("TESK-inventory.csv"));
+    if (!path.isEmpty())
+        exportInventoryTo(parent, path);
+}
+
+bool exportInventoryTo(QWidget* parent, const QString& path)
+{
+    int boards = 0;
+    {
+        Sql count;
+        if (count.execute(QStringLiteral("select count(*) from PCB")) && count.fetch())
+            boards = count[0].toInt();
+    }
+    ExportTable table;
+    QString error;
+    bool read;
+    {
+        Progress progress(parent, tr("Exporting the inventory…"), qMax(1, boards));
+        read = readInventory(
+            table, nullptr, [&](int done) { return progress.at(done); }, &error);
+    }
+    if (!read) {
+        if (!error.isEmpty())
+            Exclamation(tr("The boards could not be read: %1\nNothing was written. Close the "
+                           "other programs that use the database and try again.")
+                            .arg(error));
+        return false;
+    }
+    return write(path, table, tr("TESK inventory"));
+}
+
+void exportList(QWidget* parent, const ArrayCtrl& grid)
+{
+    const QString path = askExportPath(parent, tr("Export list"), QStringLiteral("TESK-list.csv"));
+    if (!path.isEmpty())
+        write(path, gridTable(grid), tr("Pcbs list"));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Exporting boards to a file a spreadsheet or a browser opens: CSV (RFC 4180, UTF-8, a header
+// row) or HTML (one table, the cells of the state in the state's colours), chosen by the file's
+// extension (".html" or ".htm" give HTML, anything else CSV).
+
+#include "toolkit/AttrText.h"
+#include "toolkit/Session.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ArrayCtrl;
+
+struct ExportRow {
+    QStringList cells;
+    int ink = NoColor; // the colours of the coloured column
+    int paper = NoColor;
+};
+
+struct ExportTable {
+    QStringList header;
+    QList<ExportRow> rows;
+    int colouredColumn = -1; // the column shown in the row's colours, or -1
+};
+
+// Reports the rows done so far; false cancels.
+using ExportProgress = std::function<bool(int done)>;
+
+// Every board, with every column as the board windows show it: manufacturer, game, type,
+// state, fault names, location, origin, tag, last test day, number of entries, day of the last
+// entry. A reference to a missing row gives an empty cell. Ordered by the board's ID. Returns
+// false when cancelled or when the query fails (then *error says why).
+bool readInventory(ExportTable& table, Session* session = nullptr,
+                   const ExportProgress& progress = {}, QString* error = nullptr);
+
+// The rows of a grid as it shows them, in its order, with its visible columns; a coloured
+// cell's colours are taken from the first coloured column.
+ExportTable gridTable(const ArrayCtrl& grid);
+
+// One apostrophe before a text a spreadsheet would run as a formula (one starting with "=",
+// "+", "-", "@", a tab or a carriage return), so that it shows as text; CSV cells get it.
+QString spreadsheetText(const QString& text);
+QByteArray toCsv(const ExportTable& table);
+QByteArray toHtml(const ExportTable& table, const QString& title);
+
+bool isHtmlPath(const QString& path);
+
+// Writes the table to a temporary file beside the target and renames it over the target when
+// everything is written, so that a failure leaves no half-written file. On failure *error says
+// what failed.
+bool writeExport(const QString& path, const ExportTable& table, const QString& title,
+                 QString* error = nullptr);

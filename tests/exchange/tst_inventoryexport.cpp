@@ -1,0 +1,197 @@
+// Exporting boards: every board with its columns as the windows show them, CSV that a real CSV
+// reader gives back cell for cell, HTML escaped and coloured, the file written whole or not at
+// all.
+
+#include "ExportCheck.h"
+#include "Inventory.h"
+#include "TestSupport.h"
+#include "exchange/InventoryExport.h"
+#include "toolkit/DateFormat.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestInventoryExport : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setDateFormat("%3:02d/%2:02d/%1:4d"); }
+    void everyBoardWithItsColumns();
+    void csvReadsBackCellForCell();
+    void cancelStopsTheReading();
+    void formulaCells_data();
+    void formulaCells();
+    void htmlIsEscapedAndColoured();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+};
+
+void TestInventoryExport::everyBoardWithItsColumns()
+{
+    TestDb db;
+    addExportBoards(db);
+    ExportTable t;
+    QVERIFY(readInventory(t, &db.session()));
+    QCOMPARE(t.header, (QStringList{"Manufacturer", "Game", "Type", "State", "Faults", "Location",
+                                    "Origin", "Tag", "Last test", "Entries", "Last entry"}));
+    QCOMPARE(t.rows.size(), 8);
+    QCOMPARE(t.rows[0].cells,
+             (QStringList{"Capcom", "Strider", "Original", "Fully working", "Controls, Sound",
+                          "Shelf", "eBay", "He said \"hi\", twice", "05/03/2012", "2",
+                          "07/06/2014"}));
+    QCOMPARE(t.rows[0].ink, 16777215);
+    QCOMPARE(t.rows[0].paper, 32768);
+    QCOMPARE(t.rows[1].cells, (QStringList{"Atari", "Gauntlet", "Bootleg", "Untested", "", "",
+                                           "Friend", "=1+1", "", "0", ""}));
+    // The game was deleted: the board is there all the same, with empty cells.
+    QCOMPARE(t.rows[2].cells,
+             (QStringList{"", "", "Conversion", "Fully working", "Controls", "Attic", "",
+                          "line one\nline two", "", "1", "01/01/2015"}));
+    // Missing state, location and origin; a test day that is no day stays as typed.
+    QCOMPARE(t.rows[3].cells, (QStringList{"SNK", "Metal Slug", "Original", "", "", "", "",
+                                           "🎮 <b>x</b> & co", "soon", "0", ""}));
+    QCOMPARE(t.rows[3].ink, NoColor);
+    QCOMPARE(t.rows[3].paper, NoColor);
+}
+
+void TestInventoryExport::csvReadsBackCellForCell()
+{
+    TestDb db;
+    addExportBoards(db);
+    ExportTable t;
+    QVERIFY(readInventory(t, &db.session()));
+    const QString path = db.dir() + "/inventory.csv";
+    QString error;
+    QVERIFY2(writeExport(path, t, "TESK inventory", &error), qPrintable(error));
+    const QByteArray raw = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QVERIFY(raw.startsWith("Manufacturer,Game,Type,State,Faults,Location,Origin,Tag,Last test,"
+                           "Entries,Last entry\r\n"));
+
+    QList<QStringList> expected{t.header};
+    for (const ExportRow& r : t.rows)
+        expected << r.cells;
+    QList<QStringList> back = readCsvWithPython(path);
+    QCOMPARE(back.size(), expected.size());
+    // The apostrophe in front of a formula is the only difference.
+    const QString formula = "=+-@\t\r";
+    for (qsizetype r = 0; r < back.size(); ++r)
+        for (QString& c : back[r])
+            if (c.startsWith('\'') && c.size() > 1 && formula.contains(c[1]))
+                c.remove(0, 1);
+    QCOMPARE(back, expected);
+}
+
+void TestInventoryExport::cancelStopsTheReading()
+{
+    TestDb db;
+    QVERIFY(db.session().execute(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1200) "
+        "insert into PCB(ID, TAG) select i, 'b' || i from n"));
+    ExportTable t;
+    QList<int> seen;
+    QString error;
+    QVERIFY(!readInventory(
+        t, &db.session(),
+        [&](int done) {
+            seen << done;
+            return done < 1000;
+        },
+        &error));
+    QCOMPARE(seen, (QList<int>{500, 1000}));
+    QVERIFY(error.isEmpty()); // a cancel is no failure
+    QVERIFY(readInventory(t, &db.session(), {}, &error));
+    QCOMPARE(t.rows.size(), 1200);
+    QCOMPARE(t.rows.last().cells[7], QStringLiteral("b1200"));
+}
+
+void TestInventoryExport::formulaCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("sum") << "=1+1"
+                         << "'=1+1";
+    QTest::newRow("plus") << "+33"
+                          << "'+33";
+    QTest::newRow("minus") << "-5"
+                           << "'-5";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("tab") << "\tx"
+                         << "'\tx";
+    QTest::newRow("carriage return") << "\rx"
+                                     << "'\rx";
+    QTest::newRow("inside") << "a=1"
+                            << "a=1";
+    QTest::newRow("apostrophe already") << "'=1"
+                                        << "'=1";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestInventoryExport::formulaCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(spreadsheetText(text), cell);
+}
+
+void TestInventoryExport::htmlIsEscapedAndColoured()
+{
+    TestDb db;
+    addExportBoards(db);
+    ExportTable t;
+    QVERIFY(readInventory(t, &db.session()));
+    const QString path = db.dir() + "/inventory.HTML";
+    QVERIFY(writeExport(path, t, "Boards <all>"));
+    const QString html = readTextFile(path);
+    QVERIFY(html.contains("<meta charset=\"utf-8\">"));
+    QVERIFY(html.contains("<title>Boards &lt;all&gt;</title>"));
+    QVERIFY(html.contains("<td>🎮 &lt;b&gt;x&lt;/b&gt; &amp; co</td>"));
+    QVERIFY(!html.contains("<b>x</b>"));
+    QVERIFY(html.contains("<td>He said &quot;hi&quot;, twice</td>"));
+    QVERIFY(html.contains("<td>=1+1</td>")); // no apostrophe in HTML
+    QVERIFY(html.contains("<td>line one<br>line two</td>"));
+    QVERIFY(html.contains(
+        "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"));
+    // The board without a state has a plain cell.
+    QCOMPARE(html.count("<tr>"), 9);
+}
+
+void TestInventoryExport::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target"); // in the test's folder
+    QTest::newRow("a folder that does not exist") << "missing/out.csv";
+    QTest::newRow("a folder in the file's place") << "folder.csv";
+}
+
+void TestInventoryExport::failedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, target);
+    TestDb db;
+    QVERIFY(QDir(db.dir()).mkdir("folder.csv"));
+    ExportTable t;
+    QVERIFY(readInventory(t, &db.session()));
+    QString error;
+    QVERIFY(!writeExport(db.dir() + "/" + target, t, "x", &error));
+    QVERIFY2(error.contains(target), qPrintable(error));
+
+    // A file that exists is replaced only when the new one is whole; nothing is left beside it.
+    const QString old = db.dir() + "/old.csv";
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QVERIFY(QFile::setPermissions(db.dir(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool written = writeExport(old, t, "x", &error);
+    QVERIFY(
+        QFile::setPermissions(db.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (written)
+        QSKIP("the folder stays writable (running as root)");
+    QCOMPARE(readTextFile(old), QStringLiteral("old"));
+}
+
+QTEST_MAIN(TestInventoryExport)
+#include "tst_inventoryexport.moc"
