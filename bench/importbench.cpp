@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // device sets, descriptions with entities and names in other scripts. Fixed seed.
 bool writeMachineList(const QString& path, int machines)
 {
-    QFile f(path);
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     QRandomGenerator rng(12);
@@ -43,7 +44,7 @@ bool writeMachineList(const QString& path, int machines)
         }
     }
     out += "</mame>\n";
-    return f.write(out) == out.size() && f.flush();
+    return f.write(out) == out.size() && f.commit();
 }
 
 } // namespace

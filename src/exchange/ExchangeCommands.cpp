@@ -54,6 +54,7 @@ ImportSummaryDlg::ImportSummaryDlg(const GameListRead& list, Session* session, Q
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
+    summary_->setMinimumWidth(summary_->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(summary_);
     includeClones_ = new QCheckBox(tr("Include clones"), this);
     layout->addWidget(includeClones_);
@@ -127,10 +128,17 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
 
 namespace {
 
+// The chosen file; a name typed without an extension gets the one of the chosen type.
 QString askExportPath(QWidget* parent, const QString& caption, const QString& name)
 {
-    return QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(name),
-                                        tr("CSV files (*.csv);;HTML files (*.html *.htm)"));
+    const QString csv = tr("CSV files (*.csv)");
+    const QString html = tr("HTML files (*.html *.htm)");
+    QString chosenType;
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(name),
+                                                csv + QStringLiteral(";;") + html, &chosenType);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosenType == html ? QStringLiteral(".html") : QStringLiteral(".csv");
+    return path;
 }
 
 bool write(const QString& path, const ExportTable& table, const QString& title)

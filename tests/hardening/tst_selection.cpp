@@ -160,7 +160,8 @@ void TestSelection::nothingWithoutAChosenRow_data()
     QTest::addColumn<QStringList>("enabled");    // the entries offered without one
     const QStringList pcbs{"Edit", "Remove"};
     // The separator before "Report…" counts as enabled; the report itself is not offered.
-    QTest::newRow("Pcbs list") << pcbs << QStringList{"Create", "Edit", "Remove", ""};
+    QTest::newRow("Pcbs list") << pcbs
+                               << QStringList{"Create", "Edit", "Remove", "", "Export list…"};
     QTest::newRow("Games list") << pcbs << QStringList{"Add", "Edit", "Remove"};
     QTest::newRow("PCB State") << QStringList{"Edit row"} << QStringList{};
     const QStringList records{"Edit record", "Delete record\tDelete"};

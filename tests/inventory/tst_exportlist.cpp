@@ -28,6 +28,7 @@ class TestExportList : public QObject {
     Q_OBJECT
 private slots:
     void listExportsTheRowsAsShown();
+    void nameWithoutExtensionTakesTheChosenType();
 };
 
 void TestExportList::listExportsTheRowsAsShown()
@@ -69,6 +70,25 @@ void TestExportList::listExportsTheRowsAsShown()
     }
     QVERIFY(page.contains(
         "<td style=\"color: #ffffff;background-color: #008000;\">Capcom - Strider</td>"));
+}
+
+void TestExportList::nameWithoutExtensionTakesTheChosenType()
+{
+    TestDb db;
+    addExportBoards(db);
+    PcbsDlg dlg;
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    whenWindow<QFileDialog>([&](QFileDialog* fd) {
+        fd->selectNameFilter("HTML files (*.html *.htm)");
+        saveAs(fd, db.dir() + "/plain");
+    });
+    whenMenu("Export list…");
+    rightClick(dlg.TAB_pcbs->viewport(), QPoint(20, dlg.TAB_pcbs->viewport()->height() - 5));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(readTextFile(db.dir() + "/plain.html").startsWith("<!DOCTYPE html>"));
+    QVERIFY(!QFile::exists(db.dir() + "/plain"));
 }
 
 QTEST_MAIN(TestExportList)
