@@ -2,9 +2,11 @@
 // reader gives back cell for cell, HTML escaped and coloured, the file written whole or not at
 // all.
 
+#include "Answers.h"
 #include "ExportCheck.h"
 #include "Inventory.h"
 #include "TestSupport.h"
+#include "exchange/ExchangeCommands.h"
 #include "exchange/InventoryExport.h"
 #include "toolkit/DateFormat.h"
 
@@ -23,6 +25,7 @@ private slots:
     void htmlIsEscapedAndColoured();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void commandSaysWhatFailedAndWhatToDo();
 };
 
 void TestInventoryExport::everyBoardWithItsColumns()
@@ -191,6 +194,24 @@ void TestInventoryExport::failedWriteKeepsTheOldFile()
     if (written)
         QSKIP("the folder stays writable (running as root)");
     QCOMPARE(readTextFile(old), QStringLiteral("old"));
+}
+
+void TestInventoryExport::commandSaysWhatFailedAndWhatToDo()
+{
+    TestDb db;
+    addExportBoards(db);
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+    QVERIFY(!exportInventoryTo(nullptr, db.dir() + "/missing/boards.csv"));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(message.startsWith("The export failed: The file " + db.dir() +
+                                "/missing/boards.csv cannot be written"),
+             qPrintable(message));
+    QVERIFY(message.contains("Choose a folder you can write to"));
+
+    // The same command with a good name writes every board, and says nothing.
+    QVERIFY(opensNoModal([&] { QVERIFY(exportInventoryTo(nullptr, db.dir() + "/boards.csv")); }));
+    QCOMPARE(readCsvWithPython(db.dir() + "/boards.csv").size(), 9);
 }
 
 QTEST_MAIN(TestInventoryExport)

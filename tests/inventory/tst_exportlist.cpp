@@ -15,6 +15,13 @@
 #include <QtTest>
 
 namespace {
+bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 // Types the name into the file dialog and presses its "Save" button.
 void saveAs(QFileDialog* fd, const QString& path)
 {
@@ -36,9 +43,7 @@ void TestExportList::listExportsTheRowsAsShown()
     TestDb db;
     addExportBoards(db);
     PcbsDlg dlg;
-    dlg.show();
-    dlg.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(showActive(dlg));
     // Only "Fully working", from the menu opened on an empty area.
     QVERIFY(pickEntry(dlg.DL_State, "Fully working"));
     const QString path = db.dir() + "/list.csv";
@@ -77,9 +82,7 @@ void TestExportList::nameWithoutExtensionTakesTheChosenType()
     TestDb db;
     addExportBoards(db);
     PcbsDlg dlg;
-    dlg.show();
-    dlg.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(showActive(dlg));
     whenWindow<QFileDialog>([&](QFileDialog* fd) {
         fd->selectNameFilter("HTML files (*.html *.htm)");
         saveAs(fd, db.dir() + "/plain");
