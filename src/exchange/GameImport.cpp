@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -87,7 +88,17 @@ GameListRead readMachineList(QIODevice& in, const ReadProgress& progress)
 GameListRead readGameCsv(QIODevice& in)
 {
     GameListRead out;
-    const CsvRead csv = parseCsv(QString::fromUtf8(in.readAll()));
+    QByteArray bytes = in.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // the mark spreadsheets put in front of UTF-8
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        out.ok = false;
+        out.error = tr("The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.");
+        return out;
+    }
+    const CsvRead csv = parseCsv(text);
     if (!csv.ok) {
         out.ok = false;
         out.error =

@@ -119,6 +119,7 @@ private slots:
     void malformedFileIsReportedWithItsPlace();
     void csvRows_data();
     void csvRows();
+    void csvNotUtf8IsRefused();
     void planKeepsWhatExistsAndWritesEachNameOnce();
     void cancelOrFailureWritesNothing_data();
     void cancelOrFailureWritesNothing();
@@ -182,6 +183,9 @@ void TestGameImport::csvRows_data()
     QTest::newRow("empty fields and a lone name are skipped")
         << QByteArray(",Nameless\nAtari,\nAtari\n Sega , Hang-On \n")
         << QStringList{"Sega / Hang-On"} << 3;
+    QTest::newRow("byte-order mark before the header")
+        << QByteArray("\xEF\xBB\xBFManufacturer,Game\r\nAtari,Gauntlet\r\n")
+        << QStringList{"Atari / Gauntlet"} << 0;
     QTest::newRow("UTF-8 and a header not in the first row")
         << QByteArray("Namco,ギャラクシアン\nManufacturer,Game\n")
         << QStringList{"Namco / ギャラクシアン", "Manufacturer / Game"} << 0;
@@ -196,6 +200,15 @@ void TestGameImport::csvRows()
     QVERIFY(r.ok);
     QCOMPARE(names(r), games);
     QCOMPARE(r.skipped, skipped);
+}
+
+void TestGameImport::csvNotUtf8IsRefused()
+{
+    // A Latin-1 accent, as an old spreadsheet saves it.
+    const GameListRead r = readCsv("Sega,Out Run\nTecmo,Pok\xe9mon\n");
+    QVERIFY(!r.ok);
+    QVERIFY(r.games.isEmpty());
+    QVERIFY2(r.error.contains("not UTF-8"), qPrintable(r.error));
 }
 
 void TestGameImport::planKeepsWhatExistsAndWritesEachNameOnce()
