@@ -118,21 +118,94 @@ void FileCheck::done(Outcome outcome, const QString& details)
     emit finished(outcome);
 }
 
+namespace {
+// A name for the copy in the folder; the file is left for SQLite to fill. Empty when none can be had.
+QString reserveCopyName(const QString& folder)
+{
+    QTemporaryFile name(QDir(folder).filePath(QStringLiteral("tesk-check-XXXXXX.db")));
+    name.setAutoRemove(false);
+    if (!name.open())
+        return QString();
+    name.close();
+    return name.fileName();
+}
+
+// Runs SQLite's integrity check on the copy and says what it found.
+void checkCopy(sqlite3* copy, FileCheck::Outcome& outcome, QString& details)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(copy, "pragma integrity_check", -1, &st, nullptr) == SQLITE_OK) {
+        QStringList found;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            found += QString::fromUtf8(t ? t : "").split(u'\n', Qt::SkipEmptyParts);
+        }
+        if (rc == SQLITE_DONE) {
+            if (found == QStringList{QStringLiteral("ok")}) {
+                outcome = FileCheck::Sound;
+            } else {
+                outcome = FileCheck::Damaged;
+                found.removeIf([](const QString& l) { return l.startsWith(u"*** "); });
+                details = found.mid(0, reportLines).join(u'\n');
+                if (found.size() > reportLines)
+                    details += QStringLiteral("\n…");
+            }
+        } else if (isDamage(rc)) {
+            outcome = FileCheck::Damaged;
+            details = errorOf(copy);
+        }
+    } else if (isDamage(sqlite3_errcode(copy))) {
+        outcome = FileCheck::Damaged;
+        details = errorOf(copy);
+    }
+    sqlite3_finalize(st);
+}
+} // namespace
+
+bool FileCheck::copyFile(sqlite3* source, sqlite3* copy, Outcome& outcome, QString& details)
+{
+    sqlite3_exec(copy, "pragma journal_mode = off; pragma synchronous = off", nullptr, nullptr,
+                 nullptr);
+    sqlite3_progress_handler(copy, 1000, stopRequested, &stop_);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (!backup)
+        return false;
+    bool copied = false;
+    while (!stop_) {
+        int rc;
+        {
+            // A write of the program waits for this step instead of finding the file
+            // locked; the step's shared lock is given back before the gate is.
+            std::lock_guard<std::mutex> gate(sessionGate());
+            rc = sqlite3_backup_step(backup, options_.pagesPerStep);
+        }
+        ++steps_;
+        if (rc == SQLITE_DONE) {
+            copied = true;
+            break;
+        }
+        if (rc == SQLITE_OK) {
+            pause(options_.pauseMs);
+        } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            pause(lockedRetryMs); // another program holds the file; try again
+        } else {
+            if (isDamage(rc)) {
+                outcome = Damaged;
+                details = QString::fromUtf8(sqlite3_errstr(rc));
+            }
+            break;
+        }
+    }
+    sqlite3_backup_finish(backup);
+    return copied;
+}
+
 void FileCheck::work()
 {
     Outcome outcome = NotChecked;
     QString details;
-
-    // The copy's name is taken here and the file is left for SQLite to fill.
-    QString copyPath;
-    {
-        QTemporaryFile name(QDir(options_.copyFolder).filePath(QStringLiteral("tesk-check-XXXXXX.db")));
-        name.setAutoRemove(false);
-        if (name.open()) {
-            copyPath = name.fileName();
-            name.close();
-        }
-    }
+    const QString copyPath = reserveCopyName(options_.copyFolder);
 
     sqlite3* source = nullptr;
     sqlite3* copy = nullptr;
@@ -142,71 +215,13 @@ void FileCheck::work()
         sqlite3_open_v2(path_.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) ==
             SQLITE_OK &&
         sqlite3_open_v2(copyPath.toUtf8().constData(), &copy,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        sqlite3_exec(copy, "pragma journal_mode = off; pragma synchronous = off", nullptr, nullptr,
-                     nullptr);
-        sqlite3_progress_handler(copy, 1000, stopRequested, &stop_);
-        if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main")) {
-            while (!stop_) {
-                int rc;
-                {
-                    // A write of the program waits for this step instead of finding the file
-                    // locked; the step's shared lock is given back before the gate is.
-                    std::lock_guard<std::mutex> gate(sessionGate());
-                    rc = sqlite3_backup_step(backup, options_.pagesPerStep);
-                }
-                ++steps_;
-                if (rc == SQLITE_DONE) {
-                    copied = true;
-                    break;
-                }
-                if (rc == SQLITE_OK) {
-                    pause(options_.pauseMs);
-                } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                    pause(lockedRetryMs); // another program holds the file; try again
-                } else {
-                    if (isDamage(rc)) {
-                        outcome = Damaged;
-                        details = QString::fromUtf8(sqlite3_errstr(rc));
-                    }
-                    break;
-                }
-            }
-            sqlite3_backup_finish(backup);
-        }
-    }
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK)
+        copied = copyFile(source, copy, outcome, details);
     // The file is let go of before the copy is checked.
     sqlite3_close_v2(source);
 
-    if (copied && !stop_) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(copy, "pragma integrity_check", -1, &st, nullptr) == SQLITE_OK) {
-            QStringList found;
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                found += QString::fromUtf8(t ? t : "").split(u'\n', Qt::SkipEmptyParts);
-            }
-            if (rc == SQLITE_DONE) {
-                if (found == QStringList{QStringLiteral("ok")}) {
-                    outcome = Sound;
-                } else {
-                    outcome = Damaged;
-                    found.removeIf([](const QString& l) { return l.startsWith(u"*** "); });
-                    details = found.mid(0, reportLines).join(u'\n');
-                    if (found.size() > reportLines)
-                        details += QStringLiteral("\n…");
-                }
-            } else if (isDamage(rc)) {
-                outcome = Damaged;
-                details = errorOf(copy);
-            }
-        } else if (isDamage(sqlite3_errcode(copy))) {
-            outcome = Damaged;
-            details = errorOf(copy);
-        }
-        sqlite3_finalize(st);
-    }
+    if (copied && !stop_)
+        checkCopy(copy, outcome, details);
     sqlite3_close_v2(copy);
     if (!copyPath.isEmpty()) {
         QFile::remove(copyPath);

@@ -14,6 +14,7 @@
 #include <thread>
 
 class QWidget;
+struct sqlite3;
 
 class FileCheck : public QObject {
     Q_OBJECT
@@ -52,6 +53,8 @@ signals:
 
 private:
     void work();
+    // Copies the file's pages step by step; false when the copy was stopped or failed.
+    bool copyFile(sqlite3* source, sqlite3* copy, Outcome& outcome, QString& details);
     void done(Outcome outcome, const QString& details);
     bool pause(int ms); // false when the check was stopped meanwhile
 
