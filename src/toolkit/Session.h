@@ -54,8 +54,6 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
-    // The connection, for the toolkit's statement classes (only they see SQLite's interface).
-    sqlite3* handle() const { return db_; }
     QString path() const { return path_; }
 
     static Session* defaultSession();
@@ -93,6 +91,10 @@ public:
     void setError(int code, const QString& text, const QString& statement, int extendedCode = 0);
 
 private:
+    // The statement class is the only one that steps the connection.
+    friend class SqlCursor;
+    sqlite3* handle() const { return db_; }
+
     sqlite3* db_ = nullptr;
     QString path_;
     int errorCode_ = 0;

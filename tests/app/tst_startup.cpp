@@ -2,6 +2,7 @@
 // opened.
 #include "app/SingleInstance.h"
 #include "db/Schema.h"
+#include "toolkit/SqlConnection.h"
 #include "toolkit/Session.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
-#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -71,21 +70,10 @@ int countRows(const QString& db, const char* sql)
 {
     // Read without taking any lock: a reader's lock would make the running program's own
     // statements fail at once. A read that catches the file mid-write fails and is tried again.
-    const QByteArray uri = "file:" + QUrl::fromLocalFile(db).path(QUrl::FullyEncoded).toUtf8() +
-                           "?immutable=1";
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(h);
+    SqlConnection c;
+    if (!c.openImmutable(db))
         return -1;
-    }
-    sqlite3_stmt* st = nullptr;
-    int n = -1;
-    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return n;
+    return int(c.integer(sql).value_or(-1));
 }
 } // namespace
 

@@ -25,7 +25,6 @@
 #include <QTest>
 #include <QPlainTextEdit>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 

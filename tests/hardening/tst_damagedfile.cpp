@@ -9,6 +9,7 @@
 #include "reference/PcbStateDlg.h"
 #include "toolkit/ColorPusher.h"
 #include "toolkit/SqlArray.h"
+#include "toolkit/SqlConnection.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-#include <sqlite3.h>
+#include <optional>
 
 namespace {
 const QString malformed = QStringLiteral("database disk image is malformed");
@@ -46,29 +47,18 @@ bool makeDatabase(const QString& path)
 // intact, and marks the file as changed so that a connection that has it open reads it anew.
 bool damage(const QString& path, const QString& table, quint32 seed)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QList<qint64> pages;
-    int pageSize = 0;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "pragma page_size", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        pageSize = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    st = nullptr;
+    SqlConnection db;
+    db.open(path, SqlConnection::Access::ReadOnly);
+    const int pageSize = int(db.integer("pragma page_size").value_or(0));
     const QByteArray byStat = "select pageno from dbstat where name in (select name from "
                               "sqlite_master where tbl_name = '" + table.toLatin1() + "')";
     const QByteArray byRoot =
         "select rootpage from sqlite_master where tbl_name = '" + table.toLatin1() + "'";
-    if (sqlite3_prepare_v2(db, byStat.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        st = nullptr;
-        sqlite3_prepare_v2(db, byRoot.constData(), -1, &st, nullptr);
-    }
-    while (st && sqlite3_step(st) == SQLITE_ROW)
-        pages.append(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    std::optional<QList<qint64>> found = db.integers(byStat.constData());
+    if (!found)
+        found = db.integers(byRoot.constData());
+    const QList<qint64> pages = found.value_or(QList<qint64>());
+    db.close();
     if (pages.isEmpty() || pageSize <= 0 || pages.contains(1))
         return false;
 

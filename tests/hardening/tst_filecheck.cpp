@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <sqlite3.h>
 
 namespace {
 // Boards enough that a copy of the file takes many steps.

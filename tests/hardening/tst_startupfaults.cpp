@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
+#include "toolkit/SqlConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <csignal>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,17 +51,10 @@ void startProgram(QProcess& p, const QString& exe)
 // Counts rows without taking a lock, so that the poll cannot disturb the running program.
 int countRows(const QString& db, const char* sql)
 {
-    const QByteArray uri = "file:" + QUrl::fromLocalFile(db).path(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
-    sqlite3* h = nullptr;
-    int n = -1;
-    if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return n;
+    SqlConnection c;
+    if (!c.openImmutable(db))
+        return -1;
+    return int(c.integer(sql).value_or(-1));
 }
 
 const QByteArray startMessage("Can't create or open database file\n");

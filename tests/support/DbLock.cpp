@@ -1,12 +1,9 @@
 #include "DbLock.h"
 
-#include <sqlite3.h>
-
 DbLock::DbLock(const QString& path, Mode mode) : mode_(mode)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (!db_.open(path, SqlConnection::Access::ReadWrite)) {
+        error_ = db_.errorText();
         return;
     }
     acquire();
@@ -15,16 +12,14 @@ DbLock::DbLock(const QString& path, Mode mode) : mode_(mode)
 DbLock::~DbLock()
 {
     release();
-    sqlite3_close(db_);
 }
 
 bool DbLock::acquire()
 {
-    if (held_ || !db_)
+    if (held_ || !db_.isOpen())
         return held_;
-    const char* begin = mode_ == Exclusive ? "begin exclusive" : "begin immediate";
-    if (sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (!db_.execute(mode_ == Exclusive ? "begin exclusive" : "begin immediate")) {
+        error_ = db_.errorText();
         return false;
     }
     held_ = true;
@@ -35,6 +30,6 @@ void DbLock::release()
 {
     if (!held_)
         return;
-    sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+    db_.execute("rollback");
     held_ = false;
 }

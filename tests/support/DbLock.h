@@ -4,9 +4,9 @@
 // "Exclusive" keeps them from reading too. The lock is taken at construction and given back by
 // release() or the destructor.
 
-#include <QString>
+#include "toolkit/SqlConnection.h"
 
-struct sqlite3;
+#include <QString>
 
 class DbLock {
 public:
@@ -24,7 +24,7 @@ public:
     QString errorText() const { return error_; }
 
 private:
-    sqlite3* db_ = nullptr;
+    SqlConnection db_;
     Mode mode_;
     bool held_ = false;
     QString error_;
