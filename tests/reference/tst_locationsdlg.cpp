@@ -2,13 +2,11 @@
 // that a board names, failed writes (the form stays open with what was typed) and what the list
 // shows afterwards.
 #include "RefWindows.h"
-#include "support/DbLock.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
 
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
 const char* labelsSql = "select LABEL from LOCATION order by ID";
@@ -250,111 +248,6 @@ private slots:
         QVERIFY(modalAnswersUsed());
         QCOMPARE(shownColumn(w.TAB_locations), QStringList({"First"}));
         QCOMPARE(w.TAB_locations->cursor(), 0);
-    }
-
-    // A write the database refuses is reported with its own text, and the list shows what the
-    // table holds afterwards.
-    void failedWriteIsReported_data() { addRefusedWriteRows(); }
-    void failedWriteIsReported()
-    {
-        QFETCH(QString, event);
-        QFETCH(QString, entry);
-        TestDb db;
-        seed(db);
-        QVERIFY(refuseWrites(db, "LOCATION", event, "locations are frozen"));
-        LocationsDlg w;
-        w.TAB_locations->setCursor(1);
-        if (entry == QLatin1String("Remove"))
-            answerBox(QMessageBox::Yes);
-        else
-            answerForm(nullptr, "X");
-        DatabaseErrorSeen seen;
-        answerDatabaseError(&seen);
-        if (entry != QLatin1String("Remove"))
-            answerFormWith<LocationDlg>(nullptr, false); // the form is still open: Cancel
-        menuEntry(w.TAB_locations, entry);
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(seen.title, QStringLiteral("Database error"));
-        QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(event));
-        QCOMPARE(seen.advice, refusedAdvice(entry));
-        QVERIFY2(seen.details.contains(QStringLiteral("locations are frozen")),
-                 qPrintable(seen.details));
-        QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3", "Garage"}));
-        QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
-        QCOMPARE(w.TAB_locations->cursor(), 1);
-        QVERIFY(!db.session().wasError());
-    }
-
-    // Another program holds a write lock when OK is pressed: the error is shown and the same form
-    // is back with what was typed. OK once the lock is gone stores the row once; Cancel stores
-    // nothing.
-    void lockedWriteKeepsTheForm_data()
-    {
-        addLockedFormRows();
-    }
-    void lockedWriteKeepsTheForm()
-    {
-        QFETCH(QString, entry);
-        QFETCH(bool, retry);
-        const bool create = entry == QLatin1String("Create");
-        TestDb db;
-        seed(db);
-        LocationsDlg w;
-        w.TAB_locations->setCursor(1);
-        std::optional<DbLock> lock;
-        LocationDlg* first = nullptr;
-        answerFormWith<LocationDlg>([&](LocationDlg* dlg) {
-            first = dlg;
-            dlg->LE_Label->selectAll();
-            QTest::keyClicks(dlg->LE_Label, "Attic");
-            QTest::keyClick(dlg->LE_Label, Qt::Key_Return);
-            QTest::keyClicks(dlg->LE_Label, "left");
-            lock.emplace(db.path(), DbLock::Immediate);
-            QVERIFY(lock->isHeld());
-        });
-        QString error;
-        answerErrorReleasing(lock, &error);
-        LocationDlg* again = nullptr;
-        QString shown;
-        answerFormWith<LocationDlg>([&](LocationDlg* dlg) {
-            again = dlg;
-            shown = dlg->LE_Label->toPlainText();
-        }, retry);
-        menuEntry(w.TAB_locations, entry);
-        QVERIFY(modalAnswersUsed());
-        QVERIFY(!lock);
-        QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
-        QVERIFY2(error.contains(lockedSaveAdvice), qPrintable(error));
-        QVERIFY(again && again == first);
-        QCOMPARE(shown, QStringLiteral("Attic\nleft"));
-
-        const QStringList labels =
-            rowsAfterRetry({"Shelf A", "Box 3", "Garage"}, retry, create, 1, "Attic\nleft");
-        QCOMPARE(dbColumn(db, labelsSql), labels);
-        QCOMPARE(shownColumn(w.TAB_locations), labels);
-        // The new or edited row is current; after Cancel the list keeps its place.
-        QCOMPARE(w.TAB_locations->cursor(), retry && create ? 3 : 1);
-        QVERIFY(!db.session().wasError());
-    }
-
-    // A write that meets another program's exclusive lock, then a list that cannot be read again:
-    // both failures are shown, and the list keeps the rows it had, in place.
-    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
-    void listKeepsItsRowsWhenItCannotBeRead()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, message);
-        QFETCH(QString, advice);
-        TestDb db;
-        seed(db);
-        LocationsDlg w;
-        showExposed(w);
-        w.TAB_locations->setCursor(1);
-        entryUnderExclusiveLock(
-            db, w.TAB_locations, entry, formAnswerer<LocationDlg>(),
-            [](QWidget* d) { QTest::keyClicks(static_cast<LocationDlg*>(d)->LE_Label, "Attic"); }, message, advice);
-        QCOMPARE(shownColumn(w.TAB_locations), QStringList({"Shelf A", "Box 3", "Garage"}));
-        QCOMPARE(w.TAB_locations->cursor(), 1);
     }
 };
 

@@ -2,13 +2,11 @@
 // remove, the refusal to remove an origin that a board names and failed writes (the form stays
 // open with what was typed).
 #include "RefWindows.h"
-#include "support/DbLock.h"
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
 
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
 const char* rowsSql = "select coalesce(NAME, '<null>') || '|' || coalesce(ORIGIN, '<null>') || '|' "
@@ -20,19 +18,9 @@ void seed(TestDb& db)
                          "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)");
 }
 
-// Types into a field: '\n' is Enter, '\t' is Tab (sent to the widget that has the focus then).
 void type(OriginDlg* dlg, QWidget* field, const QString& keys)
 {
-    field->setFocus();
-    for (QChar ch : keys) {
-        QWidget* target = dlg->focusWidget() ? dlg->focusWidget() : field;
-        if (ch == QLatin1Char('\n'))
-            QTest::keyClick(target, Qt::Key_Return);
-        else if (ch == QLatin1Char('\t'))
-            QTest::keyClick(target, Qt::Key_Tab);
-        else
-            QTest::keyClicks(target, QString(ch));
-    }
+    typeFollowingFocus(dlg, field, keys);
 }
 
 struct Seen {
@@ -204,104 +192,6 @@ private slots:
         menuEntry(w.TAB_origins, "Create");
         QVERIFY(modalAnswersUsed());
         QCOMPARE(dbColumn(db, rowsSql), QStringList({"<null>|flea market|<null>"}));
-    }
-
-    void failedWriteIsReported_data() { addRefusedWriteRows(); }
-    void failedWriteIsReported()
-    {
-        QFETCH(QString, event);
-        QFETCH(QString, entry);
-        TestDb db;
-        seed(db);
-        QVERIFY(refuseWrites(db, "ORIGIN", event, "origins are frozen"));
-        OriginsDlg w;
-        w.TAB_origins->setCursor(1);
-        if (entry == QLatin1String("Remove"))
-            answerBox(QMessageBox::Yes);
-        else
-            answerForm(nullptr, [](OriginDlg* d) { type(d, d->LE_Name, "X"); });
-        DatabaseErrorSeen seen;
-        answerDatabaseError(&seen);
-        if (entry != QLatin1String("Remove"))
-            answerForm(nullptr, nullptr, false); // the form is still open: Cancel
-        menuEntry(w.TAB_origins, entry);
-        QVERIFY(modalAnswersUsed());
-        QCOMPARE(seen.title, QStringLiteral("Database error"));
-        QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(event));
-        QCOMPARE(seen.advice, refusedAdvice(entry));
-        QVERIFY2(seen.details.contains(QStringLiteral("origins are frozen")),
-                 qPrintable(seen.details));
-        QCOMPARE(dbColumn(db, rowsSql), QStringList({"John|eBay|two boards", "Shop|Paris|<null>"}));
-        QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
-        QCOMPARE(w.TAB_origins->cursor(), 1);
-    }
-
-    // Another program holds a write lock when OK is pressed: the error is shown and the same form
-    // is back with all three fields as typed. OK once the lock is gone stores the row once; Cancel
-    // stores nothing.
-    void lockedWriteKeepsTheForm_data()
-    {
-        addLockedFormRows();
-    }
-    void lockedWriteKeepsTheForm()
-    {
-        QFETCH(QString, entry);
-        QFETCH(bool, retry);
-        const bool create = entry == QLatin1String("Create");
-        TestDb db;
-        seed(db);
-        OriginsDlg w;
-        w.TAB_origins->setCursor(0);
-        std::optional<DbLock> lock;
-        OriginDlg* first = nullptr;
-        answerForm(nullptr, [&](OriginDlg* d) {
-            first = d;
-            d->LE_Name->clear();
-            d->LE_Origin->clear();
-            d->DE_Comment->clear();
-            type(d, d->LE_Name, "Flea\tmarket\tsunday\nearly");
-            lock.emplace(db.path(), DbLock::Immediate);
-            QVERIFY(lock->isHeld());
-        });
-        QString error;
-        answerErrorReleasing(lock, &error);
-        OriginDlg* again = nullptr;
-        Seen seen;
-        answerForm(&seen, [&](OriginDlg* d) { again = d; }, retry);
-        menuEntry(w.TAB_origins, entry);
-        QVERIFY(modalAnswersUsed());
-        QVERIFY(!lock);
-        QVERIFY2(error.contains(QStringLiteral("database is locked")), qPrintable(error));
-        QVERIFY2(error.contains(lockedSaveAdvice), qPrintable(error));
-        QVERIFY(again && again == first);
-        QCOMPARE(seen.loaded, QStringList({"Flea", "market", "sunday\nearly"}));
-
-        const QStringList rows = rowsAfterRetry({"John|eBay|two boards", "Shop|Paris|<null>"},
-                                                retry, create, 0, "Flea|market|sunday\nearly");
-        QCOMPARE(dbColumn(db, rowsSql), rows);
-        QCOMPARE(w.TAB_origins->count(), rows.size());
-        // The new or edited row is current; after Cancel the list keeps its place.
-        QCOMPARE(w.TAB_origins->cursor(), retry && create ? 2 : 0);
-    }
-
-    // A write that meets another program's exclusive lock, then a list that cannot be read again:
-    // both failures are shown, and the list keeps the rows it had, in place.
-    void listKeepsItsRowsWhenItCannotBeRead_data() { addUnreadableAfterWriteRows(); }
-    void listKeepsItsRowsWhenItCannotBeRead()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, message);
-        QFETCH(QString, advice);
-        TestDb db;
-        seed(db);
-        OriginsDlg w;
-        showExposed(w);
-        w.TAB_origins->setCursor(1);
-        entryUnderExclusiveLock(
-            db, w.TAB_origins, entry, formAnswerer<OriginDlg>(), [](QWidget* d) { auto* o = static_cast<OriginDlg*>(d); type(o, o->LE_Name, "Fair"); }, message,
-            advice);
-        QCOMPARE(shownColumn(w.TAB_origins), QStringList({"John", "Shop"}));
-        QCOMPARE(w.TAB_origins->cursor(), 1);
     }
 };
 

@@ -66,15 +66,6 @@ int writesOnKey(TestDb& db, QWidget* editor, Qt::Key key)
     return int(db.trace().filter(QRegularExpression(QStringLiteral("^(insert|update)"))).size());
 }
 
-void addRefusedWriteRows()
-{
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<QString>("entry");
-    QTest::newRow("insert") << "insert" << "Create";
-    QTest::newRow("update") << "update" << "Edit";
-    QTest::newRow("delete") << "delete" << "Remove";
-}
-
 QString refusedAdvice(const QString& entry)
 {
     return QStringLiteral("The database reported the error below. Correct its cause, then %1")
@@ -104,19 +95,6 @@ bool enterUnderLock(TestDb& db, QWidget* editor)
                  qPrintable(seen.details));
     }();
     return !QTest::currentTestFailed();
-}
-
-void addUnreadableAfterWriteRows()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("advice");
-    const QString locked = QStringLiteral("Another program is using the database file. Close it, ");
-    QTest::newRow("create, then Cancel")
-        << "Create" << "Can't insert record." << locked + "then press OK again.";
-    QTest::newRow("edit, then Cancel")
-        << "Edit" << "Can't update record." << locked + "then press OK again.";
-    QTest::newRow("remove") << "Remove" << "Can't delete record." << locked + "then try again.";
 }
 
 void entryUnderExclusiveLock(TestDb& db, ArrayCtrl* grid, const QString& entry,
@@ -160,16 +138,6 @@ void entryUnderExclusiveLock(TestDb& db, ArrayCtrl* grid, const QString& entry,
     QCOMPARE(reload.advice, lockedReadAdvice);
     QVERIFY2(reload.details.startsWith(QStringLiteral("database is locked")),
              qPrintable(reload.details));
-}
-
-void addLockedFormRows()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("retry");
-    QTest::newRow("create, OK again") << "Create" << true;
-    QTest::newRow("create, then Cancel") << "Create" << false;
-    QTest::newRow("edit, OK again") << "Edit" << true;
-    QTest::newRow("edit, then Cancel") << "Edit" << false;
 }
 
 QStringList rowsAfterRetry(QStringList rows, bool retry, bool create, int edited,

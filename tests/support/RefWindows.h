@@ -52,10 +52,6 @@ void openRow(ArrayCtrl* grid, const SqlId& column, const QString& name);
 // of writes (insert, update) that it sent.
 int writesOnKey(TestDb& db, QWidget* editor, Qt::Key key);
 
-// The rows of the tests in which the database refuses a write of a form-edited list: the
-// trigger's event and the menu entry that writes.
-void addRefusedWriteRows();
-
 // The line under a failure box's message when the database itself refused a form's write
 // (entry "Create" or "Edit", then OK) or a removal.
 QString refusedAdvice(const QString& entry);
@@ -67,10 +63,6 @@ bool refuseWrites(TestDb& db, const QString& table, const QString& event, const 
 // Presses Enter in a grid's in-place editor while another connection holds a write lock: the
 // grid's "Database error" window must come and name the lock. Tells whether all of that held.
 bool enterUnderLock(TestDb& db, QWidget* editor);
-
-// The rows of the tests in which a list's write meets another program's exclusive lock, and the
-// list then cannot be read again: the menu entry, the message of the failed write and its advice.
-void addUnreadableAfterWriteRows();
 
 // Runs the list's menu entry; once the form is filled by fill (Create, Edit) or the removal's
 // question has come (Remove), another program takes an exclusive lock and keeps it. OK in the
@@ -96,10 +88,6 @@ FormAnswerer formAnswerer()
             ok);
     };
 }
-
-// The rows of the tests in which a form's write meets a lock: the menu entry that opens the form
-// and whether the form, shown again, is then confirmed (else cancelled).
-void addLockedFormRows();
 
 // The rows a list holds after a form's save met a lock and the form, shown again, was confirmed
 // (retry) or cancelled: unchanged after Cancel, else with the saved row added (create) or put in

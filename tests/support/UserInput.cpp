@@ -78,3 +78,17 @@ int rowWith(const ArrayCtrl* grid, const SqlId& column, const QString& text)
             return r;
     return -1;
 }
+
+void typeFollowingFocus(QWidget* window, QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    for (QChar ch : keys) {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : field;
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (ch == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else
+            QTest::keyClicks(target, QString(ch));
+    }
+}

@@ -14,6 +14,10 @@ class SqlId;
 // Shows the window and waits until it is on screen.
 void showExposed(QWidget& w);
 
+// Types the keys into the window, starting in the field: '\n' is Enter, '\t' is Tab, each sent to
+// the widget that has the window's focus then.
+void typeFollowingFocus(QWidget* window, QWidget* field, const QString& keys);
+
 // Clicks a check box on its indicator, as a user would.
 void clickBox(QWidget* box);
 
