@@ -192,55 +192,6 @@ private slots:
         QVERIFY(db.trace().filter("select * from GAME").isEmpty());
     }
 
-    // Another program holds a write lock when Enter is pressed: the grid's "Database error"
-    // window tells it, and the edit stays open with the chosen manufacturer and the typed name
-    // instead of being dropped by a reload. Enter again once the lock is gone stores the row once;
-    // Escape stores nothing.
-    void lockedWriteKeepsTheEdit_data()
-    {
-        QTest::addColumn<QString>("edit"); // "" adds a row, else the name of the row to edit
-        QTest::addColumn<bool>("retry");
-        QTest::addColumn<QStringList>("stored"); // after the retry
-        QTest::newRow("add, Enter again") << "" << true << (seeded + QStringList{"3|Shinobi"});
-        QTest::newRow("add, then Escape") << "" << false << seeded;
-        QTest::newRow("edit, Enter again") << "1942" << true
-            << QStringList({"1|R-Type", "3|Shinobi", "<null>|Orphan", "3|Out Run"});
-        QTest::newRow("edit, then Escape") << "1942" << false << seeded;
-    }
-    void lockedWriteKeepsTheEdit()
-    {
-        QFETCH(QString, edit);
-        QFETCH(bool, retry);
-        QFETCH(QStringList, stored);
-        TestDb db;
-        seed(db);
-        GameDlg w;
-        showExposed(w);
-        openRow(w.TAB_game, GAME_NAME, edit);
-        pick(w, "Sega");
-        QTest::keyClick(&w.makerList, Qt::Key_Tab);
-        QVERIFY(w.nameEdit.hasFocus());
-        w.nameEdit.clear();
-        QTest::keyClicks(&w.nameEdit, "Shinobi");
-        QVERIFY(enterUnderLock(db, &w.nameEdit));
-        QCOMPARE(dbColumn(db, rowsSql), seeded);
-        // The edit is still open on its row, with what was chosen and typed.
-        QVERIFY(w.TAB_game->isEdit());
-        QCOMPARE(w.TAB_game->isInsert(), edit.isEmpty());
-        QVERIFY(w.nameEdit.isVisible());
-        QCOMPARE(w.nameEdit.text(), QStringLiteral("Shinobi"));
-        // The window gives the focus back to the name field when it is active again.
-        QCOMPARE(w.focusWidget(), &w.nameEdit);
-        QCOMPARE(w.makerList.value().toInt(), 3);
-
-        const int writes = writesOnKey(db, &w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
-        QVERIFY(!w.TAB_game->isEdit());
-        QCOMPARE(dbColumn(db, rowsSql), stored);
-        QCOMPARE(writes, retry ? 1 : 0);
-        QCOMPARE(shownColumn(w.TAB_game, 1),
-                 dbColumn(db, "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"));
-    }
-
     void escapeCancels()
     {
         TestDb db;

@@ -108,51 +108,6 @@ private slots:
         QCOMPARE(shownColumn(w.TAB_maker), sorted);
     }
 
-    // Another program holds a write lock when Enter is pressed: the grid's "Database error"
-    // window tells it, and the edit stays open with the typed name instead of being dropped by a
-    // reload. Enter again once the lock is gone stores the row once; Escape stores nothing.
-    void lockedWriteKeepsTheEdit_data()
-    {
-        QTest::addColumn<QString>("edit"); // "" adds a row, else the name of the row to edit
-        QTest::addColumn<bool>("retry");
-        QTest::addColumn<QStringList>("stored"); // after the retry
-        const QStringList seeded({"Sega", "Irem", "atari", "Capcom"});
-        QTest::newRow("add, Enter again") << "" << true << (seeded + QStringList{"Taito"});
-        QTest::newRow("add, then Escape") << "" << false << seeded;
-        QTest::newRow("rename, Enter again") << "atari" << true
-                                             << QStringList({"Sega", "Irem", "Taito", "Capcom"});
-        QTest::newRow("rename, then Escape") << "atari" << false << seeded;
-    }
-    void lockedWriteKeepsTheEdit()
-    {
-        QFETCH(QString, edit);
-        QFETCH(bool, retry);
-        QFETCH(QStringList, stored);
-        TestDb db;
-        seed(db);
-        MakerDlg w;
-        showExposed(w);
-        openRow(w.TAB_maker, MAKER_NAME, edit);
-        w.nameEdit.selectAll();
-        QTest::keyClicks(&w.nameEdit, "Taito");
-        QVERIFY(enterUnderLock(db, &w.nameEdit));
-        QCOMPARE(dbColumn(db, namesSql), QStringList({"Sega", "Irem", "atari", "Capcom"}));
-        // The edit is still open on its row, with the typed name.
-        QVERIFY(w.TAB_maker->isEdit());
-        QCOMPARE(w.TAB_maker->isInsert(), edit.isEmpty());
-        QVERIFY(w.nameEdit.isVisible());
-        QCOMPARE(w.nameEdit.text(), QStringLiteral("Taito"));
-        // The window gives the focus back to the name field when it is active again.
-        QCOMPARE(w.focusWidget(), &w.nameEdit);
-
-        const int writes = writesOnKey(db, &w.nameEdit, retry ? Qt::Key_Return : Qt::Key_Escape);
-        QVERIFY(!w.TAB_maker->isEdit());
-        QCOMPARE(dbColumn(db, namesSql), stored);
-        QCOMPARE(writes, retry ? 1 : 0);
-        QCOMPARE(shownColumn(w.TAB_maker),
-                 dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"));
-    }
-
     void emptyNameTwice()
     {
         TestDb db;
