@@ -40,8 +40,8 @@ bool SqlConnection::open(const QString& path, Access access)
 
 bool SqlConnection::openImmutable(const QString& path)
 {
-    const QByteArray uri = "file:" + QUrl::fromLocalFile(path).path(QUrl::FullyEncoded).toUtf8() +
-                           "?immutable=1";
+    const QByteArray uri =
+        "file:" + QUrl::fromLocalFile(path).path(QUrl::FullyEncoded).toUtf8() + "?immutable=1";
     return openWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
@@ -64,7 +64,8 @@ void SqlConnection::close()
 
 void SqlConnection::keepError()
 {
-    error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open.");
+    error_ =
+        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open.");
 }
 
 bool SqlConnection::execute(const char* sql)

@@ -3,11 +3,11 @@
 // back with what was typed) and one that meets an exclusive lock, after which the list cannot be
 // read again. Each behaviour runs over both windows.
 #include "RefWindows.h"
-#include "support/DbLock.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
+#include "support/DbLock.h"
 
 #include <QTextCursor>
 #include <memory>
@@ -70,43 +70,45 @@ const FormList& formList(Window w)
             QTest::keyClick(l->LE_Label, Qt::Key_Return);
             QTest::keyClicks(l->LE_Label, "left");
         },
-        [](QWidget* d) { return QStringList{static_cast<LocationDlg*>(d)->LE_Label->toPlainText()}; },
+        [](QWidget* d) {
+            return QStringList{static_cast<LocationDlg*>(d)->LE_Label->toPlainText()};
+        },
         {"Attic\nleft"},
         "Attic\nleft",
         1};
-    static const FormList origins{
-        "ORIGIN",
-        "select coalesce(NAME, '<null>') || '|' || coalesce(ORIGIN, '<null>') || '|' "
-        "|| coalesce(COMMENTARY, '<null>') from ORIGIN order by ID",
-        "insert into ORIGIN(ID, NAME, ORIGIN, COMMENTARY) values "
-        "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)",
-        {"John|eBay|two boards", "Shop|Paris|<null>"},
-        [] { return new OriginsDlg; },
-        [](QWidget* d) { return static_cast<OriginsDlg*>(d)->TAB_origins; },
-        formAnswerer<OriginDlg>(),
-        [](QWidget* d) {
-            auto* o = static_cast<OriginDlg*>(d);
-            type(o, o->LE_Name, "X");
-        },
-        [](QWidget* d) {
-            auto* o = static_cast<OriginDlg*>(d);
-            type(o, o->LE_Name, "Fair");
-        },
-        [](QWidget* d) {
-            auto* o = static_cast<OriginDlg*>(d);
-            o->LE_Name->clear();
-            o->LE_Origin->clear();
-            o->DE_Comment->clear();
-            type(o, o->LE_Name, "Flea\tmarket\tsunday\nearly");
-        },
-        [](QWidget* d) {
-            auto* o = static_cast<OriginDlg*>(d);
-            return QStringList{o->LE_Name->toPlainText(), o->LE_Origin->toPlainText(),
-                               o->DE_Comment->toPlainText()};
-        },
-        {"Flea", "market", "sunday\nearly"},
-        "Flea|market|sunday\nearly",
-        0};
+    static const FormList
+        origins{"ORIGIN",
+                "select coalesce(NAME, '<null>') || '|' || coalesce(ORIGIN, '<null>') || '|' "
+                "|| coalesce(COMMENTARY, '<null>') from ORIGIN order by ID",
+                "insert into ORIGIN(ID, NAME, ORIGIN, COMMENTARY) values "
+                "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)",
+                {"John|eBay|two boards", "Shop|Paris|<null>"},
+                [] { return new OriginsDlg; },
+                [](QWidget* d) { return static_cast<OriginsDlg*>(d)->TAB_origins; },
+                formAnswerer<OriginDlg>(),
+                [](QWidget* d) {
+                    auto* o = static_cast<OriginDlg*>(d);
+                    type(o, o->LE_Name, "X");
+                },
+                [](QWidget* d) {
+                    auto* o = static_cast<OriginDlg*>(d);
+                    type(o, o->LE_Name, "Fair");
+                },
+                [](QWidget* d) {
+                    auto* o = static_cast<OriginDlg*>(d);
+                    o->LE_Name->clear();
+                    o->LE_Origin->clear();
+                    o->DE_Comment->clear();
+                    type(o, o->LE_Name, "Flea\tmarket\tsunday\nearly");
+                },
+                [](QWidget* d) {
+                    auto* o = static_cast<OriginDlg*>(d);
+                    return QStringList{o->LE_Name->toPlainText(), o->LE_Origin->toPlainText(),
+                                       o->DE_Comment->toPlainText()};
+                },
+                {"Flea", "market", "sunday\nearly"},
+                "Flea|market|sunday\nearly",
+                0};
     return w == Window::Locations ? locations : origins;
 }
 
@@ -155,9 +157,12 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("entry");
         addWindowRows([](Window w, const QString& tag) {
-            QTest::newRow(qPrintable(tag + "insert")) << w << "insert" << "Create";
-            QTest::newRow(qPrintable(tag + "update")) << w << "update" << "Edit";
-            QTest::newRow(qPrintable(tag + "delete")) << w << "delete" << "Remove";
+            QTest::newRow(qPrintable(tag + "insert")) << w << "insert"
+                                                      << "Create";
+            QTest::newRow(qPrintable(tag + "update")) << w << "update"
+                                                      << "Edit";
+            QTest::newRow(qPrintable(tag + "delete")) << w << "delete"
+                                                      << "Remove";
         });
     }
     void failedWriteIsReported()
@@ -241,8 +246,7 @@ private slots:
         QVERIFY(again && again == first);
         QCOMPARE(shown, l.list.lockedFields);
 
-        const QStringList rows =
-            rowsAfterRetry(l.list.rows, retry, create, start, l.list.savedRow);
+        const QStringList rows = rowsAfterRetry(l.list.rows, retry, create, start, l.list.savedRow);
         QCOMPARE(dbColumn(db, l.list.rowsSql), rows);
         QCOMPARE(l.grid->count(), rows.size());
         QCOMPARE(shownColumn(l.grid), firstColumn(rows));
@@ -263,11 +267,14 @@ private slots:
             const QString locked =
                 QStringLiteral("Another program is using the database file. Close it, ");
             QTest::newRow(qPrintable(tag + "create, then Cancel"))
-                << w << "Create" << "Can't insert record." << locked + "then press OK again.";
+                << w << "Create"
+                << "Can't insert record." << locked + "then press OK again.";
             QTest::newRow(qPrintable(tag + "edit, then Cancel"))
-                << w << "Edit" << "Can't update record." << locked + "then press OK again.";
+                << w << "Edit"
+                << "Can't update record." << locked + "then press OK again.";
             QTest::newRow(qPrintable(tag + "remove"))
-                << w << "Remove" << "Can't delete record." << locked + "then try again.";
+                << w << "Remove"
+                << "Can't delete record." << locked + "then try again.";
         });
     }
     void listKeepsItsRowsWhenItCannotBeRead()

@@ -38,53 +38,53 @@ struct InPlaceList {
     QString typedName;
     // Checks the row's other fields still hold what fill chose.
     std::function<void(QWidget*)> checkKept;
-    int shownColumn;   // the grid's column of the name
-    QString shownSql;  // the names in the order the grid shows them
+    int shownColumn;  // the grid's column of the name
+    QString shownSql; // the names in the order the grid shows them
 };
 
 const InPlaceList& inPlaceList(Window w)
 {
-    static const InPlaceList makers{
-        "select MAKER_NAME from MAKER order by ID",
-        {"insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Irem'), (3, 'atari'), "
-         "(4, 'Capcom')"},
-        {"Sega", "Irem", "atari", "Capcom"},
-        MAKER_NAME,
-        [] { return new MakerDlg; },
-        [](QWidget* d) { return static_cast<MakerDlg*>(d)->TAB_maker; },
-        [](QWidget* d) { return &static_cast<MakerDlg*>(d)->nameEdit; },
-        [](QWidget* d) {
-            QLineEdit& name = static_cast<MakerDlg*>(d)->nameEdit;
-            name.selectAll();
-            QTest::keyClicks(&name, "Taito");
-        },
-        "Taito",
-        [](QWidget*) {},
-        0,
-        "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"};
-    static const InPlaceList games{
-        "select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
-        "from GAME order by ID",
-        {"insert into MAKER(ID, MAKER_NAME) values (1, 'Irem'), (2, 'Capcom'), (3, 'Sega')",
-         "insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'R-Type'), (2, 2, '1942'), "
-         "(3, NULL, 'Orphan'), (4, 3, 'Out Run')"},
-        {"1|R-Type", "2|1942", "<null>|Orphan", "3|Out Run"},
-        GAME_NAME,
-        [] { return new GameDlg; },
-        [](QWidget* d) { return static_cast<GameDlg*>(d)->TAB_game; },
-        [](QWidget* d) { return &static_cast<GameDlg*>(d)->nameEdit; },
-        [](QWidget* d) {
-            auto* g = static_cast<GameDlg*>(d);
-            pick(*g, "Sega");
-            QTest::keyClick(&g->makerList, Qt::Key_Tab);
-            QVERIFY(g->nameEdit.hasFocus());
-            g->nameEdit.clear();
-            QTest::keyClicks(&g->nameEdit, "Shinobi");
-        },
-        "Shinobi",
-        [](QWidget* d) { QCOMPARE(static_cast<GameDlg*>(d)->makerList.value().toInt(), 3); },
-        1,
-        "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"};
+    static const InPlaceList
+        makers{"select MAKER_NAME from MAKER order by ID",
+               {"insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Irem'), (3, 'atari'), "
+                "(4, 'Capcom')"},
+               {"Sega", "Irem", "atari", "Capcom"},
+               MAKER_NAME,
+               [] { return new MakerDlg; },
+               [](QWidget* d) { return static_cast<MakerDlg*>(d)->TAB_maker; },
+               [](QWidget* d) { return &static_cast<MakerDlg*>(d)->nameEdit; },
+               [](QWidget* d) {
+                   QLineEdit& name = static_cast<MakerDlg*>(d)->nameEdit;
+                   name.selectAll();
+                   QTest::keyClicks(&name, "Taito");
+               },
+               "Taito",
+               [](QWidget*) {},
+               0,
+               "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"};
+    static const InPlaceList
+        games{"select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
+              "from GAME order by ID",
+              {"insert into MAKER(ID, MAKER_NAME) values (1, 'Irem'), (2, 'Capcom'), (3, 'Sega')",
+               "insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'R-Type'), (2, 2, '1942'), "
+               "(3, NULL, 'Orphan'), (4, 3, 'Out Run')"},
+              {"1|R-Type", "2|1942", "<null>|Orphan", "3|Out Run"},
+              GAME_NAME,
+              [] { return new GameDlg; },
+              [](QWidget* d) { return static_cast<GameDlg*>(d)->TAB_game; },
+              [](QWidget* d) { return &static_cast<GameDlg*>(d)->nameEdit; },
+              [](QWidget* d) {
+                  auto* g = static_cast<GameDlg*>(d);
+                  pick(*g, "Sega");
+                  QTest::keyClick(&g->makerList, Qt::Key_Tab);
+                  QVERIFY(g->nameEdit.hasFocus());
+                  g->nameEdit.clear();
+                  QTest::keyClicks(&g->nameEdit, "Shinobi");
+              },
+              "Shinobi",
+              [](QWidget* d) { QCOMPARE(static_cast<GameDlg*>(d)->makerList.value().toInt(), 3); },
+              1,
+              "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"};
     return w == Window::Makers ? makers : games;
 }
 } // namespace
