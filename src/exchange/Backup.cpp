@@ -2,6 +2,7 @@
 
 #include "db/Schema.h"
 #include "toolkit/Session.h"
+#include "toolkit/SqlBackup.h"
 #include "toolkit/SqlSchema.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -58,42 +57,7 @@ const SchemaNeeds& schemaNeeds()
     return needs;
 }
 
-// A connection of our own, closed with the object.
-class Connection {
-public:
-    Connection(const QString& path, int flags)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr) != SQLITE_OK)
-            error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : tr("out of memory");
-    }
-    ~Connection() { sqlite3_close(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    bool ok() const { return error_.isEmpty(); }
-    QString error() const { return error_; }
-    sqlite3* db() const { return db_; }
-    QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
-
-    // The first column of each row, upper-cased; false when the statement fails.
-    bool texts(const QString& sql, QStringList* out, int column = 0) const
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            *out << QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(st, column)))
-                        .toUpper();
-        sqlite3_finalize(st);
-        return rc == SQLITE_DONE;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    QString error_;
-};
+using Connection = BackupConnection;
 
 struct FoundSchema {
     bool readable = false;
@@ -202,49 +166,26 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
     };
 
     {
-        Connection from(source, SQLITE_OPEN_READONLY);
-        Connection to(part, SQLITE_OPEN_READWRITE);
+        Connection from(source, Connection::Mode::ReadOnly);
+        Connection to(part, Connection::Mode::ReadWrite);
         if (!from.ok())
             return fail(tr("Cannot read the database file: %1").arg(from.error()));
         if (!to.ok())
             return fail(tr("Cannot write the copy: %1").arg(to.error()));
-        sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
-        if (!backup)
-            return fail(tr("Cannot start the copy: %1").arg(to.lastError()));
-        int rc = SQLITE_OK;
-        const int pages = options.pagesPerStep > 0 ? options.pagesPerStep : -1;
-        int busyRounds = 0;
-        while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            {
-                std::lock_guard<std::mutex> gate(sessionGate());
-                rc = sqlite3_backup_step(backup, pages);
-            }
-            if (rc == SQLITE_DONE)
-                break;
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                if (++busyRounds > 100)
-                    break;
-                sqlite3_sleep(20);
-            }
-            if (options.progress) {
-                const int total = sqlite3_backup_pagecount(backup);
-                if (!options.progress(total - sqlite3_backup_remaining(backup), total)) {
-                    sqlite3_backup_finish(backup);
-                    out.cancelled = true;
-                    QFile::remove(part);
-                    return out;
-                }
-            }
+        const Connection::Result r =
+            from.copyTo(to, options.pagesPerStep, options.progress);
+        if (r.outcome == Connection::Outcome::Cancelled) {
+            out.cancelled = true;
+            QFile::remove(part);
+            return out;
         }
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) {
-            const bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-            return fail(locked ? tr("The database file is locked by another program.\n"
-                                    "Close it and try again.")
-                               : tr("The copy failed: %1\nCheck that the disk has room and "
-                                    "that you may write there.")
-                                     .arg(QString::fromUtf8(sqlite3_errstr(rc))));
-        }
+        if (r.outcome != Connection::Outcome::Done)
+            return fail(r.outcome == Connection::Outcome::Locked
+                            ? tr("The database file is locked by another program.\n"
+                                 "Close it and try again.")
+                            : tr("The copy failed: %1\nCheck that the disk has room and "
+                                 "that you may write there.")
+                                  .arg(r.errorText));
         const QString damage = integrityOf(to);
         if (!damage.isEmpty())
             return fail(tr("The copy did not pass the integrity check:\n%1").arg(damage));
@@ -265,7 +206,7 @@ QString checkDatabaseFile(const QString& path)
     if (!probe.read(16).startsWith("SQLite format 3"))
         return tr("%1 is not an SQLite database.").arg(path);
     probe.close();
-    Connection c(path, SQLITE_OPEN_READONLY);
+    Connection c(path, Connection::Mode::ReadOnly);
     if (!c.ok())
         return tr("%1 cannot be opened: %2").arg(path, c.error());
     const FoundSchema found = readSchema(c);
@@ -291,7 +232,7 @@ bool upgradeWillChange(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    Connection c(path, SQLITE_OPEN_READONLY);
+    Connection c(path, Connection::Mode::ReadOnly);
     if (!c.ok())
         return false;
     const FoundSchema found = readSchema(c);
@@ -362,30 +303,18 @@ BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safet
     if (safetyCopy)
         *safetyCopy = safety;
 
-    Connection source(from, SQLITE_OPEN_READONLY);
+    Connection source(from, Connection::Mode::ReadOnly);
     if (!source.ok()) {
         out.error = tr("Cannot read %1: %2").arg(from, source.error());
         return out;
     }
-    sqlite3_backup* backup = sqlite3_backup_init(live.handle(), "main", source.db(), "main");
-    if (!backup) {
-        out.error = tr("Cannot start the restore: %1")
-                        .arg(QString::fromUtf8(sqlite3_errmsg(live.handle())));
-        return out;
-    }
-    int rc;
-    {
-        // One step: the open file takes the whole content in one transaction or keeps its own.
-        std::lock_guard<std::mutex> gate(sessionGate());
-        rc = sqlite3_backup_step(backup, -1);
-    }
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) {
-        const bool locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-        out.error = locked ? tr("The database file is locked by another program; nothing was "
-                                "restored.\nClose that program and try again.")
-                           : tr("The restore failed (%1); the open database is as it was.")
-                                 .arg(QString::fromUtf8(sqlite3_errstr(rc)));
-    }
+    // One step: the open file takes the whole content in one transaction or keeps its own.
+    const Connection::Result r = source.replaceContentOf(live);
+    if (r.outcome != Connection::Outcome::Done)
+        out.error = r.outcome == Connection::Outcome::Locked
+                        ? tr("The database file is locked by another program; nothing was "
+                             "restored.\nClose that program and try again.")
+                        : tr("The restore failed (%1); the open database is as it was.")
+                              .arg(r.errorText);
     return out;
 }

@@ -93,6 +93,7 @@ public:
 private:
     // The statement class is the only one that steps the connection.
     friend class SqlCursor;
+    friend class BackupConnection; // replaces the content of the open file (restore)
     sqlite3* handle() const { return db_; }
 
     sqlite3* db_ = nullptr;
