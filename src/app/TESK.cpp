@@ -13,6 +13,7 @@
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
+#include "statistics/StatisticsDlg.h"
 #include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Prompts.h"
@@ -76,6 +77,8 @@ void TESK::buildMenu()
 
     QMenu* pcb = menu_->addMenu(tr("PCB"));
     connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, [this] { open<PcbsDlg>(); });
+    connect(pcb->addAction(tr("Statistics")), &QAction::triggered, this,
+            [this] { open<StatisticsDlg>(); });
 
     QMenu* options = menu_->addMenu(tr("Options"));
     QMenu* defaults = options->addMenu(tr("Default values"));

@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QMenu>
 
-PcbsDlg::PcbsDlg()
+PcbsDlg::PcbsDlg(RecordId startState)
 {
     applyLayout(816, 368);
     setTitle(tr("Pcbs list"));
@@ -39,7 +39,8 @@ PcbsDlg::PcbsDlg()
     // to load too, and says so.
     fillStateList(DL_State, listStatesSelect(), QString(), nullptr);
     connect(DL_State, &DropList::picked, this, [this] { FilterChanged(); });
-    DL_State->setValue(0);
+    DL_State->setValue(startState);
+    stateFilter = startState;
 
     BuildFaultFilters();
     connect(faultFilters_, &FaultBoxes::changed, this, &PcbsDlg::FilterChanged);

@@ -14,7 +14,8 @@ class QMenu;
 class PcbsDlg : public WithPcbsLayout<TopWindow> {
     Q_OBJECT
 public:
-    PcbsDlg();
+    // Opens on the boards of one state when given a PCB_STATE.ID, else on "All".
+    explicit PcbsDlg(RecordId startState = 0);
 
     void BuildFaultFilters();
     // Fills the list from the query of the current filters in the given direction.

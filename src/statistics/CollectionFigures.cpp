@@ -1,0 +1,144 @@
+#include "statistics/CollectionFigures.h"
+
+#include "inventory/InventorySql.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CollectionFigures", text);
+}
+
+// The boards the board list shows with no filter: the same inner joins as its query.
+const QString listedBoards = QStringLiteral(
+    "from PCB, GAME, MAKER, PCB_TYPE, PCB_STATE "
+    "where pcb.game_id = game.id "
+    "and game.maker_id = maker.id "
+    "and pcb.pcb_type_id = pcb_type.id "
+    "and pcb.pcb_state_id = pcb_state.id ");
+
+// An entry is an analysis when its parent is the root (0), else an action; an action is open
+// while FINISHED is the text "0".
+const QString entriesPerMonth = QStringLiteral(
+    "select substr(ACTION_DATE, 1, 7), "
+    "sum(case when PARENT_ID = 0 then 1 else 0 end), "
+    "sum(case when PARENT_ID = 0 then 0 else 1 end) "
+    "from PCB_ACTION "
+    "where PCB_ID in (select ID from PCB) and ACTION_DATE >= ? and ACTION_DATE < ? "
+    "group by 1");
+
+const QString openActions = QStringLiteral(
+    "select count(*) from PCB_ACTION "
+    "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
+
+// A read of rows, each handed to `row`; false on failure, with *failed set to `what`.
+template <class Row>
+bool readRows(const QString& sql, const QVariantList& params, const QString& what,
+              QString* failed, Row row)
+{
+    Sql q;
+    if (q.execute(sql, params))
+        while (q.fetch())
+            row(q);
+    if (!q.failed())
+        return true;
+    if (failed)
+        *failed = what;
+    return false;
+}
+
+bool readCount(const QString& sql, const QVariantList& params, const QString& what,
+               QString* failed, qint64& out)
+{
+    out = 0;
+    return readRows(sql, params, what, failed, [&](Sql& q) { out = q[0].toLongLong(); });
+}
+
+bool readLabelCounts(const QString& sql, const QString& what, QString* failed,
+                     QList<LabelCount>& out)
+{
+    out.clear();
+    return readRows(sql, {}, what, failed, [&](Sql& q) {
+        out.append({q[0].toString(), q[1].toLongLong()});
+    });
+}
+
+} // namespace
+
+QList<QDate> monthSpan(const QDate& today)
+{
+    QList<QDate> months;
+    const QDate first(today.year(), today.month(), 1);
+    for (int i = CollectionFigures::MonthSpan - 1; i >= 0; --i)
+        months.append(first.addMonths(-i));
+    return months;
+}
+
+bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed)
+{
+    out = CollectionFigures();
+
+    // Each state's count is the board list's own query for that state, counted.
+    const SqlStatement states = listStatesSelect();
+    bool ok = readRows(states.text, states.params, tr("the states"), failed, [&](Sql& q) {
+                           StateCount s;
+                           s.id = q[StateColumn::Id].toLongLong();
+                           s.label = q[StateColumn::Label].toString();
+                           const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
+                           s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
+                           s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
+                           out.states.append(s);
+                       });
+    for (StateCount& s : out.states) {
+        if (!ok)
+            break;
+        // A state whose ID is 0 is the list's "All": no board can be shown under it.
+        if (s.id == 0)
+            continue;
+        ok = readCount(QStringLiteral("select count(*) from (") + pcbListQuery(s.id, {}, true) + ')',
+                       {}, tr("the boards of a state"), failed, s.boards);
+    }
+
+    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
+                         failed, out.boards);
+    ok = ok && readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
+                                   QStringLiteral("group by PCB_TYPE.ID "
+                                                  "order by 2 desc, PCB_TYPE.LABEL, PCB_TYPE.ID"),
+                               tr("the boards per type"), failed, out.types);
+    ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
+                                   QStringLiteral("group by MAKER.ID "
+                                                  "order by 2 desc, MAKER.MAKER_NAME, MAKER.ID "
+                                                  "limit %1")
+                                       .arg(CollectionFigures::MakerCount),
+                               tr("the boards per manufacturer"), failed, out.makers);
+
+    // More than a year old: before the same day a year ago. A text that is no date counts as
+    // never tested.
+    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards +
+                             QStringLiteral("and (date(pcb.last_test_date) is null "
+                                            "or date(pcb.last_test_date) < ?)"),
+                         {today.addYears(-1)}, tr("the test dates"), failed, out.untested);
+    ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
+
+    const QList<QDate> months = monthSpan(today);
+    QHash<QString, int> index;
+    for (const QDate& m : months) {
+        index.insert(m.toString(QStringLiteral("yyyy-MM")), int(out.months.size()));
+        out.months.append({m, 0, 0});
+    }
+    // The bounds are date-times as the column holds them, so that the comparison is the text's.
+    const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    ok = ok && readRows(entriesPerMonth, {from, to}, tr("the entries per month"), failed,
+                        [&](Sql& q) {
+                            const auto it = index.constFind(q[0].toString());
+                            if (it == index.constEnd())
+                                return;
+                            out.months[*it].analyses = q[1].toLongLong();
+                            out.months[*it].actions = q[2].toLongLong();
+                        });
+    return ok;
+}
