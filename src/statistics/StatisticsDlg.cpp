@@ -68,6 +68,7 @@ StatisticsDlg::StatisticsDlg(const QDate& today) : today_(today)
         auto* view = new QChartView(new QChart, this);
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::NoFocus);
+        view->setFrameShape(QFrame::NoFrame);
         return view;
     };
     CH_States = makeView();
@@ -80,26 +81,30 @@ StatisticsDlg::StatisticsDlg(const QDate& today) : today_(today)
     BTN_SaveMonths = new QPushButton(tr("Save as PNG…"), this);
     BTN_Close = new QPushButton(tr("Close"), this);
 
+    // The states across the top, the types and the months below them, the manufacturers down
+    // the right-hand side (fifteen names need the height).
     auto* grid = new QGridLayout;
     const struct {
         QChartView* view;
         QPushButton* save;
         const char* file;
-    } cells[] = {{CH_States, BTN_SaveStates, "boards-by-state.png"},
-                 {CH_Types, BTN_SaveTypes, "boards-by-type.png"},
-                 {CH_Makers, BTN_SaveMakers, "boards-by-manufacturer.png"},
-                 {CH_Months, BTN_SaveMonths, "entries-per-month.png"}};
-    int i = 0;
+        int row, column, rows, columns;
+    } cells[] = {{CH_States, BTN_SaveStates, "boards-by-state.png", 0, 0, 1, 2},
+                 {CH_Types, BTN_SaveTypes, "boards-by-type.png", 1, 0, 1, 1},
+                 {CH_Makers, BTN_SaveMakers, "boards-by-manufacturer.png", 0, 2, 2, 1},
+                 {CH_Months, BTN_SaveMonths, "entries-per-month.png", 1, 1, 1, 1}};
     for (const auto& c : cells) {
         auto* cell = new QVBoxLayout;
         cell->addWidget(c.view, 1);
         cell->addWidget(c.save, 0, Qt::AlignRight);
-        grid->addLayout(cell, i / 2, i % 2);
-        ++i;
+        grid->addLayout(cell, c.row, c.column, c.rows, c.columns);
         const QString file = QLatin1String(c.file);
         QChartView* view = c.view;
         connect(c.save, &QPushButton::clicked, this, [this, view, file] { SaveChart(view, file); });
     }
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 3);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(BTN_Close);
@@ -139,6 +144,8 @@ void StatisticsDlg::LoadFigures()
                   {CH_Months, &StatisticsDlg::drawMonths}};
     for (const auto& c : charts) {
         auto* chart = new QChart;
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        chart->setBackgroundRoundness(0);
         chart->setTitleFont(font());
         chart->legend()->setFont(font());
         chart->legend()->setVisible(false);
@@ -169,7 +176,11 @@ void StatisticsDlg::drawStates(QChart* chart)
     const QColor defaultPaper = palette().color(QPalette::Highlight);
     for (int i = 0; i < figures_.states.size(); ++i) {
         const StateCount& st = figures_.states[i];
-        names << withCount(st.label, st.boards);
+        // Categories must differ; another program may have given two states one label.
+        QString name = withCount(st.label, st.boards);
+        while (names.contains(name))
+            name += QChar(0x200B);
+        names << name;
         top = std::max(top, st.boards);
         auto* set = new QBarSet(st.label);
         for (int j = 0; j < figures_.states.size(); ++j)
@@ -180,7 +191,14 @@ void StatisticsDlg::drawStates(QChart* chart)
         series->append(set);
     }
     connect(series, &QStackedBarSeries::clicked, this, [this](int index) { OpenState(index); });
-    attachAxes(chart, series, names, top, -45);
+    attachAxes(chart, series, names, top, 0);
+    // The names would not fit under the bars: the legend beside them tells each state and its
+    // count in its colours.
+    chart->axes(Qt::Horizontal).first()->setLabelsVisible(false);
+    for (int i = 0; i < names.size(); ++i)
+        series->barSets().at(i)->setLabel(names.at(i));
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignRight);
 }
 
 void StatisticsDlg::drawTypes(QChart* chart)
@@ -211,6 +229,9 @@ void StatisticsDlg::drawLabelCounts(QChart* chart, QAbstractBarSeries* series,
     series->append(set);
     series->setLabelsVisible(true);
     series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    set->setLabelColor(palette().color(QPalette::WindowText));
+    set->setLabelFont(font());
     attachAxes(chart, series, names, top, 0);
 }
 
@@ -230,21 +251,25 @@ void StatisticsDlg::attachAxes(QChart* chart, QAbstractBarSeries* series, const 
 
 void StatisticsDlg::drawMonths(QChart* chart)
 {
-    chart->setTitle(tr("Entries per month"));
+    chart->setTitle(tr("Entries per month, %1 to %2")
+                        .arg(figures_.months.first().month.toString(QStringLiteral("MM/yyyy")),
+                             figures_.months.last().month.toString(QStringLiteral("MM/yyyy"))));
     auto* series = new QBarSeries;
     auto* analyses = new QBarSet(tr("Analyses"));
     auto* actions = new QBarSet(tr("Actions"));
     QStringList names;
     qint64 top = 0;
     for (const MonthCount& m : figures_.months) {
-        names << m.month.toString(QStringLiteral("MM/yyyy"));
+        names << m.month.toString(QStringLiteral("MM/yy"));
         *analyses << double(m.analyses);
         *actions << double(m.actions);
         top = std::max({top, m.analyses, m.actions});
     }
     series->append(analyses);
     series->append(actions);
-    attachAxes(chart, series, names, top, -90);
+    attachAxes(chart, series, names, top, 0);
+    // Twenty-four names do not fit under the bars; the title gives the span.
+    chart->axes(Qt::Horizontal).first()->setLabelsVisible(false);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignTop);
 }
