@@ -167,44 +167,54 @@ void StatisticsDlg::LoadFigures()
 void StatisticsDlg::drawStates(QChart* chart)
 {
     chart->setTitle(tr("Boards by state"));
-    // One set per state, holding only that state's bar, so that each bar has its state's
-    // colours; stacked, the bars keep their full width.
-    auto* series = new QStackedBarSeries;
-    QStringList names;
-    qint64 top = 0;
+    QList<LabelCount> counts;
+    for (const StateCount& st : figures_.states)
+        counts.append({st.label, st.boards});
+    QStackedBarSeries* series = drawNamedBars(chart, counts, Qt::AlignRight);
     const QColor defaultInk = palette().color(QPalette::WindowText);
     const QColor defaultPaper = palette().color(QPalette::Highlight);
     for (int i = 0; i < figures_.states.size(); ++i) {
         const StateCount& st = figures_.states[i];
-        // Categories must differ; another program may have given two states one label.
-        QString name = withCount(st.label, st.boards);
-        while (names.contains(name))
-            name += QChar(0x200B);
-        names << name;
-        top = std::max(top, st.boards);
-        auto* set = new QBarSet(st.label);
-        for (int j = 0; j < figures_.states.size(); ++j)
-            *set << (i == j ? double(st.boards) : 0.0);
         const QColor ink = colorFromValue(st.ink), paper = colorFromValue(st.paper);
+        QBarSet* set = series->barSets().at(i);
         set->setColor(paper.isValid() ? paper : defaultPaper);
         set->setBorderColor(ink.isValid() ? ink : defaultInk);
-        series->append(set);
     }
     connect(series, &QStackedBarSeries::clicked, this, [this](int index) { OpenState(index); });
-    attachAxes(chart, series, names, top, 0);
-    // The names would not fit under the bars: the legend beside them tells each state and its
-    // count in its colours.
-    chart->axes(Qt::Horizontal).first()->setLabelsVisible(false);
-    for (int i = 0; i < names.size(); ++i)
-        series->barSets().at(i)->setLabel(names.at(i));
-    chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignRight);
 }
 
 void StatisticsDlg::drawTypes(QChart* chart)
 {
     chart->setTitle(tr("Boards by type"));
     drawLabelCounts(chart, new QBarSeries, figures_.types);
+}
+
+QStackedBarSeries* StatisticsDlg::drawNamedBars(QChart* chart, const QList<LabelCount>& counts,
+                                                Qt::Alignment legend)
+{
+    // One set per bar, holding only that bar, so that each has a colour and a legend line of
+    // its own; stacked, the bars keep their full width. The names would not fit under the bars:
+    // the legend tells each one with its count.
+    auto* series = new QStackedBarSeries;
+    QStringList names;
+    qint64 top = 0;
+    for (int i = 0; i < counts.size(); ++i) {
+        // Categories must differ; another program may have given two rows one label.
+        QString name = withCount(counts[i].label, counts[i].boards);
+        while (names.contains(name))
+            name += QChar(0x200B);
+        names << name;
+        top = std::max(top, counts[i].boards);
+        auto* set = new QBarSet(name);
+        for (int j = 0; j < counts.size(); ++j)
+            *set << (i == j ? double(counts[i].boards) : 0.0);
+        series->append(set);
+    }
+    attachAxes(chart, series, names, top, 0);
+    chart->axes(Qt::Horizontal).first()->setLabelsVisible(false);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(legend);
+    return series;
 }
 
 void StatisticsDlg::drawMakers(QChart* chart)

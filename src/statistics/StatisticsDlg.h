@@ -13,6 +13,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QStackedBarSeries;
 
 class StatisticsDlg : public TopWindow {
     Q_OBJECT
@@ -45,6 +46,9 @@ private:
     void drawTypes(QChart* chart);
     void drawMakers(QChart* chart);
     void drawMonths(QChart* chart);
+    // One bar per label in a colour of its own, the labels with their counts in the legend.
+    QStackedBarSeries* drawNamedBars(QChart* chart, const QList<LabelCount>& counts,
+                                     Qt::Alignment legend);
     // One bar per label, its count written on it.
     void drawLabelCounts(QChart* chart, QAbstractBarSeries* series, const QList<LabelCount>& counts);
     // Puts the series on the chart with an axis of the names and one of counts up to `top`; a
