@@ -13,6 +13,7 @@
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
+#include "search/SearchNotesDlg.h"
 #include "statistics/StatisticsDlg.h"
 #include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
@@ -77,6 +78,8 @@ void TESK::buildMenu()
 
     QMenu* pcb = menu_->addMenu(tr("PCB"));
     connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, [this] { open<PcbsDlg>(); });
+    connect(pcb->addAction(tr("Search notes…")), &QAction::triggered, this,
+            [this] { open<SearchNotesDlg>(); });
     connect(pcb->addAction(tr("Statistics")), &QAction::triggered, this,
             [this] { open<StatisticsDlg>(); });
 
