@@ -20,6 +20,7 @@
 #include "inventory/PcbsDlg.h"
 #include "layouts/MyImages.h"
 #include "reference/GameDlg.h"
+#include "search/SearchNotesDlg.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Session.h"
 
@@ -405,6 +406,34 @@ int main(int argc, char** argv)
         settle(&dlg);
     });
 
+    // 9. search: the notes window's search for a word in a few hundred tags ("999": TAG-999,
+    // TAG-1999, ...) and for one found nowhere, from the typed text to the rows painted; and
+    // opening that window, which reads every text into memory.
+    int searchRows = 0;
+    {
+        std::unique_ptr<SearchNotesDlg> notes;
+        measure(
+            QStringLiteral("search_open"), runs,
+            [&] {
+                notes = std::make_unique<SearchNotesDlg>();
+                notes->show();
+                settle(notes.get());
+            },
+            [&] { notes.reset(); });
+        notes = std::make_unique<SearchNotesDlg>();
+        notes->show();
+        settle(notes.get());
+        auto search = [&](const char* word) {
+            notes->ES_Search->setText(QString::fromLatin1(word));
+            notes->Search();
+            while (notes->isSearching())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            settle(notes.get());
+        };
+        measure(QStringLiteral("search"), runs, [&] { search("999"); });
+        searchRows = notes->TAB_results->count();
+        measure(QStringLiteral("search_none"), runs, [&] { search("zylog"); });
+    }
     // 10. import: a 40,000-machine list read, compared and written into a fresh file
     for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
         record(QStringLiteral("import"), ms);
@@ -424,13 +453,15 @@ int main(int argc, char** argv)
     }
 
     for (const char* name : {"floor", "load", "open", "filter_state", "filter_faults", "sort_type",
-                             "editor", "games", "start", "empty_qt", "import"})
+                             "editor", "games", "search_open", "search", "search_none", "start",
+                             "empty_qt", "import"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "filter_state", "sort_type"})
             print(QStringLiteral("floor beside ") + QLatin1String(name));
     std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
     std::printf("boards_listed: %d (%d re-sorted by sort_type)\n", boardsListed, sortedRows);
+    std::printf("search_rows: %d\n", searchRows);
     std::printf("\n");
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.3");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.5");
@@ -439,6 +470,9 @@ int main(int argc, char** argv)
     ratio(QStringLiteral("start/empty_qt"),
           figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
           "<= 1.3");
+    for (const char* name : {"search", "search_none"})
+        std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
+                    figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 40 MB per 100,000 boards");
     return 0;

@@ -110,7 +110,7 @@ SearchNotesDlg::SearchNotesDlg()
     TAB_results->addColumn(tr("Date"));
     TAB_results->addColumn(tr("Kind"));
     TAB_results->addColumn(tr("Text"));
-    TAB_results->setColumnWidths(QStringLiteral("200 70 110 36 384"));
+    TAB_results->setColumnWidths(QStringLiteral("168 60 164 36 372"));
     TAB_results->setWhenDoubleClick([this] { EditPcb(); });
     TAB_results->setWhenEnter([this] { EditPcb(); });
 
@@ -192,14 +192,15 @@ void SearchNotesDlg::Search()
         // The window waits for this task before it goes, so it is still there.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, found = std::move(found), words]() mutable {
-                showResults(generation, std::move(found), std::move(words));
+            [this, generation, index, found = std::move(found), words]() mutable {
+                showResults(generation, *index, std::move(found), std::move(words));
             },
             Qt::QueuedConnection);
     });
 }
 
-void SearchNotesDlg::showResults(int generation, std::vector<int> found,
+// `index` is the one searched: the window's may have been read again meanwhile.
+void SearchNotesDlg::showResults(int generation, const NoteIndex& index, std::vector<int> found,
                                  std::vector<std::string> words)
 {
     if (generation != started_)
@@ -210,7 +211,6 @@ void SearchNotesDlg::showResults(int generation, std::vector<int> found,
         keep = TAB_results->key(TAB_results->cursor());
     keepKey_ = QVariant();
 
-    const NoteIndex& index = *index_;
     std::vector<QVariantList> rows;
     rows.reserve(found.size());
     for (int i : found) {

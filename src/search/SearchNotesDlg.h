@@ -36,7 +36,8 @@ public:
 private:
     bool loadIndex();
     static qint64 fileVersion();
-    void showResults(int generation, std::vector<int> found, std::vector<std::string> words);
+    void showResults(int generation, const NoteIndex& index, std::vector<int> found,
+                     std::vector<std::string> words);
 
     std::shared_ptr<const NoteIndex> index_;
     std::shared_ptr<std::atomic<bool>> cancel_;
