@@ -2,8 +2,8 @@
 
 #include "toolkit/SqlCursor.h"
 
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -37,14 +37,28 @@ void appendUtf8(std::string& out, char32_t u)
 const char* latinSpecial(char16_t c)
 {
     switch (c) {
-    case u'ß': case u'ẞ': return "ss";
-    case u'æ': case u'Æ': return "ae";
-    case u'œ': case u'Œ': return "oe";
-    case u'ø': case u'Ø': return "o";
-    case u'ł': case u'Ł': return "l";
-    case u'đ': case u'Đ': return "d";
-    case u'ı': return "i";
-    default: return nullptr;
+    case u'ß':
+    case u'ẞ':
+        return "ss";
+    case u'æ':
+    case u'Æ':
+        return "ae";
+    case u'œ':
+    case u'Œ':
+        return "oe";
+    case u'ø':
+    case u'Ø':
+        return "o";
+    case u'ł':
+    case u'Ł':
+        return "l";
+    case u'đ':
+    case u'Đ':
+        return "d";
+    case u'ı':
+        return "i";
+    default:
+        return nullptr;
     }
 }
 
@@ -55,7 +69,6 @@ void fold(QStringView text, std::string& out, std::vector<int>* map)
     bool afterLatin = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const size_t before = out.size();
         const QChar c = text[i];
         const char16_t u = c.unicode();
         if (u < 0x80) {
@@ -89,7 +102,6 @@ void fold(QStringView text, std::string& out, std::vector<int>* map)
         }
         if (map)
             map->resize(out.size(), int(i));
-        (void)before;
     }
 }
 
@@ -98,11 +110,31 @@ bool holds(const std::string& folded, const std::string& word)
     return memmem(folded.data(), folded.size(), word.data(), word.size()) != nullptr;
 }
 
-QDateTime readDate(const SqlCursor& c, int col)
+// "yyyy-MM-dd HH:mm:ss" as the number yyyyMMddHHmmss, which sorts as the dates do; 0 for any
+// other value.
+qint64 readStamp(const SqlCursor& c, int col)
 {
     if (c.columnType(col) != SqlColumnType::Text)
-        return {};
-    return QDateTime::fromString(c.text(col), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return 0;
+    const std::string_view t = c.utf8(col);
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
+        t[16] != ':')
+        return 0;
+    int part[6] = {};
+    const int at[6] = {0, 5, 8, 11, 14, 17}, len[6] = {4, 2, 2, 2, 2, 2};
+    for (int p = 0; p < 6; ++p)
+        for (int i = 0; i < len[p]; ++i) {
+            const char ch = t[size_t(at[p] + i)];
+            if (ch < '0' || ch > '9')
+                return 0;
+            part[p] = part[p] * 10 + (ch - '0');
+        }
+    if (!QDate::isValid(part[0], part[1], part[2]) || !QTime::isValid(part[3], part[4], part[5]))
+        return 0;
+    qint64 stamp = 0;
+    for (int p = 0; p < 6; ++p)
+        stamp = stamp * (p == 0 ? 1 : 100) + part[p];
+    return stamp;
 }
 
 std::string utf8(const SqlCursor& c, int col)
@@ -121,11 +153,36 @@ std::string foldForSearch(const QString& text)
     return out;
 }
 
+std::string foldForSearch(std::string_view utf8)
+{
+    bool ascii = true;
+    for (char ch : utf8)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii)
+        return foldForSearch(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    std::string out(utf8);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch + 32);
+    return out;
+}
+
+QDateTime stampDateTime(qint64 s)
+{
+    if (s == 0)
+        return {};
+    return QDateTime(QDate(int(s / 10000000000), int(s / 100000000 % 100), int(s / 1000000 % 100)),
+                     QTime(int(s / 10000 % 100), int(s / 100 % 100), int(s % 100)));
+}
+
 std::vector<std::string> searchWords(const QString& typed)
 {
     std::vector<std::string> words;
-    for (const QString& w : typed.split(QRegularExpression(QStringLiteral("\\s+")),
-                                        Qt::SkipEmptyParts))
+    for (const QString& w :
+         typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         words.push_back(foldForSearch(w));
     return words;
 }
@@ -191,11 +248,11 @@ bool NoteIndex::load(Session* session, SqlError* error)
         NoteEntry e;
         e.id = a.int64(0);
         e.board = it->second;
-        e.date = readDate(a, 2);
+        e.stamp = readStamp(a, 2);
         e.text = utf8(a, 3);
         if (e.text.empty())
             continue;
-        e.folded = foldForSearch(QString::fromStdString(e.text));
+        e.folded = foldForSearch(std::string_view(e.text));
         // The tree's icons: an entry under the root is an analysis, else an action, finished
         // unless FINISHED reads "0".
         const bool underRoot = a.isNull(5) || a.int64(5) == 0;
@@ -208,7 +265,8 @@ bool NoteIndex::load(Session* session, SqlError* error)
         return fail(a);
 
     SqlCursor o(session);
-    if (!o.prepare(QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null")))
+    if (!o.prepare(
+            QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null")))
         return fail(o);
     while (o.step()) {
         const auto it = boardsOfOrigin.find(o.int64(0));
@@ -217,7 +275,7 @@ bool NoteIndex::load(Session* session, SqlError* error)
         const std::string text = utf8(o, 1);
         if (text.empty())
             continue;
-        const std::string folded = foldForSearch(QString::fromStdString(text));
+        const std::string folded = foldForSearch(std::string_view(text));
         for (int board : it->second) {
             NoteEntry e;
             e.id = o.int64(0);
@@ -232,19 +290,21 @@ bool NoteIndex::load(Session* session, SqlError* error)
         return fail(o);
 
     // Newest first; entries without a date last, the newest boards first among them.
-    std::stable_sort(entries.begin(), entries.end(), [this](const NoteEntry& x, const NoteEntry& y) {
-        const bool xd = x.date.isValid(), yd = y.date.isValid();
-        if (xd != yd)
-            return xd;
-        if (xd && x.date != y.date)
-            return x.date > y.date;
-        const RecordId xb = boards[size_t(x.board)].id, yb = boards[size_t(y.board)].id;
-        if (xd)
-            return x.id > y.id;
-        if (xb != yb)
-            return xb > yb;
-        return x.kind < y.kind;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [this](const NoteEntry& x, const NoteEntry& y) {
+                         const bool xd = x.stamp != 0, yd = y.stamp != 0;
+                         if (xd != yd)
+                             return xd;
+                         if (xd && x.stamp != y.stamp)
+                             return x.stamp > y.stamp;
+                         const RecordId xb = boards[size_t(x.board)].id,
+                                        yb = boards[size_t(y.board)].id;
+                         if (xd)
+                             return x.id > y.id;
+                         if (xb != yb)
+                             return xb > yb;
+                         return x.kind < y.kind;
+                     });
     return true;
 }
 

@@ -18,6 +18,8 @@
 
 // The text folded for comparison, as UTF-8 (lower case, Latin letters without their accents).
 std::string foldForSearch(const QString& text);
+// The same for a text held as UTF-8.
+std::string foldForSearch(std::string_view utf8);
 // The folded words of what was typed (split at white space; empty words dropped).
 std::vector<std::string> searchWords(const QString& typed);
 
@@ -25,13 +27,16 @@ enum class NoteKind { Analysis, OpenAction, FinishedAction, Tag, Origin };
 
 // One searched text with its board.
 struct NoteEntry {
-    RecordId id = 0;     // PCB_ACTION.ID, PCB.ID (tag) or ORIGIN.ID (origin)
-    int board = -1;      // index into NoteIndex::boards
+    RecordId id = 0; // PCB_ACTION.ID, PCB.ID (tag) or ORIGIN.ID (origin)
+    int board = -1;  // index into NoteIndex::boards
     NoteKind kind = NoteKind::Analysis;
-    QDateTime date;      // null for tags and origins
-    std::string text;    // as stored, UTF-8
-    std::string folded;  // foldForSearch(text)
+    qint64 stamp = 0;   // ACTION_DATE as yyyyMMddHHmmss; 0 for tags, origins and unreadable dates
+    std::string text;   // as stored, UTF-8
+    std::string folded; // foldForSearch(text)
 };
+
+// The date and time of a stamp (null for 0).
+QDateTime stampDateTime(qint64 stamp);
 
 struct NoteBoard {
     RecordId id = 0;

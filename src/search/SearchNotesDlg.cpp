@@ -14,10 +14,14 @@ namespace {
 const char* iconName(NoteKind kind)
 {
     switch (kind) {
-    case NoteKind::Analysis: return "analysis";
-    case NoteKind::OpenAction: return "action";
-    case NoteKind::FinishedAction: return "actionDone";
-    default: return nullptr;
+    case NoteKind::Analysis:
+        return "analysis";
+    case NoteKind::OpenAction:
+        return "action";
+    case NoteKind::FinishedAction:
+        return "actionDone";
+    default:
+        return nullptr;
     }
 }
 
@@ -38,7 +42,8 @@ public:
         else if (name != QLatin1String("analysis"))
             return;
         const int side = std::min(r.height() - 2, 16 * std::max(1, r.height() / 20));
-        const QRect box(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+        const QRect box(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side,
+                        side);
         MyImages::icon(i).paint(&p, box);
     }
 };
@@ -221,7 +226,7 @@ void SearchNotesDlg::showResults(int generation, const NoteIndex& index, std::ve
                                   : b.maker + QStringLiteral(" - ") + b.game;
         const char* icon = iconName(e.kind);
         rows.push_back({rowKey(e, b), b.id, QVariant::fromValue(AttrText(board, b.ink, b.paper)),
-                        b.tag, e.date.isValid() ? QVariant(e.date) : QVariant(),
+                        b.tag, e.stamp ? QVariant(stampDateTime(e.stamp)) : QVariant(),
                         icon ? QVariant(QString::fromLatin1(icon)) : QVariant(),
                         QVariant::fromValue(matchingLine(QString::fromStdString(e.text), words))});
     }

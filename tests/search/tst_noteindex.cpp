@@ -17,21 +17,35 @@ void TestNoteIndex::folding_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("found");
-    QTest::newRow("other case") << "Watchdog RESETS" << "resets" << true;
-    QTest::newRow("accent stored") << "régulateur HS" << "regulateur" << true;
-    QTest::newRow("accent typed") << "ECRAN noir" << "écran" << true;
+    QTest::newRow("other case") << "Watchdog RESETS"
+                                << "resets" << true;
+    QTest::newRow("accent stored") << "régulateur HS"
+                                   << "regulateur" << true;
+    QTest::newRow("accent typed") << "ECRAN noir"
+                                  << "écran" << true;
     QTest::newRow("accent written apart") << QString("e\u0301cran") << "ÉCRAN" << true;
-    QTest::newRow("sharp s") << "Straße" << "strasse" << true;
-    QTest::newRow("slashed o") << "Søren" << "soren" << true;
-    QTest::newRow("percent plain") << "100% bad" << "0%" << true;
-    QTest::newRow("percent not a wildcard") << "100 bad" << "1%d" << false;
-    QTest::newRow("underscore not a wildcard") << "ramXtest" << "ram_test" << false;
-    QTest::newRow("underscore plain") << "ram_test" << "m_t" << true;
-    QTest::newRow("quotes plain") << "the \"dead\" one's" << "\"dead\"" << true;
-    QTest::newRow("apostrophe") << "board's" << "d's" << true;
-    QTest::newRow("cyrillic keeps its mark") << "йод" << "иод" << false;
-    QTest::newRow("cyrillic case") << "ЙОД" << "йод" << true;
-    QTest::newRow("word missing") << "nothing here" << "ram" << false;
+    QTest::newRow("sharp s") << "Straße"
+                             << "strasse" << true;
+    QTest::newRow("slashed o") << "Søren"
+                               << "soren" << true;
+    QTest::newRow("percent plain") << "100% bad"
+                                   << "0%" << true;
+    QTest::newRow("percent not a wildcard") << "100 bad"
+                                            << "1%d" << false;
+    QTest::newRow("underscore not a wildcard") << "ramXtest"
+                                               << "ram_test" << false;
+    QTest::newRow("underscore plain") << "ram_test"
+                                      << "m_t" << true;
+    QTest::newRow("quotes plain") << "the \"dead\" one's"
+                                  << "\"dead\"" << true;
+    QTest::newRow("apostrophe") << "board's"
+                                << "d's" << true;
+    QTest::newRow("cyrillic keeps its mark") << "йод"
+                                             << "иод" << false;
+    QTest::newRow("cyrillic case") << "ЙОД"
+                                   << "йод" << true;
+    QTest::newRow("word missing") << "nothing here"
+                                  << "ram" << false;
 }
 
 void TestNoteIndex::folding()
@@ -51,17 +65,32 @@ void TestNoteIndex::marks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("marked"); // the marked pieces, joined by "|"
-    QTest::newRow("start and end") << "ram is bad ram" << "RAM" << "ram is bad ram" << "ram|ram";
-    QTest::newRow("line holding both words")
-        << "RAM ok\nCPU fine\nRAM at 6H bad" << "ram 6h" << "RAM at 6H bad" << "RAM|6H";
-    QTest::newRow("words on two lines") << "Watchdog resets\nRAM bad" << "bad watchdog"
-                                        << "Watchdog resets" << "Watchdog";
-    QTest::newRow("accented text, plain word") << "Le régulateur chauffe" << "regulateur"
-                                               << "Le régulateur chauffe" << "régulateur";
-    QTest::newRow("accent written apart")
-        << QString("un e\u0301cran") << "ecran" << QString("un e\u0301cran") << QString("e\u0301cran");
-    QTest::newRow("overlapping words merge") << "abcdef" << "abc cde" << "abcdef" << "abcde";
-    QTest::newRow("carriage return dropped") << "first\r\nsecond" << "first" << "first" << "first";
+    QTest::newRow("start and end") << "ram is bad ram"
+                                   << "RAM"
+                                   << "ram is bad ram"
+                                   << "ram|ram";
+    QTest::newRow("line holding both words") << "RAM ok\nCPU fine\nRAM at 6H bad"
+                                             << "ram 6h"
+                                             << "RAM at 6H bad"
+                                             << "RAM|6H";
+    QTest::newRow("words on two lines") << "Watchdog resets\nRAM bad"
+                                        << "bad watchdog"
+                                        << "Watchdog resets"
+                                        << "Watchdog";
+    QTest::newRow("accented text, plain word") << "Le régulateur chauffe"
+                                               << "regulateur"
+                                               << "Le régulateur chauffe"
+                                               << "régulateur";
+    QTest::newRow("accent written apart") << QString("un e\u0301cran") << "ecran"
+                                          << QString("un e\u0301cran") << QString("e\u0301cran");
+    QTest::newRow("overlapping words merge") << "abcdef"
+                                             << "abc cde"
+                                             << "abcdef"
+                                             << "abcde";
+    QTest::newRow("carriage return dropped") << "first\r\nsecond"
+                                             << "first"
+                                             << "first"
+                                             << "first";
 }
 
 void TestNoteIndex::marks()

@@ -43,18 +43,22 @@ void addNotes(TestDb& db)
 {
     Session& s = db.session();
     QVERIFY(s.execute(
-        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, ORIGIN_ID, LOCATION_ID) values "
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, ORIGIN_ID, LOCATION_ID) "
+        "values "
         "(1, 1, 1, 1, 'S1', 1, 1), (2, 3, 2, 6, 'G%1', 1, 1), (3, 2, 3, 1, 'F_1', 2, 2)"));
     QVERIFY(s.execute("update ORIGIN set COMMENTARY = 'Lot from Café Retro' where ID = 1"));
     QVERIFY(s.execute(
         "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
         "ACTION_TYPE) values "
-        "(1, 1, 0, '2012-01-01 10:00:00', 'Watchdog resets' || char(10) || 'RAM at 6H is bad', '0', 0),"
+        "(1, 1, 0, '2012-01-01 10:00:00', 'Watchdog resets' || char(10) || 'RAM at 6H is bad', "
+        "'0', 0),"
         "(2, 1, 1, '2012-01-02 10:00:00', 'Replaced RAM 6H', '1', 1),"
         "(3, 2, 0, '2013-05-01 09:00:00', 'Sprites garbled; 100% RAM fault?', '0', 0),"
         "(4, 2, 1, '2013-05-02 09:00:00', 'Check the ÉCRAN and ram_test', '0', 1),"
         "(5, 3, 0, '2011-03-03 08:00:00', 'Board''s \"dead\" régulateur', '0', 0),"
-        "(6, 9, 0, '2014-01-01 08:00:00', 'RAM of a board that is gone', '0', 0)"));
+        "(6, 9, 0, '2014-01-01 08:00:00', 'RAM of a board that is gone', '0', 0),"
+        "(7, 3, 1, 'yesterday', 'Fuse blown', '0', 1), (8, 3, 1, 20140101, 'Fuse changed', '1', "
+        "1)"));
 }
 
 void typeWords(SearchNotesDlg& dlg, const QString& words)
@@ -117,36 +121,44 @@ void TestSearchNotes::results_data()
         << "4 matches";
     QTest::newRow("two words must both match")
         << "6h ram" << all << false
-        << QStringList{"S1|2012-01-02|actionDone|Replaced RAM 6H", "S1|2012-01-01|analysis|RAM at 6H is bad"}
+        << QStringList{"S1|2012-01-02|actionDone|Replaced RAM 6H",
+                       "S1|2012-01-01|analysis|RAM at 6H is bad"}
         << "2 matches";
     QTest::newRow("words across a line break")
         << "bad watchdog" << all << false << QStringList{"S1|2012-01-01|analysis|Watchdog resets"}
         << "1 match";
-    QTest::newRow("accent typed, none stored") << "RÉGULATEUR" << all << false
-                                               << QStringList{"F_1|2011-03-03|analysis|Board's \"dead\" régulateur"}
-                                               << "1 match";
-    QTest::newRow("accent stored, none typed") << "ecran" << all << false
-                                               << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test"}
-                                               << "1 match";
+    QTest::newRow("accent typed, none stored")
+        << "RÉGULATEUR" << all << false
+        << QStringList{"F_1|2011-03-03|analysis|Board's \"dead\" régulateur"} << "1 match";
+    QTest::newRow("accent stored, none typed")
+        << "ecran" << all << false
+        << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test"} << "1 match";
     QTest::newRow("percent in comment and tag")
         << "%" << all << false
         << QStringList{"G%1|2013-05-01|analysis|Sprites garbled; 100% RAM fault?", "G%1|||G%1"}
         << "2 matches";
     QTest::newRow("underscore in comment and tag")
         << "_" << all << false
-        << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test", "F_1|||F_1"} << "2 matches";
-    QTest::newRow("quotes") << "board's \"dead\"" << all << false
-                            << QStringList{"F_1|2011-03-03|analysis|Board's \"dead\" régulateur"} << "1 match";
-    QTest::newRow("origin comment: one row per board")
-        << "cafe" << all << false << QStringList{"G%1|||Lot from Café Retro", "S1|||Lot from Café Retro"}
+        << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test", "F_1|||F_1"}
         << "2 matches";
-    QTest::newRow("game filter") << "ram" << "Atari - Gauntlet" << false
-                                 << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test",
-                                                "G%1|2013-05-01|analysis|Sprites garbled; 100% RAM fault?"}
-                                 << "2 matches";
-    QTest::newRow("open actions only") << "ram" << all << true
-                                       << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test"}
-                                       << "1 match";
+    QTest::newRow("quotes") << "board's \"dead\"" << all << false
+                            << QStringList{"F_1|2011-03-03|analysis|Board's \"dead\" régulateur"}
+                            << "1 match";
+    QTest::newRow("origin comment: one row per board")
+        << "cafe" << all << false
+        << QStringList{"G%1|||Lot from Café Retro", "S1|||Lot from Café Retro"} << "2 matches";
+    QTest::newRow("game filter")
+        << "ram"
+        << "Atari - Gauntlet" << false
+        << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test",
+                       "G%1|2013-05-01|analysis|Sprites garbled; 100% RAM fault?"}
+        << "2 matches";
+    QTest::newRow("open actions only")
+        << "ram" << all << true << QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test"}
+        << "1 match";
+    QTest::newRow("dates another program wrote")
+        << "fuse" << all << false
+        << QStringList{"F_1||action|Fuse blown", "F_1||actionDone|Fuse changed"} << "2 matches";
     QTest::newRow("no match") << "zylog" << all << false << QStringList{} << "0 matches";
 }
 
@@ -180,8 +192,7 @@ void TestSearchNotes::boardInStateColours()
     const QString paper = db->value("select PAPER from PCB_STATE where ID = 1").toString();
     QCOMPARE(dlg.TAB_results->shown(0, SearchNotesDlg::BoardCol).value<AttrText>(),
              AttrText("Capcom - Strider", ink.toInt(), paper.toInt()));
-    const MarkedLine line =
-        dlg.TAB_results->shown(1, SearchNotesDlg::TextCol).value<MarkedLine>();
+    const MarkedLine line = dlg.TAB_results->shown(1, SearchNotesDlg::TextCol).value<MarkedLine>();
     QCOMPARE(line.marks, (QList<QPair<int, int>>{{0, 3}, {7, 2}}));
 }
 
@@ -247,7 +258,8 @@ void TestSearchNotes::openBoard()
     QCOMPARE(title, QStringLiteral("Edit PCB"));
     QVERIFY(settled(dlg));
     // Refreshed: the new tag shows, and the same entry is still the selected row.
-    QCOMPARE(resultRows(dlg).value(1), QStringLiteral("G2|2013-05-01|analysis|Sprites garbled; 100% RAM fault?"));
+    QCOMPARE(resultRows(dlg).value(1),
+             QStringLiteral("G2|2013-05-01|analysis|Sprites garbled; 100% RAM fault?"));
     QCOMPARE(dlg.TAB_results->cursor(), 1);
 }
 
