@@ -2,10 +2,12 @@
 // the floor that SQLite itself sets. Prints one figure a line as `name: value`, then the ratios.
 //
 //   tesk_bench [--boards N] [--games N] [--makers N] [--faults N] [--entries N] [--runs N]
-//              [--file PATH] [--keep] [--pairs]
+//              [--file PATH] [--keep] [--pairs] [--scale]
 //
 // --keep reuses the file when it exists; --pairs also prints the floor runs taken beside each
-// figure that is compared with the floor.
+// figure that is compared with a floor. --scale prints only floor, load and rss_list at
+// 10,000, 100,000 and 1,000,000 boards (files bench-scale-N.db beside the benchmark), with the
+// cost per board.
 //
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
@@ -52,7 +54,6 @@ struct Figure {
 };
 
 std::map<QString, std::vector<double>> g_samples;
-std::function<void()> g_floorRun; // one run of the floor, once the file is open
 
 void record(const QString& name, double ms)
 {
@@ -67,17 +68,23 @@ double timed(const std::function<void()>& f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Runs `prepare` (not timed) and then `once` (timed) the given number of times. With
-// `withFloor`, a run of the floor goes before each run, so that a figure and the floor it is
-// compared with are taken side by side, under the same load of the machine.
+// A floor: its name and one run of it.
+struct Floor {
+    QString name;
+    std::function<void()> run;
+};
+
+// Runs `prepare` (not timed) and then `once` (timed) the given number of times. With a floor, a
+// run of the floor goes before each run, so that a figure and the floor it is compared with are
+// taken side by side, under the same load of the machine.
 void measure(const QString& name, int runs, const std::function<void()>& once,
-             const std::function<void()>& prepare = {}, bool withFloor = false)
+             const std::function<void()>& prepare = {}, const Floor* floor = nullptr)
 {
     for (int i = 0; i < runs; ++i) {
-        if (withFloor) {
-            const double floor = timed(g_floorRun);
-            record(QStringLiteral("floor"), floor);
-            record(QStringLiteral("floor beside ") + name, floor);
+        if (floor) {
+            const double ms = timed(floor->run);
+            record(floor->name, ms);
+            record(QStringLiteral("floor beside ") + name, ms);
         }
         if (prepare)
             prepare();
@@ -178,8 +185,10 @@ long peakRssKb()
     return -1;
 }
 
-// The mode in which the benchmark runs itself as a child: opens the list window on the file and
-// writes the peak resident memory that this added, in kB, and the number of rows it shows.
+// The mode in which the benchmark runs itself as a child: opens the list window on the file, the
+// first open in a fresh process as a user meets it right after start, and writes the peak
+// resident memory that this added, in kB, the number of rows it shows and the milliseconds the
+// open took until the window had painted.
 int rssChild(const QString& file)
 {
     Session session;
@@ -194,12 +203,33 @@ int rssChild(const QString& file)
     mainWindow.show();
     settle(&mainWindow);
     const long before = peakRssKb();
+    QElapsedTimer t;
+    t.start();
     PcbsDlg dlg;
     dlg.show();
     settle(&dlg);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
     const long after = peakRssKb();
-    std::printf("%ld %d\n", after - before, dlg.TAB_pcbs->count());
+    std::printf("%ld %d %.3f\n", after - before, dlg.TAB_pcbs->count(), ms);
     return 0;
+}
+
+// What a fresh child process measured on opening the list.
+struct ChildOpen {
+    double rssMb = -1;
+    int rows = 0;
+    double ms = -1;
+};
+
+ChildOpen openInChild(const QString& file)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss-child"), file});
+    child.waitForFinished(600000);
+    const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+    if (out.size() != 3)
+        return {};
+    return {out[0].toDouble() / 1024.0, out[1].toInt(), out[2].toDouble()};
 }
 
 void ratio(const QString& name, double value, const char* goal)
@@ -211,6 +241,76 @@ void ratio(const QString& name, double value, const char* goal)
 double overFloor(const QString& name)
 {
     return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
+}
+
+// Makes the file anew, unless keep is given and it exists. False with a message on failure.
+bool makeFile(const QString& file, const InventorySize& size, bool keep)
+{
+    if (keep && QFile::exists(file))
+        return true;
+    QFile::remove(file);
+    QElapsedTimer t;
+    t.start();
+    QString error;
+    if (!generateInventory(file, size, &error)) {
+        std::fprintf(stderr, "generator: %s\n", qPrintable(error));
+        return false;
+    }
+    std::printf("generate: %.1f ms (%d boards, %d games, %d makers, %d fault kinds)\n",
+                double(t.elapsed()), size.boards, size.games, size.makers, size.faults);
+    std::fflush(stdout);
+    return true;
+}
+
+// floor, load and rss_list at 10,000, 100,000 and 1,000,000 boards, one file each beside the
+// benchmark, as a table with the cost per board, so that growth shows.
+int scaleTable(InventorySize size, int runs, bool keep)
+{
+    struct Line {
+        int boards;
+        double floor, load;
+        ChildOpen open;
+    };
+    std::vector<Line> lines;
+    for (const int boards : {10000, 100000, 1000000}) {
+        size.boards = boards;
+        const QString file = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("bench-scale-%1.db").arg(boards));
+        if (!makeFile(file, size, keep))
+            return 1;
+        Session session;
+        if (!session.open(file)) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(file));
+            return 1;
+        }
+        Session::setDefault(&session);
+        const QString listSql = pcbListQuery(0, {}, true);
+        const Floor floor{QStringLiteral("floor %1").arg(boards), [&] { floorOnce(session, listSql); }};
+        floor.run();
+        const QString load = QStringLiteral("load %1").arg(boards);
+        {
+            PcbsDlg list;
+            list.show();
+            settle(&list);
+            measure(
+                load, runs,
+                [&] {
+                    list.LoadPcbs(true);
+                    settle(&list);
+                },
+                {}, &floor);
+        }
+        Session::setDefault(nullptr);
+        lines.push_back({boards, figure(floor.name).median, figure(load).median, openInChild(file)});
+    }
+    std::printf("%10s %10s %10s %10s %14s %14s %10s %18s\n", "boards", "floor ms", "load ms",
+                "load/floor", "floor us/board", "load us/board", "rss MB", "rss kB/board");
+    for (const Line& l : lines)
+        std::printf("%10d %10.1f %10.1f %10.2f %14.3f %14.3f %10.1f %18.3f\n", l.boards, l.floor,
+                    l.load, l.load / l.floor, l.floor * 1000.0 / l.boards,
+                    l.load * 1000.0 / l.boards, l.open.rssMb,
+                    l.open.rows > 0 ? l.open.rssMb * 1024.0 / l.open.rows : -1.0);
+    return 0;
 }
 
 int benchBoard(const QString& file, int entries)
@@ -234,6 +334,7 @@ int main(int argc, char** argv)
     int runs = 11;
     bool keep = false;
     bool showPairs = false;
+    bool scale = false;
     bool fileGiven = false;
     QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
     const QStringList args = app.arguments();
@@ -254,6 +355,7 @@ int main(int argc, char** argv)
         }
         else if (a == QLatin1String("--keep")) keep = true;
         else if (a == QLatin1String("--pairs")) showPairs = true;
+        else if (a == QLatin1String("--scale")) scale = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return 2;
@@ -275,20 +377,11 @@ int main(int argc, char** argv)
                      qPrintable(file));
         return 2;
     }
+    if (scale)
+        return scaleTable(size, runs, keep);
     // The benchmark's own file: made anew unless --keep is given and it exists.
-    if (!(keep && QFile::exists(file))) {
-        QFile::remove(file);
-        QElapsedTimer t;
-        t.start();
-        QString error;
-        if (!generateInventory(file, size, &error)) {
-            std::fprintf(stderr, "generator: %s\n", qPrintable(error));
-            return 1;
-        }
-        std::printf("generate: %.1f ms (%d boards, %d games, %d makers, %d fault kinds)\n",
-                    double(t.elapsed()), size.boards, size.games, size.makers, size.faults);
-        std::fflush(stdout);
-    }
+    if (!makeFile(file, size, keep))
+        return 1;
 
     // 8. start, first, while this process is still small: the two programs take turns, so
     // that a change in the machine's load falls on both alike.
@@ -317,11 +410,11 @@ int main(int argc, char** argv)
 
     // 1. floor
     const QString listSql = pcbListQuery(0, {}, true);
-    g_floorRun = [&] { floorOnce(session, listSql); };
-    g_floorRun();
-    measure(QStringLiteral("floor"), runs, g_floorRun);
+    const Floor floor{QStringLiteral("floor"), [&] { floorOnce(session, listSql); }};
+    floor.run();
+    measure(floor.name, runs, floor.run);
 
-    int boardsListed = 0, sortedRows = 0;
+    int boardsListed = 0, sortedRows = 0, stateRows = 0, faultRows = 0;
     {
         PcbsDlg list;
         list.show();
@@ -334,10 +427,10 @@ int main(int argc, char** argv)
                 list.LoadPcbs(true);
                 settle(&list);
             },
-            {}, true);
+            {}, &floor);
         const int rows = list.TAB_pcbs->count();
 
-        // 4. filters, from the list as it opens
+        // 4. filters, from the list as it opens, each against the floor of its own query
         auto reset = [&] {
             for (int i = 0; i < list.faultFilters()->count(); ++i)
                 list.faultFilters()->box(i)->setChecked(false);
@@ -345,37 +438,47 @@ int main(int argc, char** argv)
             list.FilterChanged();
             settle(&list);
         };
-        measure(
-            QStringLiteral("filter_state"), runs,
-            [&] {
-                list.DL_State->setCurrentIndex(1);
-                emit list.DL_State->activated(1);
-                settle(&list);
-            },
-            reset, true);
-        measure(
-            QStringLiteral("filter_faults"), runs,
-            [&] {
-                list.faultFilters()->box(0)->click();
-                list.faultFilters()->box(1)->click();
-                settle(&list);
-            },
-            reset);
+        auto pickState = [&] {
+            list.DL_State->setCurrentIndex(1);
+            emit list.DL_State->activated(1);
+            settle(&list);
+        };
+        auto tickFaults = [&] {
+            list.faultFilters()->box(0)->click();
+            list.faultFilters()->box(1)->click();
+            settle(&list);
+        };
+        // The statements the two filters send, taken from the window itself.
+        auto listQuery = [&] {
+            return pcbListQuery(list.stateFilter, list.faultFilters()->checkedIds(), list.ascending);
+        };
+        pickState();
+        const QString stateSql = listQuery();
+        stateRows = list.TAB_pcbs->count();
+        reset();
+        tickFaults();
+        const QString faultsSql = listQuery();
+        faultRows = list.TAB_pcbs->count();
+        reset();
+        const Floor floorState{QStringLiteral("floor_state"), [&] { floorOnce(session, stateSql); }};
+        const Floor floorFaults{QStringLiteral("floor_faults"), [&] { floorOnce(session, faultsSql); }};
+        measure(QStringLiteral("filter_state"), runs, pickState, reset, &floorState);
+        measure(QStringLiteral("filter_faults"), runs, tickFaults, reset, &floorFaults);
 
-        // 5. sort_type: a click on the "Type" header re-sorts the rows on screen
+        // 5. sort_type: a first click on the "Type" header of a freshly loaded list; and
+        // sort_type_warm: clicks on rows already sorted by type, each reversing the last one
+        auto clickType = [&] {
+            emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
+            settle(&list);
+        };
         reset();
         sortedRows = list.TAB_pcbs->count();
-        measure(
-            QStringLiteral("sort_type"), runs,
-            [&] {
-                emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
-                settle(&list);
-            },
-            {}, true);
+        measure(QStringLiteral("sort_type"), runs, clickType, reset, &floor);
+        measure(QStringLiteral("sort_type_warm"), runs, clickType, {}, &floor);
         boardsListed = rows;
     }
 
-    // 3. open
+    // 3. open, after the loads above in this process; open_cold below is a fresh process's first
     std::unique_ptr<PcbsDlg> opened;
     measure(
         QStringLiteral("open"), runs,
@@ -384,7 +487,7 @@ int main(int argc, char** argv)
             opened->show();
             settle(opened.get());
         },
-        [&] { opened.reset(); }, true);
+        [&] { opened.reset(); }, &floor);
     opened.reset();
 
     // 6. editor: "Edit PCB" on the board with 200 entries, until its window has painted
@@ -406,7 +509,7 @@ int main(int argc, char** argv)
         settle(&dlg);
     });
 
-    // 9. search: the notes window's search for a word in a few hundred tags ("999": TAG-999,
+    // 10. search: the notes window's search for a word in a few hundred tags ("999": TAG-999,
     // TAG-1999, ...) and for one found nowhere, from the typed text to the rows painted; and
     // opening that window, which reads every text into memory.
     int searchRows = 0;
@@ -434,46 +537,59 @@ int main(int argc, char** argv)
         searchRows = notes->TAB_results->count();
         measure(QStringLiteral("search_none"), runs, [&] { search("zylog"); });
     }
-    // 10. import: a 40,000-machine list read, compared and written into a fresh file
+    // 11. import: a 40,000-machine list read, compared and written into a fresh file
     for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
         record(QStringLiteral("import"), ms);
 
-    // 9. rss_list, in a child process of its own
-    double rssMb = -1;
+    // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
+    std::vector<double> rss;
     int rssRows = 0;
-    {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss-child"), file});
-        child.waitForFinished(120000);
-        const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
-        if (out.size() == 2) {
-            rssMb = out[0].toDouble() / 1024.0;
-            rssRows = out[1].toInt();
-        }
+    for (int i = 0; i < runs; ++i) {
+        const double f = timed(floor.run);
+        record(floor.name, f);
+        record(QStringLiteral("floor beside open_cold"), f);
+        const ChildOpen c = openInChild(file);
+        if (c.rows <= 0)
+            continue;
+        record(QStringLiteral("open_cold"), c.ms);
+        rss.push_back(c.rssMb);
+        rssRows = c.rows;
     }
+    std::sort(rss.begin(), rss.end());
+    const double rssMb = rss.empty() ? -1 : rss[rss.size() / 2];
 
-    for (const char* name : {"floor", "load", "open", "filter_state", "filter_faults", "sort_type",
+    for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
+                             "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
                              "empty_qt", "import"})
         print(QString::fromLatin1(name));
     if (showPairs)
-        for (const char* name : {"load", "open", "filter_state", "sort_type"})
+        for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
+                                 "sort_type", "sort_type_warm"})
             print(QStringLiteral("floor beside ") + QLatin1String(name));
     std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
-    std::printf("boards_listed: %d (%d re-sorted by sort_type)\n", boardsListed, sortedRows);
+    std::printf("boards_listed: %d (%d re-sorted by sort_type, %d by the state filter, %d by the "
+                "fault filter)\n",
+                boardsListed, sortedRows, stateRows, faultRows);
     std::printf("search_rows: %d\n", searchRows);
     std::printf("\n");
-    ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.3");
-    ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.5");
-    ratio(QStringLiteral("filter_state/floor"), overFloor(QStringLiteral("filter_state")), "<= 1.3");
-    ratio(QStringLiteral("sort_type/floor"), overFloor(QStringLiteral("sort_type")), "<= 1.0");
+    ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
+    ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
+    ratio(QStringLiteral("open_cold/floor"), overFloor(QStringLiteral("open_cold")), "<= 1.25");
+    ratio(QStringLiteral("filter_state/floor_state"), overFloor(QStringLiteral("filter_state")),
+          "<= 1.30");
+    ratio(QStringLiteral("filter_faults/floor_faults"), overFloor(QStringLiteral("filter_faults")),
+          "<= 1.30");
+    ratio(QStringLiteral("sort_type/floor"), overFloor(QStringLiteral("sort_type")), "<= 0.15");
+    ratio(QStringLiteral("sort_type_warm/floor"), overFloor(QStringLiteral("sort_type_warm")),
+          "<= 0.15");
     ratio(QStringLiteral("start/empty_qt"),
           figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
-          "<= 1.3");
+          "<= 1.25");
     for (const char* name : {"search", "search_none"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
-          "<= 40 MB per 100,000 boards");
+          "<= 15 MB per 100,000 boards");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "inventory/ListFills.h"
 #include "inventory/PcbRows.h"
 #include "layouts/MyImages.h"
+#include "toolkit/BusyCursor.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/SqlArray.h"
@@ -60,6 +61,7 @@ void PcbsDlg::BuildFaultFilters()
 void PcbsDlg::LoadPcbs(bool up)
 {
     const QString sql = pcbListQuery(stateFilter, faultFilters_->checkedIds(), up);
+    BusyCursor busy;
     Session* s = Session::defaultSession();
     if (s)
         s->clearError();
@@ -72,10 +74,11 @@ void PcbsDlg::LoadPcbs(bool up)
         TAB_pcbs->clear();
         TAB_pcbs->addRows(std::move(rows));
     }
-    if (failed)
-        reportFailure(tr("Can't read records."), DbStep::Read, s);
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     TAB_pcbs->setSortMark(0, !up);
+    busy.paint(TAB_pcbs);
+    if (failed)
+        reportFailure(tr("Can't read records."), DbStep::Read, s);
 }
 
 void PcbsDlg::FilterChanged()

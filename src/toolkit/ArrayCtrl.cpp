@@ -1,6 +1,7 @@
 #include "toolkit/ArrayCtrl.h"
 
 #include "toolkit/AttrText.h"
+#include "toolkit/BusyCursor.h"
 #include "toolkit/GridDelegate.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/ValueCtrl.h"
@@ -508,12 +509,14 @@ void ArrayCtrl::doColumnSort(int col, bool descending)
         return;
     if (isEdit() && !accept())
         return;
+    BusyCursor busy;
     sortColumn_ = col;
     sortDescending_ = descending;
     rows_->sort(col, descending);
     sortShown_ = true;
     applySortMark();
     placeCtrls();
+    busy.paint(this);
 }
 
 void ArrayCtrl::reSort()

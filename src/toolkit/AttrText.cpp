@@ -64,8 +64,7 @@ int compareNumbers(const QVariant& a, const QVariant& b)
     return threeWay(a.toDouble(), b.toDouble());
 }
 
-namespace {
-bool isNullValue(const QVariant& v)
+bool isStdNullValue(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return true;
@@ -76,6 +75,7 @@ bool isNullValue(const QVariant& v)
     return false;
 }
 
+namespace {
 const QCollator& collator()
 {
     static const QCollator c = [] {
@@ -90,7 +90,7 @@ const QCollator& collator()
 
 int stdValueCompare(const QVariant& a, const QVariant& b)
 {
-    const bool na = isNullValue(a), nb = isNullValue(b);
+    const bool na = isStdNullValue(a), nb = isStdNullValue(b);
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
     if (isNumberValue(a) && isNumberValue(b))
@@ -103,7 +103,11 @@ int stdValueCompare(const QVariant& a, const QVariant& b)
         const QDateTime x = a.toDateTime(), y = b.toDateTime();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const QString x = displayText(a), y = displayText(b);
+    return compareStdTexts(displayText(a), displayText(b));
+}
+
+int compareStdTexts(const QString& x, const QString& y)
+{
     const int c = collator().compare(x, y);
     if (c != 0)
         return c < 0 ? -1 : 1;

@@ -46,3 +46,11 @@ int compareNumbers(const QVariant& a, const QVariant& b);
 // The toolkit's standard comparison of values: null first, then numbers by value, dates and
 // times in time order, texts (also those of AttrText) in the user's collation order.
 int stdValueCompare(const QVariant& a, const QVariant& b);
+
+// Whether the standard comparison takes the value for a null: an invalid or null value, an empty
+// text or an AttrText with an empty text.
+bool isStdNullValue(const QVariant& v);
+
+// Two texts as the standard comparison orders them: in collation order, ignoring case, and
+// texts that collate alike by their characters.
+int compareStdTexts(const QString& x, const QString& y);

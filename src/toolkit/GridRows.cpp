@@ -2,9 +2,9 @@
 
 #include "toolkit/AttrText.h"
 #include "toolkit/DateFormat.h"
+#include "toolkit/ValueOrder.h"
 
 #include <algorithm>
-#include <numeric>
 
 QString cellText(const QVariant& v)
 {
@@ -210,12 +210,7 @@ void GridRows::sort(int col, bool descending)
     std::vector<QVariant> keys(rows_.size());
     for (int i = 0; i < count(); ++i)
         keys[i] = shown(i, col);
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = stdValueCompare(keys[a], keys[b]);
-        return descending ? c > 0 : c < 0;
-    });
+    const std::vector<int> order = stdValueOrder(keys, descending);
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
     for (int i : order)

@@ -14,6 +14,7 @@
 #include "toolkit/DropList.h"
 #include "toolkit/EditDate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ private slots:
     void filters_data();
     void filters();
     void headerClicks();
+    void busyCursorUntilPainted_data();
+    void busyCursorUntilPainted();
+    void failedReloadShowsNoBusyCursor();
     void reloadKeepsDirection_data();
     void reloadKeepsDirection();
     void createWithInitialAnalysis_data();
@@ -62,6 +66,23 @@ private:
 };
 
 namespace {
+// Notes the program's cursor at every paint of the widget.
+class PaintCursors : public QObject {
+public:
+    explicit PaintCursors(QWidget* w) { w->installEventFilter(this); }
+    QList<int> shapes; // -1: no busy or other cursor set over the program
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const QCursor* c = QApplication::overrideCursor();
+            shapes << (c ? int(c->shape()) : -1);
+        }
+        return false;
+    }
+};
+
 // Query order (ascending): Gauntlet (2), Forgotten Worlds (3), Strider (1), Metal Slug (4).
 // Boards 5 to 8 lack a manufacturer, a game, a type or a state and are never listed.
 void addBoards(TestDb& db)
@@ -276,6 +297,61 @@ void TestPcbsDlg::headerClicks()
     clickBox(dlg.faultFilters()->box(0));
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
     QCOMPARE(h->sortIndicatorSection(), 0);
+}
+
+void TestPcbsDlg::busyCursorUntilPainted_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("\"Game\" header") << "game" << QList<int>{4, 1, 3, 2};
+    QTest::newRow("\"Type\" header") << "type" << QList<int>{2, 3, 1, 4};
+    QTest::newRow("fault box") << "fault" << QList<int>{2, 1};
+    QTest::newRow("state filter") << "state" << QList<int>{3, 1};
+}
+
+// A rebuild of the list and a column sort paint their rows under the busy cursor, which is gone
+// once they show.
+void TestPcbsDlg::busyCursorUntilPainted()
+{
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, order);
+    PcbsDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QApplication::processEvents();
+    PaintCursors seen(dlg.TAB_pcbs->viewport());
+    if (operation == "game")
+        clickHeader(dlg.TAB_pcbs, 0);
+    else if (operation == "type")
+        clickHeader(dlg.TAB_pcbs, 1);
+    else if (operation == "fault")
+        clickBox(dlg.faultFilters()->box(0)); // "Controls"
+    else
+        QVERIFY(pickEntry(dlg.DL_State, "Fully working"));
+    QVERIFY(!seen.shapes.isEmpty());
+    QCOMPARE(seen.shapes.first(), int(Qt::WaitCursor));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(keys(dlg), order);
+}
+
+// A list that cannot be read says so with the normal cursor, and leaves none behind.
+void TestPcbsDlg::failedReloadShowsNoBusyCursor()
+{
+    PcbsDlg dlg;
+    dlg.show();
+    std::optional<DbLock> lock;
+    lock.emplace(db->path(), DbLock::Exclusive);
+    QVERIFY(lock->isHeld());
+    const QCursor* during = reinterpret_cast<const QCursor*>(1);
+    whenModal([&](QWidget* w) {
+        during = QApplication::overrideCursor();
+        w->close();
+    });
+    clickHeader(dlg.TAB_pcbs, 0);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(during, nullptr);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
 }
 
 void TestPcbsDlg::reloadKeepsDirection_data()

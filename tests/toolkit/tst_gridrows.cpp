@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr qint64 big = 9007199254740992LL; // 2^53: the first integer a double cannot tell apart
@@ -32,6 +34,8 @@ class TestGridRows : public QObject {
 private slots:
     void sort_data();
     void sort();
+    void sortKeepsTheStandardOrder_data();
+    void sortKeepsTheStandardOrder();
     void find_data();
     void find();
     void insertRemoveSet();
@@ -85,6 +89,60 @@ void TestGridRows::sort()
     // The values went with their keys.
     for (int r = 0; r < kv.rows.count(); ++r)
         QCOMPARE(kv.rows.value(r, 1), values.at(order[r]));
+}
+
+void TestGridRows::sortKeepsTheStandardOrder_data()
+{
+    QTest::addColumn<QVariantList>("values");
+
+    const QVariant null, nullText(QMetaType::fromType<QString>());
+    const auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
+    const auto attr = [](const char* s, int ink) {
+        return QVariant::fromValue(AttrText(QString::fromUtf8(s), ink, NoColor));
+    };
+    QTest::newRow("texts: case, accents, equal texts, empty texts as nulls")
+        << QVariantList{t("été"), t("Ete"), t("ete"), t(""), t("eté"), null, t("Été"), t("ete"),
+                        t("e"), nullText, t("ETE"), t("zz"), t("Zz"), t("a b"), t("ab")};
+    QTest::newRow("attributed and plain texts, a few distinct ones")
+        << QVariantList{attr("Sega - Outrun", 1), t("Type A"), attr("Sega - Outrun", 2),
+                        attr("", 3), t("type a"), attr("Capcom - 1942", 1), t("Type A"), null};
+    QTest::newRow("integers with nulls and booleans")
+        << QVariantList{3, null, true, qint64(-7), 0, false, 3, big, qint64(big + 1), null};
+    QTest::newRow("reals")
+        << QVariantList{2.5, -0.0, 0.0, null, 1e300, -1e300, 2.5, 1.0f};
+    QTest::newRow("integers beside reals beyond 2^53")
+        << QVariantList{big + 1, double(big), big, 1.5, qint64(2), null, quint64(1) << 63, 2.0};
+    QTest::newRow("numbers beside texts")
+        << QVariantList{10, t("9"), 3, t("10"), 2.5, t("abc"), t(""), 100, t("2")};
+    QTest::newRow("dates and times beside texts and numbers")
+        << QVariantList{QDate(2021, 1, 2), t("2020"), QDate(2020, 12, 31),
+                        QDateTime(QDate(2020, 1, 1), QTime(10, 0)), 5, QDate(), null,
+                        QDateTime(QDate(2020, 1, 1), QTime(9, 0))};
+    QTest::newRow("dates only") << QVariantList{QDate(2021, 1, 2), QDate(), QDate(2020, 12, 31),
+                                                null, QDate(2021, 1, 2), QDate(1, 1, 1)};
+    QTest::newRow("times only")
+        << QVariantList{QDateTime(QDate(2020, 1, 1), QTime(10, 0)), null,
+                        QDateTime(QDate(2019, 1, 1), QTime(10, 0)),
+                        QDateTime(QDate(2020, 1, 1), QTime(10, 0))};
+    QTest::newRow("nothing but nulls") << QVariantList{null, nullText, t(""), attr("", 1)};
+}
+
+// The rows come out as a stable sort by the standard comparison itself puts them, in both
+// directions.
+void TestGridRows::sortKeepsTheStandardOrder()
+{
+    QFETCH(QVariantList, values);
+    for (const bool descending : {false, true}) {
+        QList<int> expected(values.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int c = stdValueCompare(values[a], values[b]);
+            return descending ? c > 0 : c < 0;
+        });
+        KeyValue kv(values);
+        kv.rows.sort(0, descending);
+        QCOMPARE(kv.keys(), expected);
+    }
 }
 
 void TestGridRows::find_data()
