@@ -455,13 +455,19 @@ int main(int argc, char** argv)
         pickState();
         const QString stateSql = listQuery();
         stateRows = list.TAB_pcbs->count();
+        // Each of the two ticks reloads the list: the floor is both queries.
         reset();
-        tickFaults();
-        const QString faultsSql = listQuery();
+        list.faultFilters()->box(0)->click();
+        const QString oneFaultSql = listQuery();
+        list.faultFilters()->box(1)->click();
+        const QString twoFaultsSql = listQuery();
         faultRows = list.TAB_pcbs->count();
         reset();
         const Floor floorState{QStringLiteral("floor_state"), [&] { floorOnce(session, stateSql); }};
-        const Floor floorFaults{QStringLiteral("floor_faults"), [&] { floorOnce(session, faultsSql); }};
+        const Floor floorFaults{QStringLiteral("floor_faults"), [&] {
+                                    floorOnce(session, oneFaultSql);
+                                    floorOnce(session, twoFaultsSql);
+                                }};
         measure(QStringLiteral("filter_state"), runs, pickState, reset, &floorState);
         measure(QStringLiteral("filter_faults"), runs, tickFaults, reset, &floorFaults);
 
