@@ -65,15 +65,13 @@ void PcbsDlg::LoadPcbs(bool up)
     Session* s = Session::defaultSession();
     if (s)
         s->clearError();
-    std::vector<QVariantList> rows = readPcbRows(sql);
+    std::shared_ptr<const PcbRowStore> rows = readPcbRows(sql);
     // A list that cannot be read (the file locked by another program, or damaged) must not look
     // like an inventory without boards: a reload keeps the rows shown (a first load shows the
     // rows read so far), and the error is shown.
     const bool failed = !s || s->wasError();
-    if (!failed || TAB_pcbs->count() == 0) {
-        TAB_pcbs->clear();
-        TAB_pcbs->addRows(std::move(rows));
-    }
+    if (!failed || TAB_pcbs->count() == 0)
+        TAB_pcbs->setStore(std::move(rows));
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     TAB_pcbs->setSortMark(0, !up);
     busy.paint(TAB_pcbs);

@@ -262,6 +262,13 @@ void ArrayCtrl::addRows(std::vector<QVariantList> rows)
         afterLoad();
 }
 
+void ArrayCtrl::setStore(std::shared_ptr<const RowStore> store)
+{
+    clear();
+    rows_->setStore(std::move(store));
+    afterLoad();
+}
+
 void ArrayCtrl::afterLoad()
 {
     if (hasCtrls_)

@@ -117,6 +117,9 @@ public:
     void beginLoad();
     void endLoad();
     void addRows(std::vector<QVariantList> rows);
+    // Replaces every row with the store's (a list that is loaded whole and only shown); a row
+    // takes values of its own once it is written to.
+    void setStore(std::shared_ptr<const RowStore> store);
     void remove(int row); // removes the row from the grid only
     void clear();         // all rows, the cursor and an open edit
 

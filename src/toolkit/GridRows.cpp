@@ -27,7 +27,8 @@ int GridRows::declare(const SqlId& id)
     ids_.push_back(id);
     columnAtPos_.push_back(-1);
     for (Row& r : rows_)
-        r.values.append(QVariant());
+        if (r.stored < 0)
+            r.values.append(QVariant());
     return int(ids_.size()) - 1;
 }
 
@@ -136,31 +137,66 @@ void GridRows::clear()
 {
     if (loading_) {
         rows_.clear();
+        store_.reset();
         return;
     }
     beginResetModel();
     rows_.clear();
+    store_.reset();
     endResetModel();
+}
+
+void GridRows::setStore(std::shared_ptr<const RowStore> store)
+{
+    const bool wasLoading = loading_;
+    beginLoad();
+    rows_.clear();
+    store_ = std::move(store);
+    const int n = store_ ? store_->count() : 0;
+    rows_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        rows_[size_t(i)].tag = nextTag_++;
+        rows_[size_t(i)].stored = i;
+    }
+    if (!wasLoading)
+        endLoad();
+}
+
+void GridRows::ownValues(Row& r) const
+{
+    if (r.stored < 0)
+        return;
+    QVariantList values;
+    values.reserve(positions());
+    for (int p = 0; p < positions(); ++p)
+        values.append(store_->value(r.stored, p));
+    r.values = std::move(values);
+    r.stored = -1;
 }
 
 QVariant GridRows::value(int row, int pos) const
 {
     if (!isRow(row) || pos < 0 || pos >= positions())
         return {};
-    return rows_[row].values.at(pos);
+    return valueOf(rows_[row], pos);
 }
 
 void GridRows::setValue(int row, int pos, const QVariant& v)
 {
     if (!isRow(row) || pos < 0 || pos >= positions())
         return;
+    ownValues(rows_[row]);
     rows_[row].values[pos] = v;
     rowChanged(row);
 }
 
 QVariantList GridRows::values(int row) const
 {
-    return isRow(row) ? rows_[row].values : QVariantList();
+    if (!isRow(row))
+        return {};
+    Row r = rows_[row];
+    ownValues(r);
+    return r.values;
 }
 
 void GridRows::setValues(int row, QVariantList values)
@@ -177,7 +213,7 @@ QVariant GridRows::shown(int row, int col) const
 {
     if (!isRow(row) || col < 0 || col >= columns())
         return {};
-    return shownValue(col, rows_[row].values.at(columns_[col].pos));
+    return shownValue(col, valueOf(rows_[row], columns_[col].pos));
 }
 
 QVariant GridRows::shownValue(int col, const QVariant& v) const
@@ -195,7 +231,7 @@ int GridRows::find(const QVariant& v, int pos) const
     if (pos >= positions())
         pos = -1; // every row reads as an invalid value there
     for (int i = 0; i < count(); ++i) {
-        const QVariant x = pos < 0 ? QVariant() : rows_[i].values.at(pos);
+        const QVariant x = pos < 0 ? QVariant() : valueOf(rows_[i], pos);
         if (x.isNull() || v.isNull() ? x.isNull() == v.isNull() && x.isValid() == v.isValid()
                                      : x == v)
             return i;

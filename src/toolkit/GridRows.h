@@ -1,9 +1,10 @@
 #pragma once
 // The rows of a grid: the table model the grid's view shows, usable without any widget.
 //
-// Every row holds a list of values by position. Keys, hidden values and visible columns share
-// one position numbering, in the order they were declared; a visible column shows the value at
-// its position (through the column's converter, when it has one) and sorts by what it shows.
+// Every row holds a list of values by position, or reads them from a RowStore until it is
+// written to. Keys, hidden values and visible columns share one position numbering, in the order
+// they were declared; a visible column shows the value at its position (through the column's
+// converter, when it has one) and sorts by what it shows.
 //
 // Every row also carries a tag that stays its own while rows are sorted, inserted or removed,
 // so that what the view keeps beside a row (its cell controls) can find the row again.
@@ -14,7 +15,18 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <vector>
+
+// Rows kept in a form of their own, for a list that reads many rows at once and only shows them:
+// the grid reads a row's values from the store until the row is written to.
+class RowStore {
+public:
+    virtual ~RowStore() = default;
+    virtual int count() const = 0;
+    // The value at a position of a row; positions the store does not know read as null.
+    virtual QVariant value(int row, int pos) const = 0;
+};
 
 class GridRows : public QAbstractTableModel {
     Q_OBJECT
@@ -53,6 +65,8 @@ public:
     bool isLoading() const { return loading_; }
     void remove(int row);
     void clear();
+    // Replaces every row with the store's rows, in its order, with one reset of the view.
+    void setStore(std::shared_ptr<const RowStore> store);
 
     // Out-of-range rows and positions read as null and are not written.
     QVariant value(int row, int pos) const;
@@ -88,20 +102,29 @@ private:
         Convert convert;
     };
     struct Row {
-        QVariantList values;
+        QVariantList values; // empty while the row is read from the store
         Tag tag = 0;
+        int stored = -1;     // the row in the store, or -1
     };
 
     int declare(const SqlId& id);
     Row makeRow(QVariantList values);
     void rowChanged(int row);
     bool isRow(int row) const { return row >= 0 && row < count(); }
+    // The value at a valid position of a row.
+    QVariant valueOf(const Row& r, int pos) const
+    {
+        return r.stored >= 0 ? store_->value(r.stored, pos) : r.values.at(pos);
+    }
+    // Gives a stored row values of its own, to be written.
+    void ownValues(Row& r) const;
 
     std::vector<SqlId> ids_;
     std::vector<int> columnAtPos_;
     std::vector<Column> columns_;
     int keyPos_ = -1;
     std::vector<Row> rows_;
+    std::shared_ptr<const RowStore> store_;
     Tag nextTag_ = 1;
     bool loading_ = false;
 };

@@ -39,6 +39,7 @@ private slots:
     void find_data();
     void find();
     void insertRemoveSet();
+    void storedRows();
     void tagsFollowTheirRows();
     void viewIsTold();
 };
@@ -234,6 +235,56 @@ void TestGridRows::insertRemoveSet()
     rows.clear();
     QCOMPARE(rows.count(), 0);
     QCOMPARE(rows.positions(), 4); // the declaration stays
+}
+
+namespace {
+// Row i holds i at position 0 and "t<i>" at position 1; other positions are null.
+struct CountingStore : RowStore {
+    int n = 0;
+    int count() const override { return n; }
+    QVariant value(int row, int pos) const override
+    {
+        return pos == 0 ? QVariant(row) : pos == 1 ? QVariant(QStringLiteral("t%1").arg(row)) : QVariant();
+    }
+};
+} // namespace
+
+// Rows read from a store behave as rows of their own: they sort, are found, and a write gives
+// only that row values of its own.
+void TestGridRows::storedRows()
+{
+    GridRows rows;
+    rows.addKey(SqlId("ID"));
+    rows.addColumn(SqlId("V"), QStringLiteral("V"));
+    rows.append({99, QStringLiteral("old")});
+    auto store = std::make_shared<CountingStore>();
+    store->n = 3;
+    rows.setStore(store);
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.value(2, 1), QVariant(QStringLiteral("t2")));
+    QCOMPARE(rows.find(1), 1);
+
+    rows.setValue(1, 1, QStringLiteral("a"));
+    const int late = rows.addIndex(); // a position declared after the rows came
+    QVERIFY(rows.value(0, late).isNull());
+    rows.setValue(0, late, 7);
+    QCOMPARE(rows.values(0), (QVariantList{0, QStringLiteral("t0"), 7}));
+    QCOMPARE(rows.values(1), (QVariantList{1, QStringLiteral("a"), QVariant()}));
+    QCOMPARE(rows.value(2, 1), QVariant(QStringLiteral("t2")));
+
+    const GridRows::Tag tag2 = rows.tag(2);
+    rows.sort(0, true); // t2, t0, a
+    QCOMPARE(rows.value(0, 0), QVariant(2));
+    QCOMPARE(rows.rowOfTag(tag2), 0);
+    QCOMPARE(rows.value(2, 1), QVariant(QStringLiteral("a")));
+    rows.remove(0);
+    rows.append({5});
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.value(2, 0), QVariant(5));
+
+    rows.clear();
+    QCOMPARE(rows.count(), 0);
+    QCOMPARE(store.use_count(), 1); // the grid let the store go
 }
 
 void TestGridRows::tagsFollowTheirRows()
