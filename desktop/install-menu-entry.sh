@@ -55,7 +55,7 @@ cp "$here/icons/tesk.svg" "$data/icons/hicolor/scalable/apps/tesk.svg"
 cp "$here/tesk.metainfo.xml" "$metainfo"
 
 # The entry starts the program of this folder; a path with spaces is quoted as the
-# desktop entry specification asks (with \, ", ` and $ escaped inside the quotes).
+# desktop entry format asks (with \, ", ` and $ escaped inside the quotes).
 quoted=$(printf '%s' "$here/tesk" | sed -e 's/[\\"`$]/\\\\&/g')
 tmp=$entry.tmp.$$
 sed -e "s|^Exec=.*|Exec=\"$(printf '%s' "$quoted" | sed -e 's/[|&\\]/\\&/g')\"|" \

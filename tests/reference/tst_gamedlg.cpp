@@ -1,5 +1,6 @@
 // The games window: manufacturer names through the converter, the per-manufacturer uniqueness
 // check on Enter, the refusal to remove a game that a board names, sorting on header clicks.
+#include "InPlaceGrid.h"
 #include "RefWindows.h"
 #include "db/Ids.h"
 #include "reference/GameDlg.h"
@@ -27,16 +28,6 @@ int rowOf(GameDlg& w, const QString& name)
     return rowWith(w.TAB_game, GAME_NAME, name);
 }
 
-// Chooses the manufacturer with that name in the open row's drop-down list ("" for none).
-void pick(GameDlg& w, const QString& maker)
-{
-    for (int i = 0; i < w.makerList.count(); ++i)
-        if (w.makerList.text(i) == maker) {
-            w.makerList.setValue(w.makerList.key(i));
-            return;
-        }
-    w.makerList.setValue(QVariant());
-}
 
 void clickHeader(GameDlg& w, int col)
 {
@@ -135,7 +126,7 @@ private slots:
         QVERIFY(w.TAB_game->isEdit());
         QVERIFY(w.makerList.hasFocus());
         if (maker != QLatin1String("="))
-            pick(w, maker);
+            pickMaker(w, maker);
         if (name != QLatin1String("=")) {
             w.nameEdit.clear();
             QTest::keyClicks(&w.nameEdit, name);
@@ -175,7 +166,7 @@ private slots:
         GameDlg w;
         showExposed(w);
         menuEntry(w.TAB_game, "Add");
-        pick(w, "Irem");
+        pickMaker(w, "Irem");
         QTest::keyClicks(&w.nameEdit, "R-Type");
         db.startTrace();
         if (how == "enter")
@@ -207,7 +198,7 @@ private slots:
         QCOMPARE(w.TAB_game->count(), 4);
         w.TAB_game->setCursor(0);
         menuEntry(w.TAB_game, "Edit");
-        pick(w, "Sega");
+        pickMaker(w, "Sega");
         QTest::keyClick(&w.makerList, Qt::Key_Escape);
         QVERIFY(w.isVisible());
         QCOMPARE(displayText(w.TAB_game->shown(0, 0)), QStringLiteral("Capcom"));
@@ -246,7 +237,7 @@ private slots:
 
         // The reload after Enter keeps the chosen sort.
         menuEntry(w.TAB_game, "Add");
-        pick(w, "Sega");
+        pickMaker(w, "Sega");
         QTest::keyClicks(&w.nameEdit, "Gradius");
         QTest::keyClick(&w.nameEdit, Qt::Key_Return);
         QCOMPARE(shownColumn(w.TAB_game, 1),

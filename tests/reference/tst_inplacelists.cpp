@@ -2,6 +2,7 @@
 // program's write lock: the grid's "Database error" window tells it, and the edit stays open with
 // what was chosen and typed instead of being dropped by a reload. Enter again once the lock is gone
 // stores the row once; Escape stores nothing. The behaviour runs over both windows.
+#include "InPlaceGrid.h"
 #include "RefWindows.h"
 #include "db/Ids.h"
 #include "reference/GameDlg.h"
@@ -13,16 +14,6 @@
 namespace {
 enum class Window { Makers, Games };
 
-// Chooses the manufacturer with that name in the open row's drop-down list.
-void pick(GameDlg& w, const QString& maker)
-{
-    for (int i = 0; i < w.makerList.count(); ++i)
-        if (w.makerList.text(i) == maker) {
-            w.makerList.setValue(w.makerList.key(i));
-            return;
-        }
-    w.makerList.setValue(QVariant());
-}
 
 // One of the two grids: its rows, its name editor and what the user puts into the open row.
 struct InPlaceList {
@@ -75,7 +66,7 @@ const InPlaceList& inPlaceList(Window w)
               [](QWidget* d) { return &static_cast<GameDlg*>(d)->nameEdit; },
               [](QWidget* d) {
                   auto* g = static_cast<GameDlg*>(d);
-                  pick(*g, "Sega");
+                  pickMaker(*g, "Sega");
                   QTest::keyClick(&g->makerList, Qt::Key_Tab);
                   QVERIFY(g->nameEdit.hasFocus());
                   g->nameEdit.clear();

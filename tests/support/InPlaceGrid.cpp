@@ -33,3 +33,13 @@ InPlaceGrid::InPlaceGrid(const QString& table)
 InPlaceGrid::~InPlaceGrid() = default;
 InPlaceGrid::InPlaceGrid(InPlaceGrid&&) noexcept = default;
 InPlaceGrid& InPlaceGrid::operator=(InPlaceGrid&&) noexcept = default;
+
+void pickMaker(GameDlg& w, const QString& maker)
+{
+    for (int i = 0; i < w.makerList.count(); ++i)
+        if (w.makerList.text(i) == maker) {
+            w.makerList.setValue(w.makerList.key(i));
+            return;
+        }
+    w.makerList.setValue(QVariant());
+}

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class GameDlg;
+
 // The window of the table (PCB_TYPE, PCB_FAULT, MAKER or GAME; any other name gives the fault
 // kinds' window), its grid and the grid's text editor. The window is not shown yet.
 struct InPlaceGrid {
@@ -20,3 +22,7 @@ struct InPlaceGrid {
     InPlaceGrid(InPlaceGrid&&) noexcept;
     InPlaceGrid& operator=(InPlaceGrid&&) noexcept;
 };
+
+// Chooses the manufacturer with that name in the games window's open row ("" or an unknown name:
+// none).
+void pickMaker(GameDlg& w, const QString& maker);
