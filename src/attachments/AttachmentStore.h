@@ -1,0 +1,108 @@
+#pragma once
+// Photos and documents linked to a board or to one entry (analysis or action) of its tree.
+//
+// They live in a companion database beside the inventory, "TESK-files.db" next to "TESK.db",
+// opened on a session of its own the first time anything asks for it (never at start-up) and
+// created with its tables on the first attachment. Each file's content is stored once, keyed by
+// its SHA-256; a link names the board's key and the entry's key (none for the board's own files).
+// Every write is one transaction.
+
+#include "toolkit/RecordId.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Session;
+
+// Where a file is linked: a board, and one entry of its tree or none for the board itself.
+struct AttachmentOwner {
+    qint64 board = 0;
+    std::optional<qint64> entry; // empty: the board's own files
+    bool operator==(const AttachmentOwner& o) const { return board == o.board && entry == o.entry; }
+};
+
+// One link as the window shows it (the content itself is read on demand).
+struct Attachment {
+    qint64 link = 0;      // key of the link row
+    QByteArray sha256;    // hex digest of the content (the blob's key)
+    QString name;         // file name as it was added, exactly
+    QString type;         // MIME type guessed from the content, falling back to the name
+    qint64 size = 0;      // bytes
+    QDateTime added;      // when it was linked
+    QString caption;      // may be empty
+    QImage thumbnail;     // null when none could be made (the window shows a type icon)
+};
+
+// A link whose board or entry no longer exists in the inventory.
+struct OrphanLink {
+    qint64 link = 0;
+    qint64 board = 0;
+    std::optional<qint64> entry;
+    QString name;
+};
+
+// What a failed call reports: a line for the user and the database's own text.
+struct AttachmentError {
+    QString message;
+    QString detail;
+    bool isEmpty() const { return message.isEmpty(); }
+};
+
+class AttachmentStore {
+public:
+    // Largest file accepted, in bytes (50 MB).
+    static constexpr qint64 maxFileSize = 50LL * 1024 * 1024;
+
+    // The companion of an inventory file: "<dir>/<base>-files.db" for "<dir>/<base>.db".
+    static QString companionPath(const QString& inventoryPath);
+
+    // The store of the default session's inventory, opened lazily.
+    static AttachmentStore& instance();
+    // Drops the instance's connection (tests, restore): the next use opens the file again.
+    static void resetInstance();
+
+    explicit AttachmentStore(const QString& companionFile);
+    ~AttachmentStore();
+
+    QString path() const;
+    // Whether the companion file exists (nothing is created by asking).
+    bool exists() const;
+
+    // Reading: an absent companion file means no attachments, not an error.
+    QList<Attachment> list(const AttachmentOwner& owner, AttachmentError* error = nullptr);
+    // Entries of a board that have at least one attachment (for the tree's clip mark); the board
+    // itself is included as a null entry key when it has files of its own.
+    QSet<qint64> entriesWithAttachments(qint64 board, bool* boardHasFiles = nullptr,
+                                        AttachmentError* error = nullptr);
+    QByteArray content(const QByteArray& sha256, AttachmentError* error = nullptr);
+
+    // Writing. add() reads the file, refuses one larger than maxFileSize, stores its content once
+    // (by hash) with a thumbnail, and links it; returns the new link's key, or 0 with error set.
+    qint64 add(const AttachmentOwner& owner, const QString& filePath, AttachmentError* error = nullptr);
+    bool setCaption(qint64 link, const QString& caption, AttachmentError* error = nullptr);
+    // Removes the link; the content goes too when no other link uses it.
+    bool remove(qint64 link, AttachmentError* error = nullptr);
+
+    // Keeping links in step with the inventory. Called after the inventory's own statements:
+    // a removed board takes all its links, a removed entry its own; a newly created board or
+    // entry first drops any links that name its (reused) key.
+    bool removeBoardLinks(qint64 board, AttachmentError* error = nullptr);
+    bool removeEntryLinks(qint64 board, const QList<qint64>& entries, AttachmentError* error = nullptr);
+
+    // Links whose board or entry is gone from the inventory of `inventory` (the default session
+    // when null), and their removal.
+    QList<OrphanLink> orphans(Session* inventory = nullptr, AttachmentError* error = nullptr);
+    bool removeLinks(const QList<qint64>& links, AttachmentError* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
