@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
+  libpq-dev postgresql
   xvfb xauth imagemagick xdotool openbox poppler-utils
   librsvg2-bin desktop-file-utils appstream
   clang libclang-rt-dev

@@ -89,6 +89,14 @@ bool Session::open(const QString& path)
     return true;
 }
 
+bool Session::openServer(const QString& conninfo)
+{
+    close();
+    Q_UNUSED(conninfo);
+    setError(1, QStringLiteral("This program was built without PostgreSQL support."), QString());
+    return false;
+}
+
 void Session::close()
 {
     if (g_default == this)

@@ -41,6 +41,9 @@ private:
     QString name_;
 };
 
+// What a session is connected to: the inventory file, or a PostgreSQL server.
+enum class SessionKind { Sqlite, Postgres };
+
 class Session {
 public:
     Session();
@@ -52,6 +55,10 @@ public:
     // file as it was) when the file is not a database, is damaged so that its schema cannot be
     // read, or can only be opened for reading.
     bool open(const QString& path);
+    // Connects to a PostgreSQL server given by a libpq connection string ("host=... dbname=..."
+    // or "postgresql://..."). Fails with the server's or the library's reason in the error state.
+    bool openServer(const QString& conninfo);
+    SessionKind kind() const { return kind_; }
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
@@ -97,6 +104,7 @@ private:
     sqlite3* handle() const { return db_; }
 
     sqlite3* db_ = nullptr;
+    SessionKind kind_ = SessionKind::Sqlite;
     QString path_;
     int errorCode_ = 0;
     int extendedCode_ = 0;
