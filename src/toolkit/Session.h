@@ -5,6 +5,7 @@
 // Values travel as QVariant:
 //   - a null QVariant is SQL NULL, and NULL reads back as a null QVariant;
 //   - an empty QString is written as NULL;
+//   - a QByteArray is written as a blob of its bytes (SqlCursor::utf8 reads them back exactly);
 //   - integers read back as qlonglong, reals as double, text as QString;
 //   - a QDate is written as "yyyy-MM-dd", a QDateTime as "yyyy-MM-dd HH:mm:ss"; a result column
 //     whose declared type is exactly "date" / "datetime" reads back as QDate / QDateTime.

@@ -51,6 +51,12 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
     case ValueKind::NotNumber:
         break;
     }
+    // Bytes are stored as they are, an empty array as an empty blob (an empty file's content).
+    if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()),
+                                   SQLITE_TRANSIENT);
+    }
     const QByteArray t = storedText(v).toUtf8();
     if (t.isEmpty())
         return sqlite3_bind_null(stmt, index);

@@ -1,0 +1,494 @@
+#include "attachments/AttachmentStore.h"
+
+#include "attachments/AttachmentContent.h"
+#include "db/Ids.h"
+#include "toolkit/Session.h"
+#include "toolkit/SqlCursor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// The companion file's tables: each content once by its digest, and the links that name it.
+const SqlId FILE_BLOB("FILE_BLOB");
+const SqlId FILE_LINK("FILE_LINK");
+const SqlId SHA256("SHA256");
+const SqlId CONTENT("CONTENT");
+const SqlId BYTES("BYTES");
+const SqlId THUMBNAIL("THUMBNAIL");
+const SqlId ENTRY_ID("ENTRY_ID");
+const SqlId FILE_NAME("FILE_NAME");
+const SqlId MIME_TYPE("MIME_TYPE");
+const SqlId ADDED("ADDED");
+const SqlId CAPTION("CAPTION");
+
+const char* const schema[] = {
+    "create table if not exists FILE_BLOB (SHA256 text primary key, CONTENT blob not null, "
+    "BYTES integer not null, THUMBNAIL blob)",
+    "create table if not exists FILE_LINK (ID integer primary key, PCB_ID integer not null, "
+    "ENTRY_ID integer, SHA256 text not null, FILE_NAME text, MIME_TYPE text, ADDED datetime, "
+    "CAPTION text)",
+    "create index if not exists FILE_LINK_OWNER on FILE_LINK (PCB_ID, ENTRY_ID)",
+    "create index if not exists FILE_LINK_SHA256 on FILE_LINK (SHA256)",
+};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AttachmentStore", text);
+}
+
+void setError(AttachmentError* error, const QString& message, const QString& detail = {})
+{
+    if (error)
+        *error = {message, detail};
+}
+
+QByteArray bytesOf(const SqlCursor& c, int i)
+{
+    const std::string_view b = c.utf8(i);
+    return QByteArray(b.data(), qsizetype(b.size()));
+}
+
+QVariant entryValue(const std::optional<qint64>& entry)
+{
+    return entry ? QVariant(qlonglong(*entry)) : QVariant();
+}
+
+QString quoted(const QString& path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+struct AttachmentStore::Impl {
+    QString path;
+    Session session;
+    bool ready = false; // open, with its tables
+
+    // Opens the file when it is not open yet. Without `create`, an absent file (or one that has
+    // no tables yet) is not opened and no error: there are no attachments. Returns whether the
+    // tables can be used; `failed` tells a failure (with the error set) from an absent file.
+    bool open(bool create, AttachmentError* error, bool* failedToOpen = nullptr)
+    {
+        bool dummy = false;
+        bool& failure = failedToOpen ? *failedToOpen : dummy;
+        failure = false;
+        if (ready && session.isOpen())
+            return true;
+        if (!create && !QFileInfo::exists(path))
+            return false;
+        if (!session.isOpen() && !session.open(path)) {
+            setError(error,
+                     tr("The attachments file %1 can't be opened: it is damaged, read-only or "
+                        "not a database file. The inventory itself is not affected.")
+                         .arg(quoted(path)),
+                     session.errorText());
+            failure = true;
+            return false;
+        }
+        Sql probe(&session);
+        if (!probe.execute(QStringLiteral("select count(*) from sqlite_master where type = "
+                                          "'table' and name in (?, ?)"),
+                           {FILE_BLOB.toString(), FILE_LINK.toString()})) {
+            failed(error, tr("The attachments file %1 can't be read.").arg(quoted(path)));
+            session.close();
+            failure = true;
+            return false;
+        }
+        probe.fetch();
+        const bool hasTables = probe[0].toLongLong() == 2;
+        if (hasTables) {
+            ready = true;
+            return true;
+        }
+        if (!create)
+            return false;
+        if (!session.begin()) {
+            failed(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
+            failure = true;
+            return false;
+        }
+        for (const char* st : schema) {
+            if (!session.execute(QString::fromLatin1(st))) {
+                rollback(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
+                failure = true;
+                return false;
+            }
+        }
+        if (!session.commit()) {
+            rollback(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
+            failure = true;
+            return false;
+        }
+        ready = true;
+        return true;
+    }
+
+    // Whether the read failed; sets the error when it did.
+    bool readFailed(const SqlCursor& c, AttachmentError* error)
+    {
+        if (!c.failed())
+            return false;
+        setError(error, tr("The attachments can't be read from %1.").arg(quoted(path)),
+                 c.error().text);
+        session.clearError();
+        return true;
+    }
+
+    void failed(AttachmentError* error, const QString& message)
+    {
+        setError(error, message, session.errorText());
+        session.clearError();
+    }
+
+    // Rolls the open transaction back, keeping the failure that caused it.
+    bool rollback(AttachmentError* error, const QString& message)
+    {
+        const QString detail = session.errorText();
+        session.rollback();
+        session.clearError();
+        setError(error, message, detail);
+        return false;
+    }
+
+    // Runs the statements in one transaction.
+    bool write(const QList<SqlStatement>& statements, AttachmentError* error,
+               const QString& message)
+    {
+        bool failure = false;
+        if (!open(false, error, &failure))
+            return !failure; // no file: nothing stored, nothing to change
+        if (!SqlTransaction(statements, &session)) {
+            failed(error, message);
+            return false;
+        }
+        return true;
+    }
+};
+
+QString AttachmentStore::companionPath(const QString& inventoryPath)
+{
+    const QFileInfo info(inventoryPath);
+    QString base = info.fileName();
+    if (base.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        base.chop(3);
+    return info.dir().filePath(base + QStringLiteral("-files.db"));
+}
+
+namespace {
+std::unique_ptr<AttachmentStore> g_instance;
+}
+
+AttachmentStore& AttachmentStore::instance()
+{
+    const Session* inventory = Session::defaultSession();
+    const QString path = inventory ? companionPath(inventory->path())
+                                   : companionPath(QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/TESK.db"));
+    if (!g_instance || g_instance->path() != path)
+        g_instance = std::make_unique<AttachmentStore>(path);
+    return *g_instance;
+}
+
+void AttachmentStore::resetInstance()
+{
+    g_instance.reset();
+}
+
+AttachmentStore::AttachmentStore(const QString& companionFile) : d(std::make_unique<Impl>())
+{
+    d->path = companionFile;
+}
+
+AttachmentStore::~AttachmentStore() = default;
+
+QString AttachmentStore::path() const
+{
+    return d->path;
+}
+
+bool AttachmentStore::exists() const
+{
+    return QFileInfo::exists(d->path);
+}
+
+QList<Attachment> AttachmentStore::list(const AttachmentOwner& owner, AttachmentError* error)
+{
+    setError(error, {});
+    QList<Attachment> found;
+    if (!d->open(false, error))
+        return found;
+    SqlCursor c(&d->session);
+    const QString sql = QStringLiteral(
+        "select l.ID, l.SHA256, l.FILE_NAME, l.MIME_TYPE, b.BYTES, l.ADDED, l.CAPTION, "
+        "b.THUMBNAIL from FILE_LINK l join FILE_BLOB b on b.SHA256 = l.SHA256 "
+        "where l.PCB_ID = ? and l.ENTRY_ID is ? order by l.ID");
+    if (c.prepare(sql, {qlonglong(owner.board), entryValue(owner.entry)})) {
+        while (c.step()) {
+            Attachment a;
+            a.link = c.int64(0);
+            a.sha256 = bytesOf(c, 1);
+            a.name = c.text(2);
+            a.type = c.text(3);
+            a.size = c.int64(4);
+            a.added = QDateTime::fromString(c.text(5), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            a.caption = c.text(6);
+            a.thumbnail = attachmentContent::fromPng(bytesOf(c, 7));
+            found << a;
+        }
+    }
+    if (d->readFailed(c, error))
+        return {};
+    return found;
+}
+
+QSet<qint64> AttachmentStore::entriesWithAttachments(qint64 board, bool* boardHasFiles,
+                                                     AttachmentError* error)
+{
+    setError(error, {});
+    if (boardHasFiles)
+        *boardHasFiles = false;
+    QSet<qint64> entries;
+    if (!d->open(false, error))
+        return entries;
+    SqlCursor c(&d->session);
+    if (c.prepare(QStringLiteral("select distinct ENTRY_ID from FILE_LINK where PCB_ID = ?"),
+                  {qlonglong(board)})) {
+        while (c.step()) {
+            if (c.isNull(0)) {
+                if (boardHasFiles)
+                    *boardHasFiles = true;
+            } else {
+                entries.insert(c.int64(0));
+            }
+        }
+    }
+    if (d->readFailed(c, error))
+        return {};
+    return entries;
+}
+
+QByteArray AttachmentStore::content(const QByteArray& sha256, AttachmentError* error)
+{
+    setError(error, {});
+    const QString missing = tr("The attachment's content is no longer in %1.").arg(quoted(d->path));
+    bool failure = false;
+    if (!d->open(false, error, &failure)) {
+        if (!failure)
+            setError(error, missing);
+        return {};
+    }
+    SqlCursor c(&d->session);
+    if (c.prepare(QStringLiteral("select CONTENT from FILE_BLOB where SHA256 = ?"),
+                  {QString::fromLatin1(sha256)}) &&
+        c.step()) {
+        QByteArray bytes = bytesOf(c, 0);
+        // A content that does not match its digest was changed by another program.
+        if (attachmentContent::sha256(bytes) == sha256)
+            return bytes;
+        setError(error, tr("The attachment's content in %1 is damaged.").arg(quoted(d->path)));
+        return {};
+    }
+    if (!d->readFailed(c, error))
+        setError(error, missing);
+    return {};
+}
+
+qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePath,
+                            AttachmentError* error)
+{
+    setError(error, {});
+    const QFileInfo info(filePath);
+    const QString name = info.fileName();
+    if (!info.isFile()) {
+        setError(error, tr("%1 is not a file.").arg(quoted(filePath)));
+        return 0;
+    }
+    const QString tooLarge =
+        tr("%1 is larger than 50 MB and can't be attached.").arg(quoted(filePath));
+    if (info.size() > maxFileSize) {
+        setError(error, tooLarge);
+        return 0;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+        return 0;
+    }
+    // At most one byte more than allowed: a file that grew meanwhile is refused as well.
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+        return 0;
+    }
+    if (bytes.size() > maxFileSize) {
+        setError(error, tooLarge);
+        return 0;
+    }
+    if (!d->open(true, error))
+        return 0;
+
+    const QByteArray digest = attachmentContent::sha256(bytes);
+    const QString message = tr("%1 can't be stored in the attachments file %2.")
+                                .arg(quoted(filePath), quoted(d->path));
+    Session& s = d->session;
+    if (!s.begin()) {
+        d->failed(error, message);
+        return 0;
+    }
+    Sql known(&s);
+    if (!known.execute(QStringLiteral("select count(*) from FILE_BLOB where SHA256 = ?"),
+                       {QString::fromLatin1(digest)})) {
+        d->rollback(error, message);
+        return 0;
+    }
+    known.fetch();
+    if (known[0].toLongLong() == 0) {
+        const QByteArray thumb = attachmentContent::pngBytes(attachmentContent::thumbnail(bytes));
+        if (!SqlExecute(SqlInsert(FILE_BLOB)(SHA256, QString::fromLatin1(digest))(CONTENT, bytes)(
+                            BYTES, qlonglong(bytes.size()))(
+                            THUMBNAIL, thumb.isEmpty() ? QVariant() : QVariant(thumb)),
+                        &s)) {
+            d->rollback(error, message);
+            return 0;
+        }
+    }
+    const QString type = attachmentContent::mimeType(name, bytes);
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    if (!SqlExecute(SqlInsert(FILE_LINK)(PCB_ID, qlonglong(owner.board))(
+                        ENTRY_ID, entryValue(owner.entry))(SHA256, QString::fromLatin1(digest))(
+                        FILE_NAME, name)(MIME_TYPE, type)(ADDED, now),
+                    &s)) {
+        d->rollback(error, message);
+        return 0;
+    }
+    const qint64 link = s.lastInsertId();
+    if (!s.commit()) {
+        d->rollback(error, message);
+        return 0;
+    }
+    return link;
+}
+
+bool AttachmentStore::setCaption(qint64 link, const QString& caption, AttachmentError* error)
+{
+    setError(error, {});
+    bool failure = false;
+    if (!d->open(false, error, &failure)) {
+        if (!failure)
+            setError(error, tr("The attachment is no longer there."));
+        return false;
+    }
+    return d->write({SqlUpdate(FILE_LINK)(CAPTION, caption).where(ID == qlonglong(link))}, error,
+                    tr("The caption can't be stored in the attachments file %1.")
+                        .arg(quoted(d->path)));
+}
+
+namespace {
+// Drops the contents that no link names any more.
+SqlStatement unusedContents()
+{
+    return {QStringLiteral("delete from FILE_BLOB where SHA256 not in "
+                           "(select SHA256 from FILE_LINK)"),
+            {}};
+}
+} // namespace
+
+bool AttachmentStore::remove(qint64 link, AttachmentError* error)
+{
+    return removeLinks({link}, error);
+}
+
+bool AttachmentStore::removeBoardLinks(qint64 board, AttachmentError* error)
+{
+    setError(error, {});
+    return d->write({SqlDelete(FILE_LINK).where(PCB_ID == qlonglong(board)), unusedContents()},
+                    error,
+                    tr("The board's attachments can't be removed from %1.").arg(quoted(d->path)));
+}
+
+bool AttachmentStore::removeEntryLinks(qint64 board, const QList<qint64>& entries,
+                                       AttachmentError* error)
+{
+    setError(error, {});
+    if (entries.isEmpty())
+        return true;
+    QList<SqlStatement> statements;
+    for (qint64 entry : entries)
+        statements << SqlDelete(FILE_LINK).where(PCB_ID == qlonglong(board) &&
+                                                 ENTRY_ID == qlonglong(entry));
+    statements << unusedContents();
+    return d->write(statements, error,
+                    tr("The entry's attachments can't be removed from %1.").arg(quoted(d->path)));
+}
+
+QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* error)
+{
+    setError(error, {});
+    QList<OrphanLink> found;
+    if (!d->open(false, error))
+        return found;
+    if (!inventory)
+        inventory = Session::defaultSession();
+    if (!inventory || !inventory->isOpen()) {
+        setError(error, tr("The inventory is not open."));
+        return found;
+    }
+    QSet<qint64> boards;
+    QHash<qint64, qint64> entryBoard; // entry -> its board
+    {
+        SqlCursor c(inventory);
+        if (c.prepare(QStringLiteral("select ID from PCB")))
+            while (c.step())
+                boards.insert(c.int64(0));
+        SqlCursor e(inventory);
+        if (!c.failed() && e.prepare(QStringLiteral("select ID, PCB_ID from PCB_ACTION")))
+            while (e.step())
+                entryBoard.insert(e.int64(0), e.int64(1));
+        if (c.failed() || e.failed()) {
+            setError(error, tr("The inventory can't be read."),
+                     (c.failed() ? c.error() : e.error()).text);
+            inventory->clearError();
+            return {};
+        }
+    }
+    SqlCursor c(&d->session);
+    if (c.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, FILE_NAME from FILE_LINK "
+                                 "order by ID"))) {
+        while (c.step()) {
+            OrphanLink o;
+            o.link = c.int64(0);
+            o.board = c.int64(1);
+            if (!c.isNull(2))
+                o.entry = c.int64(2);
+            o.name = c.text(3);
+            const bool boardGone = !boards.contains(o.board);
+            const bool entryGone =
+                o.entry && (!entryBoard.contains(*o.entry) || entryBoard.value(*o.entry) != o.board);
+            if (boardGone || entryGone)
+                found << o;
+        }
+    }
+    if (d->readFailed(c, error))
+        return {};
+    return found;
+}
+
+bool AttachmentStore::removeLinks(const QList<qint64>& links, AttachmentError* error)
+{
+    setError(error, {});
+    if (links.isEmpty())
+        return true;
+    QList<SqlStatement> statements;
+    for (qint64 link : links)
+        statements << SqlDelete(FILE_LINK).where(ID == qlonglong(link));
+    statements << unusedContents();
+    return d->write(statements, error,
+                    tr("The attachments can't be removed from %1.").arg(quoted(d->path)));
+}

@@ -1,0 +1,307 @@
+// The attachment store on a real companion file beside a test inventory: contents stored once,
+// 64-bit keys, orphan links, the size limit, damaged and locked files, exact names.
+#include "AttachmentFiles.h"
+#include "DbLock.h"
+#include "TestSupport.h"
+#include "attachments/AttachmentStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace attachmentFiles;
+
+class TestAttachmentStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void absentFileIsNoAttachmentsAndStaysAbsent();
+    void sameContentStoredOnce();
+    void bigKeys();
+    void linksFollowTheirBoardAndEntries();
+    void orphansFoundAndRemoved();
+    void sizeLimit();
+    void damagedCompanion();
+    void lockedCompanion();
+    void namesAndCaptionsKeptExactly_data();
+    void namesAndCaptionsKeptExactly();
+    void inventoryNotTouched();
+
+private:
+    std::unique_ptr<TestDb> db;
+    std::unique_ptr<QTemporaryDir> files;
+    QString companion() const { return AttachmentStore::companionPath(db->path()); }
+    int rowsOf(const QString& table);
+};
+
+void TestAttachmentStore::init()
+{
+    db = std::make_unique<TestDb>();
+    files = std::make_unique<QTemporaryDir>();
+    AttachmentStore::resetInstance();
+}
+
+void TestAttachmentStore::cleanup()
+{
+    AttachmentStore::resetInstance();
+    files.reset();
+    db.reset();
+}
+
+int TestAttachmentStore::rowsOf(const QString& table)
+{
+    Session s;
+    if (!s.open(companion()))
+        return -1;
+    Sql q(&s);
+    if (!q.execute(QStringLiteral("select count(*) from %1").arg(table)) || !q.fetch())
+        return -1;
+    return q[0].toInt();
+}
+
+void TestAttachmentStore::absentFileIsNoAttachmentsAndStaysAbsent()
+{
+    QCOMPARE(AttachmentStore::companionPath(QStringLiteral("/a/b/TESK.db")),
+             QStringLiteral("/a/b/TESK-files.db"));
+    AttachmentStore& store = AttachmentStore::instance();
+    QCOMPARE(store.path(), companion());
+    AttachmentError error;
+    QVERIFY(store.list({1, {}}, &error).isEmpty());
+    QVERIFY(error.isEmpty());
+    bool boardHas = true;
+    QVERIFY(store.entriesWithAttachments(1, &boardHas, &error).isEmpty());
+    QVERIFY(!boardHas);
+    QVERIFY(store.removeBoardLinks(1, &error));
+    QVERIFY(store.removeEntryLinks(1, {2}, &error));
+    QVERIFY(store.orphans(nullptr, &error).isEmpty());
+    QVERIFY(error.isEmpty());
+    QVERIFY(!store.exists());
+    QVERIFY(!QFile::exists(companion()));
+}
+
+void TestAttachmentStore::sameContentStoredOnce()
+{
+    // Bytes that are no text: a zero byte and invalid UTF-8 must come back exactly.
+    QByteArray bytes = picture("PNG", 30, 20);
+    bytes += QByteArray("\0\xff\xfe\x80", 4);
+    const QString a = write(files->path(), QStringLiteral("before.png"), bytes);
+    const QString b = write(files->path(), QStringLiteral("copy of before.png"), bytes);
+    AttachmentStore& store = AttachmentStore::instance();
+    AttachmentError error;
+    const qint64 l1 = store.add({1, {}}, a, &error);
+    QVERIFY2(l1 > 0, qPrintable(error.message + error.detail));
+    const qint64 l2 = store.add({1, 7}, b, &error);
+    const qint64 l3 = store.add({2, {}}, a, &error);
+    QVERIFY(l2 > 0 && l3 > 0);
+    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
+    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 3);
+
+    const QList<Attachment> own = store.list({1, {}}, &error);
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(own[0].link, l1);
+    QCOMPARE(own[0].name, QStringLiteral("before.png"));
+    QCOMPARE(own[0].size, bytes.size());
+    QCOMPARE(own[0].type, QStringLiteral("image/png"));
+    QVERIFY(!own[0].thumbnail.isNull());
+    QVERIFY(qAbs(own[0].added.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(store.list({1, 7}).at(0).name, QStringLiteral("copy of before.png"));
+    QCOMPARE(store.content(own[0].sha256, &error), bytes);
+
+    // The content goes with the last link that uses it.
+    QVERIFY(store.remove(l1, &error));
+    QVERIFY(store.remove(l2, &error));
+    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
+    QVERIFY(store.remove(l3, &error));
+    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 0);
+    QVERIFY(store.content(own[0].sha256, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+void TestAttachmentStore::bigKeys()
+{
+    const qint64 board = (qint64(1) << 40) + 3;
+    const qint64 entry = std::numeric_limits<qint64>::max();
+    const QString f = write(files->path(), QStringLiteral("notes.txt"), "RAM at 6H\n");
+    AttachmentStore& store = AttachmentStore::instance();
+    QVERIFY(store.add({board, entry}, f) > 0);
+    QVERIFY(store.add({board, {}}, f) > 0);
+    // The same low 32 bits name another board and entry.
+    QVERIFY(store.list({board & 0xFFFFFFFF, entry & 0xFFFFFFFF}).isEmpty());
+    QCOMPARE(store.list({board, entry}).size(), 1);
+    bool boardHas = false;
+    QCOMPARE(store.entriesWithAttachments(board, &boardHas), QSet<qint64>{entry});
+    QVERIFY(boardHas);
+}
+
+void TestAttachmentStore::linksFollowTheirBoardAndEntries()
+{
+    const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
+    const QString g = write(files->path(), QStringLiteral("b.txt"), "b");
+    AttachmentStore& store = AttachmentStore::instance();
+    for (const AttachmentOwner& o : {AttachmentOwner{1, {}}, AttachmentOwner{1, 10},
+                                     AttachmentOwner{1, 11}, AttachmentOwner{1, 12},
+                                     AttachmentOwner{2, 10}})
+        QVERIFY(store.add(o, f) > 0);
+    QVERIFY(store.add({1, 12}, g) > 0);
+    QVERIFY(store.removeEntryLinks(1, {10, 12}));
+    QCOMPARE(store.entriesWithAttachments(1), QSet<qint64>{11});
+    QCOMPARE(store.list({2, 10}).size(), 1); // another board's entry of the same key stays
+    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1); // "b" had no other link
+    QVERIFY(store.removeBoardLinks(1));
+    QVERIFY(store.list({1, {}}).isEmpty());
+    QVERIFY(store.list({1, 11}).isEmpty());
+    QCOMPARE(store.list({2, 10}).size(), 1);
+}
+
+void TestAttachmentStore::orphansFoundAndRemoved()
+{
+    Session& s = db->session();
+    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
+                      "(1, 0, 1, 1, 'A'), (2, 0, 1, 1, 'B')"));
+    // Entry 21's board is written as text by another program.
+    QVERIFY(s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, COMMENTARY, FINISHED, "
+                      "ACTION_TYPE) values (10, 1, 0, 'x', '0', 0), (21, '2', 0, 'y', '0', 0)"));
+    const QString f = write(files->path(), QStringLiteral("x.txt"), "x");
+    AttachmentStore& store = AttachmentStore::instance();
+    const qint64 keep1 = store.add({1, {}}, f);
+    const qint64 keep2 = store.add({1, 10}, f);
+    const qint64 keep3 = store.add({2, 21}, f);
+    const qint64 goneBoard = store.add({3, {}}, f);
+    const qint64 goneEntry = store.add({1, 99}, f);
+    const qint64 otherBoardsEntry = store.add({1, 21}, f);
+    AttachmentError error;
+    QList<qint64> found;
+    for (const OrphanLink& o : store.orphans(nullptr, &error))
+        found << o.link;
+    QVERIFY(error.isEmpty());
+    QCOMPARE(found, (QList<qint64>{goneBoard, goneEntry, otherBoardsEntry}));
+    QCOMPARE(store.orphans(&s).size(), 3);
+    QVERIFY(store.removeLinks(found, &error));
+    QVERIFY(store.orphans().isEmpty());
+    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 3);
+    QCOMPARE(store.list({1, 10}).at(0).link, keep2);
+    QCOMPARE(store.list({1, {}}).at(0).link, keep1);
+    QCOMPARE(store.list({2, 21}).at(0).link, keep3);
+}
+
+void TestAttachmentStore::sizeLimit()
+{
+    AttachmentStore& store = AttachmentStore::instance();
+    const QString big = files->filePath(QStringLiteral("scan.pdf"));
+    QFile f(big);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(AttachmentStore::maxFileSize + 1));
+    f.close();
+    AttachmentError error;
+    QCOMPARE(store.add({1, {}}, big, &error), 0);
+    QVERIFY2(error.message.contains(QLatin1String("50 MB")), qPrintable(error.message));
+    QVERIFY(error.message.contains(QLatin1String("scan.pdf")));
+    QVERIFY(!QFile::exists(companion())); // nothing was created for a refused file
+
+    QVERIFY(f.resize(AttachmentStore::maxFileSize));
+    QVERIFY2(store.add({1, {}}, big, &error) > 0, qPrintable(error.message + error.detail));
+    QCOMPARE(store.list({1, {}}).at(0).size, AttachmentStore::maxFileSize);
+
+    QCOMPARE(store.add({1, {}}, files->filePath(QStringLiteral("missing.jpg")), &error), 0);
+    QVERIFY(error.message.contains(QLatin1String("missing.jpg")));
+}
+
+void TestAttachmentStore::damagedCompanion()
+{
+    {
+        QFile f(companion());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QStringList before = db->contents();
+    const QString file = write(files->path(), QStringLiteral("a.txt"), "a");
+    AttachmentStore& store = AttachmentStore::instance();
+    AttachmentError error;
+    QVERIFY(store.list({1, {}}, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    QCOMPARE(store.add({1, {}}, file, &error), 0);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!store.setCaption(1, QStringLiteral("c"), &error));
+    QVERIFY(!store.removeBoardLinks(1, &error));
+    QVERIFY(!error.isEmpty());
+    // Neither file changed, and the inventory's session works as before.
+    QFile f(companion());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+    QCOMPARE(db->contents(), before);
+    QVERIFY(db->session().execute("update PCB_TYPE set LABEL = LABEL"));
+}
+
+void TestAttachmentStore::lockedCompanion()
+{
+    const QString file = write(files->path(), QStringLiteral("a.txt"), "a");
+    AttachmentStore& store = AttachmentStore::instance();
+    const qint64 link = store.add({1, {}}, file);
+    QVERIFY(link > 0);
+    AttachmentError error;
+    {
+        DbLock lock(companion(), DbLock::Exclusive);
+        QVERIFY(lock.isHeld());
+        QCOMPARE(store.add({1, {}}, file, &error), 0);
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.detail.contains(QLatin1String("locked")), qPrintable(error.detail));
+        QVERIFY(store.list({1, {}}, &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!store.remove(link, &error));
+    }
+    // Once the other program lets go, everything works again and nothing was half-written.
+    QCOMPARE(store.list({1, {}}, &error).size(), 1);
+    QVERIFY(error.isEmpty());
+    QVERIFY(store.add({1, {}}, file, &error) > 0);
+    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 2);
+}
+
+void TestAttachmentStore::namesAndCaptionsKeptExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien \"final\" ' or 1=1 --.txt")
+                            << QStringLiteral("it's \"done\"; drop table FILE_LINK");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\boards\\6H.txt")
+                                 << QStringLiteral("before/after \\ side A/B");
+    QTest::newRow("right to left") << QStringLiteral("לוח ראשי (צד א).txt")
+                                   << QStringLiteral("\u202Bمخطط اللوحة\u202C 6H");
+    QTest::newRow("percent and underscore") << QStringLiteral("100%_ok.txt")
+                                            << QStringLiteral("%1 %s _");
+}
+
+void TestAttachmentStore::namesAndCaptionsKeptExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    const QString f = write(files->path(), name, "x");
+    AttachmentStore& store = AttachmentStore::instance();
+    const qint64 link = store.add({5, 6}, f);
+    QVERIFY(link > 0);
+    QVERIFY(store.setCaption(link, caption));
+    const QList<Attachment> got = store.list({5, 6});
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].name, name);
+    QCOMPARE(got[0].caption, caption);
+    QVERIFY(store.setCaption(link, QString()));
+    QVERIFY(store.list({5, 6}).at(0).caption.isEmpty());
+}
+
+void TestAttachmentStore::inventoryNotTouched()
+{
+    // The store works on its own connection: the inventory's session sees none of it.
+    db->startTrace();
+    const QString f = write(files->path(), QStringLiteral("a.png"), picture("PNG", 10, 10));
+    AttachmentStore& store = AttachmentStore::instance();
+    const qint64 link = store.add({1, {}}, f);
+    QVERIFY(link > 0);
+    store.list({1, {}});
+    store.setCaption(link, QStringLiteral("c"));
+    store.remove(link);
+    QCOMPARE(db->trace(), QStringList());
+}
+
+QTEST_MAIN(TestAttachmentStore)
+#include "tst_attachmentstore.moc"
