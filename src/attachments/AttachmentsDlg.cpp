@@ -155,6 +155,7 @@ void AttachmentsDlg::reload(qint64 selectLink)
         L_Status->setText(tr("%1: 1 file").arg(ownerTitle_));
     else
         L_Status->setText(tr("%1: %2 files").arg(ownerTitle_).arg(n));
+    statusText_ = QString();
     const int row = model_->rowOfLink(selectLink);
     if (row >= 0)
         TAB_Files->setCurrentIndex(model_->index(row));
@@ -412,6 +413,10 @@ void AttachmentsDlg::ShowViewer(int row)
     TAB_Files->hide();
     L_Viewer->show();
     L_Viewer->setFocus();
+    if (statusText_.isNull())
+        statusText_ = L_Status->text();
+    L_Status->setText(tr("Left, Right: the previous, the next picture   1: 100 %   0: fit   "
+                         "wheel, +, -: zoom   Escape: back to the files"));
     updateButtons();
 }
 
@@ -421,6 +426,9 @@ void AttachmentsDlg::CloseViewer()
     viewing_ = -1;
     L_Viewer->hide();
     TAB_Files->show();
+    if (!statusText_.isNull())
+        L_Status->setText(statusText_);
+    statusText_ = QString();
     if (model_->at(row))
         TAB_Files->setCurrentIndex(model_->index(row));
     TAB_Files->setFocus();

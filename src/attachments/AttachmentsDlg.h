@@ -55,4 +55,5 @@ private:
     QString ownerTitle_;
     AttachmentsModel* model_ = nullptr;
     int viewing_ = -1;
+    QString statusText_; // the status line the viewer's key help covers
 };

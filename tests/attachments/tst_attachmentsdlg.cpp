@@ -2,6 +2,7 @@
 // selected, adding through the file dialog and by dropping, the caption edited in place, removal
 // after the question, a cancelled add, the viewer's keys, the clean-up and a damaged file.
 #include "AttachmentFiles.h"
+#include "FocusRound.h"
 #include "TestSupport.h"
 #include "UserInput.h"
 #include "attachments/AttachmentStore.h"
@@ -48,6 +49,7 @@ private slots:
     void openAndSaveAs();
     void cleanUpAsksFirst();
     void damagedCompanionShownAndWindowWorks();
+    void tabGoesRound();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -440,6 +442,28 @@ void TestAttachmentsDlg::damagedCompanionShownAndWindowWorks()
     backToWindow();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dlg->isVisible());
+}
+
+void TestAttachmentsDlg::tabGoesRound()
+{
+    addBoardFiles();
+    open();
+    QStringList problems;
+    QList<QWidget*> stops = tabRound(dlg.get(), &problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    for (QWidget* w : {static_cast<QWidget*>(grid()), static_cast<QWidget*>(dlg->BTN_Add),
+                       static_cast<QWidget*>(dlg->BTN_CleanUp), static_cast<QWidget*>(dlg->BTN_Close)})
+        QVERIFY(stops.contains(w));
+    QVERIFY(!stops.contains(dlg->L_Viewer));
+    // In the viewer, the picture takes the grid's place in the round.
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, itemPoint(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(dlg->isViewing());
+    stops = tabRound(dlg.get(), &problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY(stops.contains(dlg->L_Viewer));
+    QVERIFY(stops.contains(dlg->BTN_Remove));
+    QVERIFY(!stops.contains(grid()));
 }
 
 QTEST_MAIN(TestAttachmentsDlg)
