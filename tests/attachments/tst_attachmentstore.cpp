@@ -2,6 +2,7 @@
 // 64-bit keys, orphan links, the size limit, damaged and locked files, exact names.
 #include "AttachmentFiles.h"
 #include "DbLock.h"
+#include "FileFault.h"
 #include "TestSupport.h"
 #include "attachments/AttachmentStore.h"
 
@@ -24,6 +25,8 @@ private slots:
     void sizeLimit();
     void damagedCompanion();
     void lockedCompanion();
+    void writeFaultsLeaveEverythingWhole_data();
+    void writeFaultsLeaveEverythingWhole();
     void namesAndCaptionsKeptExactly_data();
     void namesAndCaptionsKeptExactly();
     void inventoryNotTouched();
@@ -256,6 +259,51 @@ void TestAttachmentStore::lockedCompanion()
     QVERIFY(error.isEmpty());
     QVERIFY(store.add({1, {}}, file, &error) > 0);
     QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 2);
+}
+
+void TestAttachmentStore::writeFaultsLeaveEverythingWhole_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("disk full: add") << int(FileFault::DiskFull) << "add";
+    QTest::newRow("disk full: caption") << int(FileFault::DiskFull) << "caption";
+    QTest::newRow("read-only folder: caption") << int(FileFault::ReadOnlyFolder) << "caption";
+    QTest::newRow("read-only folder: remove") << int(FileFault::ReadOnlyFolder) << "remove";
+}
+
+void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, step);
+    AttachmentStore& store = AttachmentStore::instance();
+    const QString first = write(files->path(), QStringLiteral("first.png"), picture("PNG", 40, 40));
+    const qint64 link = store.add({1, {}}, first);
+    QVERIFY(link > 0);
+    QVERIFY(store.setCaption(link, QStringLiteral("before")));
+    // Larger than what the full disk takes, and different from the first.
+    const QString second = write(files->path(), QStringLiteral("second.bmp"),
+                                 picture("BMP", 200, 200, Qt::cyan, Qt::magenta));
+    AttachmentError error;
+    bool done = true;
+    {
+        FileFault f(FileFault::Kind(fault), companion());
+        QVERIFY(f.isApplied());
+        if (step == QLatin1String("add"))
+            done = store.add({1, {}}, second, &error) > 0;
+        else if (step == QLatin1String("caption"))
+            done = store.setCaption(link, QString(4000, QLatin1Char('c')), &error);
+        else
+            done = store.remove(link, &error);
+    }
+    QVERIFY(!done);
+    QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    // Nothing was half-written, and the store works again once the fault is gone.
+    const QList<Attachment> now = store.list({1, {}}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error.message + error.detail));
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(now[0].caption, QStringLiteral("before"));
+    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
+    QVERIFY(store.add({1, {}}, second, &error) > 0);
 }
 
 void TestAttachmentStore::namesAndCaptionsKeptExactly_data()
