@@ -219,6 +219,15 @@ bool AttachmentStore::exists() const
 
 QList<Attachment> AttachmentStore::list(const AttachmentOwner& owner, AttachmentError* error)
 {
+    QList<Attachment> found = listUndecoded(owner, error);
+    for (Attachment& a : found)
+        a.thumbnail = attachmentContent::fromPng(a.thumbnailPng);
+    return found;
+}
+
+QList<Attachment> AttachmentStore::listUndecoded(const AttachmentOwner& owner,
+                                                 AttachmentError* error)
+{
     setError(error, {});
     QList<Attachment> found;
     if (!d->open(false, error))
@@ -238,7 +247,7 @@ QList<Attachment> AttachmentStore::list(const AttachmentOwner& owner, Attachment
             a.size = c.int64(4);
             a.added = QDateTime::fromString(c.text(5), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             a.caption = c.text(6);
-            a.thumbnail = attachmentContent::fromPng(bytesOf(c, 7));
+            a.thumbnailPng = bytesOf(c, 7);
             found << a;
         }
     }

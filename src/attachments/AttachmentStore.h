@@ -39,6 +39,7 @@ struct Attachment {
     QDateTime added;      // when it was linked
     QString caption;      // may be empty
     QImage thumbnail;     // null when none could be made (the window shows a type icon)
+    QByteArray thumbnailPng; // the stored thumbnail as PNG bytes (empty when there is none)
 };
 
 // A link whose board or entry no longer exists in the inventory.
@@ -78,6 +79,9 @@ public:
 
     // Reading: an absent companion file means no attachments, not an error.
     QList<Attachment> list(const AttachmentOwner& owner, AttachmentError* error = nullptr);
+    // As list(), but the thumbnails are left as PNG bytes (`thumbnail` stays null): a grid
+    // decodes only those that come into view.
+    QList<Attachment> listUndecoded(const AttachmentOwner& owner, AttachmentError* error = nullptr);
     // Entries of a board that have at least one attachment (for the tree's clip mark); the board
     // itself is included as a null entry key when it has files of its own.
     QSet<qint64> entriesWithAttachments(qint64 board, bool* boardHasFiles = nullptr,

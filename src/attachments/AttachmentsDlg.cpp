@@ -373,8 +373,7 @@ void AttachmentsDlg::CleanUp()
 
 bool AttachmentsDlg::isPicture(int row) const
 {
-    const Attachment* a = model_->at(row);
-    return a && !a->thumbnail.isNull();
+    return model_->hasThumbnail(row);
 }
 
 void AttachmentsDlg::ShowViewer(int row)

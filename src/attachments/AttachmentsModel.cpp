@@ -1,5 +1,7 @@
 #include "attachments/AttachmentsModel.h"
 
+#include "attachments/AttachmentContent.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -16,13 +18,11 @@ AttachmentsModel::AttachmentsModel(AttachmentStore& store, const AttachmentOwner
 bool AttachmentsModel::reload(AttachmentError* error)
 {
     AttachmentError e;
-    QList<Attachment> rows = store_.list(owner_, &e);
+    QList<Attachment> rows = store_.listUndecoded(owner_, &e);
     beginResetModel();
     rows_ = std::move(rows);
     thumbnails_.clear();
-    thumbnails_.reserve(rows_.size());
-    for (const Attachment& a : rows_)
-        thumbnails_ << (a.thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(a.thumbnail)));
+    thumbnails_.resize(rows_.size());
     endResetModel();
     if (error)
         *error = e;
@@ -32,6 +32,12 @@ bool AttachmentsModel::reload(AttachmentError* error)
 const Attachment* AttachmentsModel::at(int row) const
 {
     return row >= 0 && row < rows_.size() ? &rows_[row] : nullptr;
+}
+
+bool AttachmentsModel::hasThumbnail(int row) const
+{
+    const Attachment* a = at(row);
+    return a && !a->thumbnailPng.isEmpty();
 }
 
 int AttachmentsModel::rowOfLink(qint64 link) const
@@ -57,10 +63,15 @@ QVariant AttachmentsModel::data(const QModelIndex& index, int role) const
         return a->caption.isEmpty() ? a->name : a->caption;
     case Qt::EditRole:
         return a->caption;
-    case Qt::DecorationRole:
-        if (!thumbnails_.value(index.row()).isNull())
-            return thumbnails_.value(index.row());
-        return typeIcon(a->type, a->name);
+    case Qt::DecorationRole: {
+        QIcon& icon = thumbnails_[index.row()];
+        if (icon.isNull() && !a->thumbnailPng.isEmpty()) {
+            const QImage image = attachmentContent::fromPng(a->thumbnailPng);
+            if (!image.isNull())
+                icon = QIcon(QPixmap::fromImage(image));
+        }
+        return icon.isNull() ? typeIcon(a->type, a->name) : icon;
+    }
     case Qt::ToolTipRole: {
         const QLocale locale;
         QString tip = a->name + QLatin1Char('\n') + a->type + QLatin1Char('\n') +

@@ -18,6 +18,8 @@ public:
 
     const QList<Attachment>& attachments() const { return rows_; }
     const Attachment* at(int row) const;
+    // Whether the file has a thumbnail (a picture the viewer can show).
+    bool hasThumbnail(int row) const;
     int rowOfLink(qint64 link) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -36,5 +38,5 @@ private:
     AttachmentStore& store_;
     AttachmentOwner owner_;
     QList<Attachment> rows_;
-    QList<QIcon> thumbnails_;
+    mutable QList<QIcon> thumbnails_; // decoded when first shown
 };
