@@ -215,6 +215,9 @@ void TestAttachmentsDlg::keysWithAFileSelected()
 void TestAttachmentsDlg::viewerKeysAndZoom()
 {
     addBoardFiles();
+    QVERIFY(AttachmentStore::instance().add(
+                {1, {}}, write(files->path(), "turned.jpg",
+                               withExifOrientation(picture("JPEG", 400, 200), 6))) > 0);
     open();
     doubleClick(grid()->viewport(), itemPoint(0));
     QVERIFY(dlg->isViewing());
@@ -229,13 +232,18 @@ void TestAttachmentsDlg::viewerKeysAndZoom()
     QVERIFY(v->zoom() > 1.0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
     QVERIFY(v->isFitted());
-    // Right goes to the next picture, past the PDF; at the end it stays.
+    // Right goes to the next picture, past the PDF; at the end it stays; a photo is shown
+    // turned by its EXIF orientation.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(dlg->currentRow(), 2);
     QCOMPARE(v->image().size(), QSize(300, 200));
     QVERIFY(v->title().contains(QLatin1String("back.png")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(dlg->currentRow(), 2);
+    QCOMPARE(dlg->currentRow(), 3);
+    QCOMPARE(v->image().size(), QSize(200, 400));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(dlg->currentRow(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(dlg->currentRow(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
