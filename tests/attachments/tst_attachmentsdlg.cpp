@@ -178,6 +178,7 @@ void TestAttachmentsDlg::keysWithNothingSelected()
     QTRY_VERIFY(!offered.isEmpty());
     QCOMPARE(offered, QStringList{"Add…"});
     QCOMPARE(dlg->currentRow(), -1);
+    backToWindow();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(TopWindow::IDCANCEL));
@@ -192,6 +193,7 @@ void TestAttachmentsDlg::keysWithAFileSelected()
     rightClick(grid()->viewport(), itemPoint(1));
     QTRY_VERIFY(!offered.isEmpty());
     QCOMPARE(offered, (QStringList{"Add…", "Open", "Save as…", "Caption", "Remove"}));
+    backToWindow(); // the closed menu may leave no focus behind under a busy machine
 
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, itemPoint(0));
     QCOMPARE(dlg->currentRow(), 0);
