@@ -1,5 +1,7 @@
 #include "toolkit/DbFailure.h"
 
+#include "toolkit/PgSession.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -43,6 +45,10 @@ const Advice adviceTable[] = {
     {DbFailureKind::Damaged,
      ADVICE("The database file is damaged. Close the program, keep a copy of the file, and "
             "restore a backup.")},
+    {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
+    {DbFailureKind::ConnectionLost,
+     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
+            "that the server is running and can be reached, then %1")},
     {DbFailureKind::Other,
      ADVICE("The database reported the error below. Correct its cause, then %1")},
 };
@@ -86,10 +92,30 @@ DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path)
     }
 }
 
+namespace {
+DbFailureKind serverFailureKind(const QByteArray& state)
+{
+    switch (serverFailure(state)) {
+    case ServerFailure::Locked:
+        return DbFailureKind::Locked;
+    case ServerFailure::MayOnlyRead:
+        return DbFailureKind::MayOnlyRead;
+    case ServerFailure::ConnectionLost:
+        return DbFailureKind::ConnectionLost;
+    case ServerFailure::Constraint:
+    case ServerFailure::Other:
+        break;
+    }
+    return DbFailureKind::Other;
+}
+} // namespace
+
 DbFailureKind dbFailureKind(const Session::Error& error, const QString& path)
 {
     if (error.code == 0)
         return DbFailureKind::Other;
+    if (!error.sqlState.isEmpty())
+        return serverFailureKind(error.sqlState);
     return dbFailureKind(error.code, error.extendedCode, path);
 }
 

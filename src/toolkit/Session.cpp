@@ -1,5 +1,7 @@
 #include "toolkit/Session.h"
 
+#include "toolkit/PgSession.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -84,6 +86,7 @@ bool Session::open(const QString& path)
         return false;
     }
     db_ = db;
+    kind_ = SessionKind::Sqlite;
     path_ = path;
     clearError();
     return true;
@@ -92,9 +95,35 @@ bool Session::open(const QString& path)
 bool Session::openServer(const QString& conninfo)
 {
     close();
-    Q_UNUSED(conninfo);
-    setError(1, QStringLiteral("This program was built without PostgreSQL support."), QString());
-    return false;
+    auto pg = std::make_unique<PgConnection>();
+    Error e;
+    if (!pg->connect(conninfo, e)) {
+        restoreError(e);
+        return false;
+    }
+    pg_ = std::move(pg);
+    kind_ = SessionKind::Postgres;
+    path_.clear();
+    clearError();
+    return true;
+}
+
+bool Session::listen(const QString& channel)
+{
+    return pg_ && pg_->listen(channel);
+}
+
+bool Session::notify(const QString& channel, const QString& payload)
+{
+    if (!pg_)
+        return isOpen();
+    return execute(QStringLiteral("select pg_notify(?, ?)"), {channel, payload});
+}
+
+void Session::setNotificationHandler(std::function<void(const SessionNotification&)> handler)
+{
+    if (pg_)
+        pg_->setNotificationHandler(std::move(handler));
 }
 
 void Session::close()
@@ -105,6 +134,8 @@ void Session::close()
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    pg_.reset();
+    kind_ = SessionKind::Sqlite;
 }
 
 Session* Session::defaultSession()
@@ -121,6 +152,7 @@ void Session::clearError()
 {
     errorCode_ = 0;
     extendedCode_ = 0;
+    sqlState_.clear();
     errorText_.clear();
     errorStatement_.clear();
 }
@@ -129,6 +161,7 @@ void Session::restoreError(const Error& e)
 {
     errorCode_ = e.code;
     extendedCode_ = e.extendedCode;
+    sqlState_ = e.sqlState;
     errorText_ = e.text;
     errorStatement_ = e.statement;
 }
@@ -139,12 +172,15 @@ void Session::setError(int code, const QString& text, const QString& statement, 
     if (!extendedCode && db_ && (sqlite3_extended_errcode(db_) & 0xff) == (errorCode_ & 0xff))
         extendedCode = sqlite3_extended_errcode(db_);
     extendedCode_ = extendedCode ? extendedCode : errorCode_;
+    sqlState_.clear();
     errorText_ = text;
     errorStatement_ = statement;
 }
 
 qint64 Session::lastInsertId() const
 {
+    if (pg_)
+        return pg_->lastInsertId();
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
@@ -261,16 +297,23 @@ QVariant Sql::operator[](int i) const
         return QVariant(qlonglong(cursor_.int64(i)));
     case SqlColumnType::Real:
         return QVariant(cursor_.real(i));
-    case SqlColumnType::Text:
     case SqlColumnType::Blob:
+        if (session() && session()->kind() == SessionKind::Postgres)
+            return QVariant(cursor_.blob(i));
+        break;
+    case SqlColumnType::Text:
         break;
     }
     const QString s = cursor_.text(i);
     const QString& decl = i < declTypes_.size() ? declTypes_.at(i) : QString();
     if (decl == QLatin1String("date"))
         return dateValue(s);
-    if (decl == QLatin1String("datetime"))
+    if (decl == QLatin1String("datetime")) {
+        // A server's timestamp may carry fractions of a second, which a file's text never has.
+        if (s.size() > 19 && s.at(19) == u'.' && session()->kind() == SessionKind::Postgres)
+            return dateTimeValue(s.left(19));
         return dateTimeValue(s);
+    }
     return QVariant(s);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The database session: one SQLite connection, the process-wide default session, the query
-// object `Sql`, named identifiers `SqlId` and a small statement builder that binds every value.
+// The database session: one connection, to the SQLite file or to a PostgreSQL server, the
+// process-wide default session, the query object `Sql`, named identifiers `SqlId` and a small
+// statement builder that binds every value. Callers run the same calls on either kind.
 //
 // Values travel as QVariant:
 //   - a null QVariant is SQL NULL, and NULL reads back as a null QVariant;
@@ -8,7 +9,12 @@
 //   - a QByteArray is written as a blob of its bytes (SqlCursor::utf8 reads them back exactly);
 //   - integers read back as qlonglong, reals as double, text as QString;
 //   - a QDate is written as "yyyy-MM-dd", a QDateTime as "yyyy-MM-dd HH:mm:ss"; a result column
-//     whose declared type is exactly "date" / "datetime" reads back as QDate / QDateTime.
+//     whose declared type is exactly "date" / "datetime" reads back as QDate / QDateTime;
+//   - a QByteArray is written as a blob.
+// On a server the same holds by the columns' types: integer and boolean columns read as
+// qlonglong, floating and numeric ones as double, date / timestamp as QDate / QDateTime, bytea
+// as QByteArray; "?" parameters are numbered for the server, and an insert without a RETURNING
+// clause of its own gets " returning ID" (every table has that key) for lastInsertId().
 
 #include "toolkit/RecordId.h"
 #include "toolkit/SqlCursor.h"
@@ -18,9 +24,12 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 struct sqlite3;
+class PgConnection;
+struct SessionNotification;
 
 // Held while a statement of any session steps. Work on a database file from another thread of
 // this process (the background file check's copy steps) holds it too, so that the program's own
@@ -56,12 +65,15 @@ public:
     // file as it was) when the file is not a database, is damaged so that its schema cannot be
     // read, or can only be opened for reading.
     bool open(const QString& path);
-    // Connects to a PostgreSQL server given by a libpq connection string ("host=... dbname=..."
-    // or "postgresql://..."). Fails with the server's or the library's reason in the error state.
+    // Connects to a PostgreSQL server given by a libpq connection string ("host=... dbname=...",
+    // "postgresql://..." or "service=..."). Fails with the server's or the library's reason in
+    // the error state, which never holds the password. Locks are waited for at most two seconds.
+    // A connection that breaks is reported by the statement that finds it broken and made again
+    // by the next one.
     bool openServer(const QString& conninfo);
     SessionKind kind() const { return kind_; }
     void close();
-    bool isOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return db_ != nullptr || pg_ != nullptr; }
     QString path() const { return path_; }
 
     static Session* defaultSession();
@@ -81,7 +93,10 @@ public:
     // The error state as a value, to carry a failure past the rollback that follows it (a
     // rollback that fails itself would replace it).
     using Error = SqlError;
-    Error error() const { return {errorCode_, extendedCode_, errorText_, errorStatement_}; }
+    Error error() const
+    {
+        return {errorCode_, extendedCode_, errorText_, errorStatement_, sqlState_};
+    }
     void restoreError(const Error& e);
 
     qint64 lastInsertId() const;
@@ -89,6 +104,14 @@ public:
     bool begin();
     bool commit();
     bool rollback();
+
+    // Notifications between the sessions of one server. listen() is false where they are not to
+    // be had (a file, or a server that refuses); it leaves the error state as it was. notify()
+    // runs inside the caller's transaction and is sent when that commits; on a file it does
+    // nothing and succeeds. The handler runs from the event loop, never inside a statement.
+    bool listen(const QString& channel);
+    bool notify(const QString& channel, const QString& payload);
+    void setNotificationHandler(std::function<void(const SessionNotification&)> handler);
 
     // Every statement text handed to SQLite is passed to the trace, in order.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
@@ -103,12 +126,15 @@ private:
     friend class SqlCursor;
     friend class BackupConnection; // replaces the content of the open file (restore)
     sqlite3* handle() const { return db_; }
+    PgConnection* server() const { return pg_.get(); }
 
     sqlite3* db_ = nullptr;
+    std::unique_ptr<PgConnection> pg_;
     SessionKind kind_ = SessionKind::Sqlite;
     QString path_;
     int errorCode_ = 0;
     int extendedCode_ = 0;
+    QByteArray sqlState_;
     QString errorText_;
     QString errorStatement_;
     std::function<void(const QString&)> trace_;

@@ -1,5 +1,6 @@
 #include "toolkit/SqlCursor.h"
 
+#include "toolkit/PgSession.h"
 #include "toolkit/Session.h"
 #include "toolkit/ValueKind.h"
 
@@ -22,8 +23,9 @@ QString dateTimeText(const QDateTime& dt)
                              t.hour(), t.minute(), t.second());
 }
 
-// The text a value is stored as; empty for one stored as NULL.
-QString storedText(const QVariant& v)
+} // namespace
+
+QString sqlValueText(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::QDate: {
@@ -39,6 +41,7 @@ QString storedText(const QVariant& v)
     }
 }
 
+namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -57,7 +60,7 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
         return sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()),
                                    SQLITE_TRANSIENT);
     }
-    const QByteArray t = storedText(v).toUtf8();
+    const QByteArray t = sqlValueText(v).toUtf8();
     if (t.isEmpty())
         return sqlite3_bind_null(stmt, index);
     return sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
@@ -98,6 +101,26 @@ void SqlCursor::close()
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
     }
+    serverStatement_.reset();
+    serverParams_.clear();
+    rows_.reset();
+    row_ = -1;
+}
+
+void SqlCursor::failCount(int parameters, int values)
+{
+    fail(SQLITE_RANGE, QStringLiteral("The statement has %1 parameters; %2 values were given.")
+                           .arg(parameters)
+                           .arg(values));
+}
+
+void SqlCursor::fail(const SqlError& error)
+{
+    error_ = error;
+    error_.statement = text_;
+    if (session_)
+        session_->restoreError(error_);
+    close();
 }
 
 void SqlCursor::fail(int code, const QString& text)
@@ -113,6 +136,8 @@ bool SqlCursor::prepare(const QString& sql, const QVariantList& params)
     close();
     error_ = SqlError();
     text_ = sql;
+    if (session_ && session_->server())
+        return prepareOnServer(sql, params);
     if (session_)
         session_->traceStatement(sql);
     sqlite3* db = session_ ? session_->handle() : nullptr;
@@ -138,13 +163,41 @@ bool SqlCursor::prepare(const QString& sql, const QVariantList& params)
     return bindAll(params);
 }
 
+bool SqlCursor::prepareOnServer(const QString& sql, const QVariantList& params)
+{
+    auto st = std::make_unique<PgStatementText>(pgStatementText(sql));
+    text_ = QString::fromUtf8(st->text);
+    session_->traceStatement(text_);
+    if (!st->error.isEmpty()) {
+        fail(SQLITE_MISUSE, st->error);
+        return false;
+    }
+    if (st->parameters != params.size()) {
+        failCount(st->parameters, int(params.size()));
+        return false;
+    }
+    serverStatement_ = std::move(st);
+    serverParams_ = params;
+    return true;
+}
+
+bool SqlCursor::runOnServer()
+{
+    SqlError e;
+    rows_ = session_->server()->run(*serverStatement_, serverParams_, e);
+    row_ = -1;
+    if (!rows_) {
+        fail(e);
+        return false;
+    }
+    return true;
+}
+
 bool SqlCursor::bindAll(const QVariantList& params)
 {
     const int n = sqlite3_bind_parameter_count(stmt_);
     if (n != params.size()) {
-        fail(SQLITE_RANGE, QStringLiteral("The statement has %1 parameters; %2 values were given.")
-                               .arg(n)
-                               .arg(params.size()));
+        failCount(n, int(params.size()));
         return false;
     }
     for (int i = 0; i < n; ++i) {
@@ -159,6 +212,15 @@ bool SqlCursor::bindAll(const QVariantList& params)
 
 bool SqlCursor::rerun(const QVariantList& params)
 {
+    if (serverStatement_) {
+        if (serverStatement_->parameters != params.size()) {
+            failCount(serverStatement_->parameters, int(params.size()));
+            return false;
+        }
+        serverParams_ = params;
+        rows_.reset();
+        return step() || !failed();
+    }
     if (!stmt_)
         return false;
     sqlite3_reset(stmt_);
@@ -170,6 +232,13 @@ bool SqlCursor::rerun(const QVariantList& params)
 
 bool SqlCursor::step()
 {
+    if (serverStatement_) {
+        if (!rows_ && !runOnServer())
+            return false;
+        if (row_ < rows_->rows())
+            ++row_;
+        return row_ < rows_->rows();
+    }
     if (!stmt_)
         return false;
     int rc;
@@ -186,21 +255,29 @@ bool SqlCursor::step()
 
 bool SqlCursor::inRange(int i) const
 {
+    if (rows_)
+        return i >= 0 && i < rows_->columns() && row_ >= 0 && row_ < rows_->rows();
     return stmt_ && i >= 0 && i < sqlite3_column_count(stmt_);
 }
 
 int SqlCursor::columnCount() const
 {
+    if (rows_)
+        return rows_->columns();
     return stmt_ ? sqlite3_column_count(stmt_) : 0;
 }
 
 QString SqlCursor::columnName(int i) const
 {
+    if (rows_)
+        return i >= 0 && i < rows_->columns() ? rows_->name(i) : QString();
     return inRange(i) ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
 }
 
 QString SqlCursor::declaredType(int i) const
 {
+    if (rows_)
+        return i >= 0 && i < rows_->columns() ? rows_->declaredType(i) : QString();
     const char* t = inRange(i) ? sqlite3_column_decltype(stmt_, i) : nullptr;
     return t ? QString::fromUtf8(t) : QString();
 }
@@ -209,6 +286,8 @@ SqlColumnType SqlCursor::columnType(int i) const
 {
     if (!inRange(i))
         return SqlColumnType::Null;
+    if (rows_)
+        return rows_->isNull(row_, i) ? SqlColumnType::Null : rows_->type(i);
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_INTEGER:
         return SqlColumnType::Integer;
@@ -225,11 +304,15 @@ SqlColumnType SqlCursor::columnType(int i) const
 
 qint64 SqlCursor::int64(int i) const
 {
+    if (rows_)
+        return inRange(i) ? rows_->int64(row_, i) : 0;
     return inRange(i) ? sqlite3_column_int64(stmt_, i) : 0;
 }
 
 double SqlCursor::real(int i) const
 {
+    if (rows_)
+        return inRange(i) ? rows_->real(row_, i) : 0.0;
     return inRange(i) ? sqlite3_column_double(stmt_, i) : 0.0;
 }
 
@@ -237,6 +320,8 @@ std::string_view SqlCursor::utf8(int i) const
 {
     if (!inRange(i))
         return {};
+    if (rows_)
+        return std::string_view(rows_->value(row_, i), size_t(rows_->length(row_, i)));
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
     return p ? std::string_view(p, size_t(sqlite3_column_bytes(stmt_, i))) : std::string_view();
 }
@@ -245,4 +330,15 @@ QString SqlCursor::text(int i) const
 {
     const std::string_view b = utf8(i);
     return QString::fromUtf8(b.data(), qsizetype(b.size()));
+}
+
+QByteArray SqlCursor::blob(int i) const
+{
+    if (!inRange(i))
+        return {};
+    if (rows_)
+        return rows_->isNull(row_, i) ? QByteArray() : rows_->bytes(row_, i);
+    const void* p = sqlite3_column_blob(stmt_, i);
+    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt_, i))
+             : QByteArray();
 }

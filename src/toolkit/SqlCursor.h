@@ -8,25 +8,42 @@
 
 #include "toolkit/RecordId.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <string_view>
 
 struct sqlite3_stmt;
+class PgRows;
+struct PgStatementText;
 class Session;
 
-// The error of a statement, as SQLite reported it.
+// The error of a statement. On a server the codes are the SQLite codes of the same kind of
+// failure (SQLITE_BUSY for a lock, ...) and the server's own five-character SQLSTATE is kept.
 struct SqlError {
+    SqlError() = default;
+    SqlError(int code, int extendedCode, const QString& text, const QString& statement,
+             const QByteArray& sqlState = QByteArray())
+        : code(code), extendedCode(extendedCode), text(text), statement(statement),
+          sqlState(sqlState)
+    {
+    }
     int code = 0;         // the primary result code; 0 when there was no error
     int extendedCode = 0; // the extended one (SQLITE_READONLY_DBMOVED, ...)
     QString text;
     QString statement;
+    QByteArray sqlState; // the server's SQLSTATE; empty for the file
     bool failed() const { return code != 0; }
 };
 
-// What a stored value is, as SQLite holds it.
+// What a stored value is, as SQLite holds it (on a server: by the column's type).
 enum class SqlColumnType { Null, Integer, Real, Text, Blob };
+
+// The text a value is bound as when it is not a number (dates as "yyyy-MM-dd" and
+// "yyyy-MM-dd HH:mm:ss"); empty for one stored as NULL.
+QString sqlValueText(const QVariant& v);
 
 class SqlCursor {
 public:
@@ -46,7 +63,7 @@ public:
     // Finalizes the statement; the outcome stays.
     void close();
 
-    bool isPrepared() const { return stmt_ != nullptr; }
+    bool isPrepared() const { return stmt_ != nullptr || serverStatement_ != nullptr; }
     bool failed() const { return error_.failed(); }
     const SqlError& error() const { return error_; }
     Session* session() const { return session_; }
@@ -61,15 +78,28 @@ public:
     qint64 int64(int i) const;
     double real(int i) const;
     QString text(int i) const;
-    // The value as UTF-8 bytes, valid until the next step (empty for NULL).
+    // The value as UTF-8 bytes, valid until the next step (empty for NULL). On a server it
+    // points into the result.
     std::string_view utf8(int i) const;
+    // The value's bytes (a blob's, or the text's UTF-8).
+    QByteArray blob(int i) const;
 
 private:
     bool bindAll(const QVariantList& params);
+    bool prepareOnServer(const QString& sql, const QVariantList& params);
+    bool runOnServer();
     void fail(int code, const QString& text);
+    void fail(const SqlError& error);
+    void failCount(int parameters, int values); // more or fewer values than parameters
     bool inRange(int i) const;
     Session* session_;
     sqlite3_stmt* stmt_ = nullptr;
+    // On a server: the text as sent and its values until it runs at the first step, then the
+    // result and the row stepped to.
+    std::unique_ptr<PgStatementText> serverStatement_;
+    QVariantList serverParams_;
+    std::unique_ptr<PgRows> rows_;
+    int row_ = -1;
     QString text_;
     SqlError error_;
 };

@@ -1,0 +1,481 @@
+// The session on a PostgreSQL server of the test's own, beside the same calls on a file: values
+// bound and read back alike, "?" numbered only outside quotes and comments, new keys, the
+// server's failures judged as the file's (a lock waited for, a read-only role, a restarted
+// server), no password in any error text, and notifications from one session to another.
+#include "PgServer.h"
+#include "toolkit/DbFailure.h"
+#include "toolkit/PgSession.h"
+#include "toolkit/Session.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+namespace {
+enum Kind { File, Server };
+
+// The same one-value table on either kind: an identity key and a value column.
+struct TypeNames {
+    const char* file;
+    const char* server;
+};
+} // namespace
+
+class TestPgSession : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void statementText_data();
+    void statementText();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
+    void newKeysAndLiterals_data();
+    void newKeysAndLiterals();
+    void lockIsWaitedForThenLocked();
+    void readOnlyRoleMayOnlyRead_data();
+    void readOnlyRoleMayOnlyRead();
+    void restartedServerIsReportedThenReconnected();
+    void transactionCutByRestartIsNeverHalfApplied();
+    void passwordIsInNoErrorText_data();
+    void passwordIsInNoErrorText();
+    void notificationReachesTheListener();
+    void fileHasNoNotifications();
+
+private:
+    // A session of the given kind on a fresh file or a fresh server database.
+    std::unique_ptr<Session> open(Kind kind);
+    std::unique_ptr<Session> openServer(const QString& database, const QString& user = {});
+    PgServer server_;
+    QTemporaryDir dir_;
+    QString database_; // the fresh database of the running test
+    int files_ = 0;
+};
+
+void TestPgSession::initTestCase()
+{
+    server_.start(); // the tests that need it skip with its reason when it cannot
+}
+
+std::unique_ptr<Session> TestPgSession::openServer(const QString& database, const QString& user)
+{
+    auto s = std::make_unique<Session>();
+    if (!s->openServer(server_.conninfo(database, user)))
+        qWarning("%s", qPrintable(s->errorText()));
+    return s;
+}
+
+std::unique_ptr<Session> TestPgSession::open(Kind kind)
+{
+    if (kind == File) {
+        auto s = std::make_unique<Session>();
+        s->open(dir_.filePath(QStringLiteral("t%1.db").arg(++files_)));
+        return s;
+    }
+    database_ = server_.createDatabase();
+    return openServer(database_);
+}
+
+#define KIND_OR_SKIP(kind)                                                                         \
+    do {                                                                                           \
+        if ((kind) == Server)                                                                      \
+            PG_SERVER_OR_SKIP(server_);                                                            \
+    } while (0)
+
+void TestPgSession::statementText_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("parameters");
+    QTest::addColumn<QString>("error");
+    const QString none;
+    QTest::newRow("plain") << "select a from t where b = ? and c = ?"
+                           << "select a from t where b = $1 and c = $2" << 2 << none;
+    QTest::newRow("in quotes") << "select '?', \"a?\", 'it''s ?', ? from t"
+                               << "select '?', \"a?\", 'it''s ?', $1 from t" << 1 << none;
+    QTest::newRow("escape string") << "select E'\\'?', ?"
+                                   << "select E'\\'?', $1" << 1 << none;
+    QTest::newRow("comments") << "select ? -- why?\n, /* a ? /* b? */ */ ?"
+                              << "select $1 -- why?\n, /* a ? /* b? */ */ $2" << 2 << none;
+    QTest::newRow("dollar quotes") << "select $x$ ? $x$, $$?$$, ?"
+                                   << "select $x$ ? $x$, $$?$$, $1" << 1 << none;
+    QTest::newRow("trailing semicolon") << "delete from t where ID = ?; -- done"
+                                        << "delete from t where ID = $1" << 1 << none;
+    QTest::newRow("insert gets its key")
+        << "insert into t(v) values (?)"
+        << "insert into t(v) values ($1) returning ID" << 1 << none;
+    QTest::newRow("insert with its own returning")
+        << "insert into t(v) values (?) returning v"
+        << "insert into t(v) values ($1) returning v" << 1 << none;
+    QTest::newRow("file's begin") << "begin immediate"
+                                  << "begin" << 0 << none;
+    QTest::newRow("two statements") << "select 1; select ?"
+                                    << "" << 0 << "The text holds more than one statement.";
+    QTest::newRow("semicolon in a quote") << "select ';'; "
+                                          << "select ';'" << 0 << none;
+    QTest::newRow("nothing") << " -- only this\n ;"
+                             << "" << 0 << "The text holds no statement.";
+}
+
+void TestPgSession::statementText()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, sent);
+    QFETCH(int, parameters);
+    QFETCH(QString, error);
+    const PgStatementText st = pgStatementText(sql);
+    QCOMPARE(st.error, error);
+    if (error.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(st.text), sent);
+        QCOMPARE(st.parameters, parameters);
+    }
+}
+
+void TestPgSession::valuesRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("serverType");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("columnType"); // as the typed reader sees it
+
+    const QByteArray binary("\x00\xff\x01 '\\", 6);
+    struct Case {
+        const char* name;
+        TypeNames type;
+        QVariant value, expected;
+        SqlColumnType columnType;
+    };
+    const QList<Case> cases = {
+        {"null", {"integer", "bigint"}, QVariant(), QVariant(), SqlColumnType::Null},
+        {"empty text is null", {"text", "text"}, QString(""), QVariant(), SqlColumnType::Null},
+        {"text",
+         {"text", "text"},
+         QStringLiteral("Café ' \"?\" ü"),
+         QStringLiteral("Café ' \"?\" ü"),
+         SqlColumnType::Text},
+        {"64-bit key",
+         {"integer", "bigint"},
+         qlonglong(std::numeric_limits<qint64>::max()),
+         qlonglong(std::numeric_limits<qint64>::max()),
+         SqlColumnType::Integer},
+        {"negative 64-bit",
+         {"integer", "bigint"},
+         qlonglong(-9007199254740993LL),
+         qlonglong(-9007199254740993LL),
+         SqlColumnType::Integer},
+        {"bool", {"integer", "bigint"}, true, qlonglong(1), SqlColumnType::Integer},
+        {"real", {"real", "double precision"}, 0.1, 0.1, SqlColumnType::Real},
+        {"small real", {"real", "double precision"}, -1.5e-300, -1.5e-300, SqlColumnType::Real},
+        {"date", {"date", "date"}, QDate(2024, 2, 29), QDate(2024, 2, 29), SqlColumnType::Text},
+        {"date-time",
+         {"datetime", "timestamp"},
+         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)),
+         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)),
+         SqlColumnType::Text},
+        {"date-time's milliseconds dropped",
+         {"datetime", "timestamp"},
+         QDateTime(QDate(2001, 1, 2), QTime(3, 4, 5, 678)),
+         QDateTime(QDate(2001, 1, 2), QTime(3, 4, 5)),
+         SqlColumnType::Text},
+        {"blob",
+         {"blob", "bytea"},
+         QByteArray("ROM dump"),
+         QByteArray("ROM dump"),
+         SqlColumnType::Blob},
+    };
+    for (const Case& c : cases)
+        for (const Kind kind : {File, Server})
+            QTest::addRow("%s, %s", c.name, kind == File ? "file" : "server")
+                << int(kind) << QString::fromLatin1(c.type.file)
+                << QString::fromLatin1(c.type.server) << c.value << c.expected << int(c.columnType);
+    // A file hands a blob back as text; the server keeps any bytes.
+    QTest::newRow("binary blob, server")
+        << int(Server) << "blob"
+        << "bytea" << QVariant(binary) << QVariant(binary) << int(SqlColumnType::Blob);
+}
+
+void TestPgSession::valuesRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, fileType);
+    QFETCH(QString, serverType);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    QFETCH(int, columnType);
+    KIND_OR_SKIP(kind);
+    const auto s = open(Kind(kind));
+    QVERIFY2(s->isOpen(), qPrintable(s->errorText()));
+    QVERIFY2(s->execute(QStringLiteral("create table T (ID %1, V %2)")
+                            .arg(kind == File
+                                     ? QStringLiteral("integer primary key")
+                                     : QStringLiteral(
+                                           "bigint generated by default as identity primary key"),
+                                 kind == File ? fileType : serverType)),
+             qPrintable(s->errorText()));
+    QVERIFY2(s->execute(QStringLiteral("insert into T(V) values (?)"), {value}),
+             qPrintable(s->errorText()));
+
+    Sql q(s.get());
+    QVERIFY2(q.execute(QStringLiteral("select V from T where V is null or V = ?"), {value}),
+             qPrintable(s->errorText()));
+    QVERIFY(q.fetch());
+    const QVariant got = q[0];
+    if (expected.typeId() == QMetaType::QByteArray)
+        QCOMPARE(got.toByteArray(), expected.toByteArray());
+    else
+        QCOMPARE(got, expected);
+    QVERIFY(!q.fetch());
+
+    SqlCursor c(s.get());
+    QVERIFY(c.prepare(QStringLiteral("select V, ID from T")));
+    QVERIFY(c.step());
+    QCOMPARE(int(c.columnType(0)), columnType);
+    QCOMPARE(c.isNull(0), !expected.isValid());
+    QCOMPARE(c.int64(1), qint64(1));
+    if (columnType == int(SqlColumnType::Integer))
+        QCOMPARE(c.int64(0), expected.toLongLong());
+    if (columnType == int(SqlColumnType::Real))
+        QCOMPARE(c.real(0), expected.toDouble());
+    if (columnType == int(SqlColumnType::Text) && expected.typeId() == QMetaType::QString)
+        QCOMPARE(QByteArray(c.utf8(0).data(), qsizetype(c.utf8(0).size())),
+                 expected.toString().toUtf8());
+    QVERIFY(!c.step());
+    QVERIFY(!c.failed());
+}
+
+void TestPgSession::newKeysAndLiterals_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("file") << int(File);
+    QTest::newRow("server") << int(Server);
+}
+
+// Keys handed back by inserts, "?" in literals left alone, and one statement per text, alike.
+void TestPgSession::newKeysAndLiterals()
+{
+    QFETCH(int, kind);
+    KIND_OR_SKIP(kind);
+    const auto s = open(Kind(kind));
+    QStringList trace;
+    s->setTrace([&trace](const QString& t) { trace << t; });
+    QVERIFY(s->execute(kind == File
+                           ? QStringLiteral("create table T (ID integer primary key, V text)")
+                           : QStringLiteral("create table T (ID bigint generated by default "
+                                            "as identity primary key, V text)")));
+    QVERIFY(s->execute(QStringLiteral("insert into T(V) values (?)"), {QStringLiteral("a")}));
+    QCOMPARE(s->lastInsertId(), qint64(1));
+    const qint64 big = 9007199254740993LL;
+    QVERIFY(s->execute(QStringLiteral("insert into T(ID, V) values (?, '?')"), {big}));
+    QCOMPARE(s->lastInsertId(), big);
+    QCOMPARE(trace.last(),
+             kind == File ? QStringLiteral("insert into T(ID, V) values (?, '?')")
+                          : QStringLiteral("insert into T(ID, V) values ($1, '?') returning ID"));
+
+    Sql q(s.get());
+    QVERIFY(q.execute(QStringLiteral("select V, ? from T where ID = ? -- why?"),
+                      {QStringLiteral("x"), big}));
+    QVERIFY(q.fetch());
+    QCOMPARE(q.row(), (QVariantList{QStringLiteral("?"), QStringLiteral("x")}));
+    // Column names are found whatever case the server gives them.
+    QCOMPARE(q[SqlId("v")], QVariant(QStringLiteral("?")));
+
+    QVERIFY(!q.execute(QStringLiteral("select 1; delete from T")));
+    QCOMPARE(q.error().text, QStringLiteral("The text holds more than one statement."));
+    QVERIFY(!q.execute(QStringLiteral("select ? from T"), {}));
+    QCOMPARE(q.error().text,
+             QStringLiteral("The statement has 1 parameters; 0 values were given."));
+    QVERIFY(q.execute(QStringLiteral("select count(*) from T")));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toLongLong(), qlonglong(2));
+}
+
+void TestPgSession::lockIsWaitedForThenLocked()
+{
+    PG_SERVER_OR_SKIP(server_);
+    const auto a = open(Server);
+    const auto b = openServer(database_);
+    QVERIFY(a->execute(QStringLiteral("create table T (ID bigint primary key, V text)")));
+    QVERIFY(a->execute(QStringLiteral("insert into T values (1, 'a')")));
+    QVERIFY(a->begin());
+    QVERIFY(a->execute(QStringLiteral("update T set V = 'mine' where ID = 1")));
+
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(b->begin());
+    QVERIFY(!b->execute(QStringLiteral("update T set V = 'theirs' where ID = ?"), {1}));
+    QVERIFY2(waited.elapsed() >= 1500, "the lock was not waited for");
+    QCOMPARE(b->error().sqlState, QByteArray("55P03"));
+    QVERIFY(b->errorText().contains(QLatin1String("55P03")));
+    QCOMPARE(b->errorStatement(), QStringLiteral("update T set V = 'theirs' where ID = $1"));
+    QCOMPARE(dbFailureKind(b->error(), b->path()), DbFailureKind::Locked);
+    QVERIFY(b->rollback());
+    QVERIFY(a->commit());
+}
+
+void TestPgSession::readOnlyRoleMayOnlyRead_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QByteArray>("state");
+    QTest::newRow("role with select only")
+        << "reader"
+        << "create role reader login; grant select on T to reader" << QByteArray("42501");
+    QTest::newRow("read-only transactions")
+        << "looker"
+        << "create role looker login; grant all on T to looker; "
+           "alter role looker set default_transaction_read_only = on"
+        << QByteArray("25006");
+}
+
+void TestPgSession::readOnlyRoleMayOnlyRead()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, setup);
+    QFETCH(QByteArray, state);
+    PG_SERVER_OR_SKIP(server_);
+    const auto owner = open(Server);
+    QVERIFY(owner->execute(
+        QStringLiteral("create table T (ID bigint generated by default as identity, V text)")));
+    QVERIFY(owner->execute(QStringLiteral("insert into T(V) values ('kept')")));
+    QVERIFY2(server_.psql(database_, setup), qPrintable(server_.reason()));
+
+    const auto s = openServer(database_, user);
+    QVERIFY2(s->isOpen(), qPrintable(s->errorText()));
+    Sql q(s.get());
+    QVERIFY(q.execute(QStringLiteral("select V from T")));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toString(), QStringLiteral("kept"));
+
+    QVERIFY(s->begin());
+    QVERIFY(!s->execute(QStringLiteral("insert into T(V) values (?)"), {QStringLiteral("new")}));
+    QCOMPARE(s->error().sqlState, state);
+    QCOMPARE(dbFailureKind(s->error(), s->path()), DbFailureKind::MayOnlyRead);
+    QCOMPARE(dbFailureAdvice(DbFailureKind::MayOnlyRead, DbStep::Save),
+             QStringLiteral("You may read this inventory but not change it."));
+    QVERIFY(s->rollback());
+    QString out;
+    QVERIFY(server_.psql(database_, QStringLiteral("select count(*) from T"), &out));
+    QCOMPARE(out.trimmed(), QStringLiteral("1"));
+}
+
+void TestPgSession::restartedServerIsReportedThenReconnected()
+{
+    PG_SERVER_OR_SKIP(server_);
+    const auto s = open(Server);
+    QVERIFY(s->execute(
+        QStringLiteral("create table T (ID bigint generated by default as identity, V bigint)")));
+    QVERIFY2(server_.restart(), qPrintable(server_.reason()));
+
+    Sql q(s.get());
+    QVERIFY(!q.execute(QStringLiteral("insert into T(V) values (?)"), {1}));
+    QCOMPARE(dbFailureKind(q.error(), s->path()), DbFailureKind::ConnectionLost);
+    QVERIFY(!q.error().sqlState.isEmpty());
+    QVERIFY(dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Save)
+                .endsWith(QLatin1String("press OK again.")));
+
+    // The next statement connects again, with the session's settings.
+    QVERIFY2(q.execute(QStringLiteral("show lock_timeout")), qPrintable(q.error().text));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toString(), QStringLiteral("2s"));
+    QVERIFY(s->execute(QStringLiteral("insert into T(V) values (?)"), {2}));
+    QVERIFY(q.execute(QStringLiteral("select V from T")));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toLongLong(), qlonglong(2));
+    QVERIFY(!q.fetch());
+}
+
+void TestPgSession::transactionCutByRestartIsNeverHalfApplied()
+{
+    PG_SERVER_OR_SKIP(server_);
+    const auto s = open(Server);
+    QVERIFY(s->execute(
+        QStringLiteral("create table T (ID bigint generated by default as identity, V bigint)")));
+    QVERIFY(s->begin());
+    QVERIFY(s->execute(QStringLiteral("insert into T(V) values (1)")));
+    QVERIFY2(server_.restart(), qPrintable(server_.reason()));
+
+    QVERIFY(!s->execute(QStringLiteral("update T set V = 2")));
+    QCOMPARE(dbFailureKind(s->error(), s->path()), DbFailureKind::ConnectionLost);
+    // The rest of the transaction is refused, not run one statement at a time.
+    QVERIFY(!s->execute(QStringLiteral("insert into T(V) values (3)")));
+    QCOMPARE(dbFailureKind(s->error(), s->path()), DbFailureKind::ConnectionLost);
+    QVERIFY(!s->commit());
+    QCOMPARE(dbFailureKind(s->error(), s->path()), DbFailureKind::ConnectionLost);
+
+    s->clearError();
+    Sql q(s.get());
+    QVERIFY(q.execute(QStringLiteral("select count(*) from T")));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toLongLong(), qlonglong(0));
+}
+
+void TestPgSession::passwordIsInNoErrorText_data()
+{
+    QTest::addColumn<QString>("conninfo");
+    const QString secret = QStringLiteral("Se'cr3t%zz");
+    QTest::newRow("no server there") << QStringLiteral(
+        "host=/nonexistent/folder port=1 dbname=x user=u password='Se\\'cr3t%zz'");
+    QTest::newRow("unreadable key-value")
+        << QStringLiteral("host=/nonexistent password=Se'cr3t%zz dbname");
+    QTest::newRow("unreadable URI")
+        << QStringLiteral("postgresql://u:Se'cr3t%zz@/x?host=/nonexistent");
+    QTest::newRow("unknown option")
+        << QStringLiteral("postgresql://u:Se'cr3t%25zz@/x?host=/nonexistent&colour=blue");
+}
+
+void TestPgSession::passwordIsInNoErrorText()
+{
+    QFETCH(QString, conninfo);
+    Session s;
+    QVERIFY(!s.openServer(conninfo));
+    QVERIFY(s.wasError());
+    QVERIFY(!s.isOpen());
+    const QString all = s.errorText() + s.errorStatement();
+    QVERIFY2(!all.contains(QLatin1String("cr3t")), qPrintable(all));
+    QCOMPARE(dbFailureKind(s.error(), s.path()), DbFailureKind::ConnectionLost);
+}
+
+void TestPgSession::notificationReachesTheListener()
+{
+    PG_SERVER_OR_SKIP(server_);
+    const auto writer = open(Server);
+    const auto reader = openServer(database_);
+    QList<SessionNotification> got;
+    reader->setNotificationHandler([&got](const SessionNotification& n) { got << n; });
+    QVERIFY(reader->listen(QStringLiteral("pcb changes")));
+
+    QVERIFY(writer->begin());
+    QVERIFY(writer->notify(QStringLiteral("pcb changes"), QStringLiteral("42")));
+    QTest::qWait(200);
+    QVERIFY2(got.isEmpty(), "a notification arrived before its transaction committed");
+    QVERIFY(writer->commit());
+    QTRY_COMPARE(got.size(), 1);
+    QCOMPARE(got[0].channel, QStringLiteral("pcb changes"));
+    QCOMPARE(got[0].payload, QStringLiteral("42"));
+    QVERIFY(!got[0].own);
+
+    // One that arrives while the listener runs a statement of its own is handed on as well.
+    QVERIFY(writer->notify(QStringLiteral("pcb changes"), QStringLiteral("43")));
+    QVERIFY(reader->execute(QStringLiteral("select 1")));
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(got[1].payload, QStringLiteral("43"));
+}
+
+void TestPgSession::fileHasNoNotifications()
+{
+    const auto s = open(File);
+    QStringList trace;
+    s->setTrace([&trace](const QString& t) { trace << t; });
+    QVERIFY(!s->listen(QStringLiteral("pcb changes")));
+    QVERIFY(s->notify(QStringLiteral("pcb changes"), QStringLiteral("1")));
+    QVERIFY(trace.isEmpty());
+    QVERIFY(!s->wasError());
+}
+
+QTEST_MAIN(TestPgSession)
+#include "tst_pgsession.moc"
