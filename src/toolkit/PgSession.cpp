@@ -368,6 +368,9 @@ bool PgConnection::connect(const QString& conninfo, SqlError& error)
 
 bool PgConnection::setUp()
 {
+    // The server's notices (a rollback with no transaction, ...) are no business of the user's.
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
     if (PQsetClientEncoding(conn_, "UTF8") != 0)
         return false;
     PGresult* r = PQexec(conn_, "set lock_timeout = '2s'; set DateStyle = 'ISO, YMD'");
@@ -391,6 +394,9 @@ bool PgConnection::usable(SqlError& error)
     if (PQstatus(conn_) == CONNECTION_OK)
         return true;
     notifier_.reset();
+    // A transaction that was open went with the connection.
+    transactionLost_ = transactionLost_ || inTransaction_;
+    inTransaction_ = false;
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK || !setUp()) {
         error =
@@ -423,8 +429,7 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
         }
         transactionLost_ = false;
     }
-    const PGTransactionStatusType before = PQtransactionStatus(conn_);
-    const bool inTransaction = before == PQTRANS_INTRANS || before == PQTRANS_INERROR;
+    const bool inTransaction = inTransaction_;
 
     const int n = int(params.size());
     std::vector<QByteArray> store(static_cast<size_t>(n));
@@ -468,6 +473,8 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
     PGresult* r = PQexecParams(conn_, st.text.constData(), n, types.data(), values.data(),
                                lengths.data(), formats.data(), 0);
     const ExecStatusType status = PQresultStatus(r);
+    const PGTransactionStatusType after = PQtransactionStatus(conn_);
+    inTransaction_ = after == PQTRANS_INTRANS || after == PQTRANS_INERROR;
     collectNotifications();
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
         const bool keyOnly = verb == QLatin1String("insert") && !st.returning;
@@ -481,6 +488,7 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
         QString text = trimmedMessage(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
         if (text.isEmpty())
             text = trimmedMessage(PQerrorMessage(conn_));
+        inTransaction_ = false;
         if (inTransaction && !ends && !rollsBack) {
             transactionLost_ = true;
             text +=

@@ -102,5 +102,6 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     QList<SessionNotification> pending_;
     qint64 lastInsertId_ = 0;
-    bool transactionLost_ = false;
+    bool inTransaction_ = false;   // as the last statement left the connection
+    bool transactionLost_ = false; // a break ended the open transaction; not yet told its end
 };

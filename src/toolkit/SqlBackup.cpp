@@ -89,6 +89,8 @@ BackupConnection::Result BackupConnection::copyTo(
 
 BackupConnection::Result BackupConnection::replaceContentOf(Session& live) const
 {
+    if (!live.handle()) // a session on a server has no file to take the pages
+        return {Outcome::Failed, QStringLiteral("The open inventory is not a database file.")};
     sqlite3_backup* backup = sqlite3_backup_init(live.handle(), "main", db_, "main");
     if (!backup)
         return {Outcome::Failed, QString::fromUtf8(sqlite3_errmsg(live.handle()))};
