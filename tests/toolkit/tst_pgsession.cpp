@@ -11,8 +11,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <limits>
 #include <memory>
 
@@ -30,6 +32,8 @@ class TestPgSession : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void connectsByEveryForm_data();
+    void connectsByEveryForm();
     void statementText_data();
     void statementText();
     void valuesRoundTrip_data();
@@ -88,6 +92,52 @@ std::unique_ptr<Session> TestPgSession::open(Kind kind)
         if ((kind) == Server)                                                                      \
             PG_SERVER_OR_SKIP(server_);                                                            \
     } while (0)
+
+void TestPgSession::connectsByEveryForm_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("key-value") << "key-value";
+    QTest::newRow("URI") << "URI";
+    QTest::newRow("service name") << "service";
+}
+
+void TestPgSession::connectsByEveryForm()
+{
+    QFETCH(QString, form);
+    PG_SERVER_OR_SKIP(server_);
+    const QString database = server_.createDatabase();
+    QString conninfo = server_.conninfo(database);
+    if (form == QLatin1String("URI")) {
+        conninfo = QStringLiteral("postgresql://tesk@/") + database + QStringLiteral("?host=") +
+                   QString::fromLatin1(QUrl::toPercentEncoding(server_.socketDir())) +
+                   QStringLiteral("&port=") + QString::number(server_.port());
+    } else if (form == QLatin1String("service")) {
+        QFile services(dir_.filePath(QStringLiteral("pg_service.conf")));
+        QVERIFY(services.open(QIODevice::WriteOnly));
+        services.write(
+            QStringLiteral("[workshop]\n%1\n").arg(conninfo).replace(u' ', u'\n').toUtf8());
+        services.close();
+        qputenv("PGSERVICEFILE", QFile::encodeName(services.fileName()));
+        conninfo = QStringLiteral("service=workshop");
+    }
+    Session s;
+    const bool opened = s.openServer(conninfo);
+    qunsetenv("PGSERVICEFILE");
+    QVERIFY2(opened, qPrintable(s.errorText()));
+    QCOMPARE(s.kind(), SessionKind::Postgres);
+    QVERIFY(s.isOpen());
+    QVERIFY(s.path().isEmpty());
+    Sql q(&s);
+    QVERIFY(q.execute(QStringLiteral("select current_database(), current_setting('lock_timeout'), "
+                                     "current_setting('client_encoding'), "
+                                     "current_setting('DateStyle')")));
+    QVERIFY(q.fetch());
+    QCOMPARE(q.row(), (QVariantList{database, QStringLiteral("2s"), QStringLiteral("UTF8"),
+                                    QStringLiteral("ISO, YMD")}));
+    s.close();
+    QCOMPARE(s.kind(), SessionKind::Sqlite);
+    QVERIFY(!s.isOpen());
+}
 
 void TestPgSession::statementText_data()
 {
