@@ -29,7 +29,7 @@ void reportFailure(const QString& message, DbStep step, const Session::Error& er
     Session* s = session ? session : Session::defaultSession();
     const DbFailureKind kind = dbFailureKind(error, s ? s->path() : QString());
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    DatabaseErrorDlg w(message, dbFailureAdvice(kind, step),
+    DatabaseErrorDlg w(message, dbFailureAdvice(kind, step, s ? s->kind() : SessionKind::Sqlite),
                        error.text + QStringLiteral("\n\n") + error.statement);
     w.run();
     if (focus && focus->isVisible()) {

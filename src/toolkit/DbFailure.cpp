@@ -52,6 +52,8 @@ const Advice adviceTable[] = {
     {DbFailureKind::Other,
      ADVICE("The database reported the error below. Correct its cause, then %1")},
 };
+const char* const serverLockedAdvice =
+    ADVICE("Another user is changing the same data. Wait a moment, then %1");
 #undef ADVICE
 } // namespace
 
@@ -119,7 +121,7 @@ DbFailureKind dbFailureKind(const Session::Error& error, const QString& path)
     return dbFailureKind(error.code, error.extendedCode, path);
 }
 
-QString dbFailureAdvice(DbFailureKind kind, DbStep step)
+QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
 {
     QString ending;
     switch (step) {
@@ -133,6 +135,8 @@ QString dbFailureAdvice(DbFailureKind kind, DbStep step)
         ending = tr("open the window again.");
         break;
     }
+    if (on == SessionKind::Postgres && kind == DbFailureKind::Locked)
+        return tr(serverLockedAdvice).arg(ending);
     for (const Advice& a : adviceTable)
         if (a.kind == kind) {
             const QString text = tr(a.text);

@@ -33,7 +33,8 @@ DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path);
 // serialization failure is Locked.
 DbFailureKind dbFailureKind(const Session::Error& error, const QString& path);
 
-QString dbFailureAdvice(DbFailureKind kind, DbStep step);
+// On a server, a lock is another user's, not another program's on the file.
+QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on = SessionKind::Sqlite);
 
 // "Can't insert record.", "Can't update record.", "Can't delete record." or "Can't read records."
 // by the statement's first word; "Can't update record." for anything else.

@@ -353,10 +353,15 @@ bool PgConnection::connect(const QString& conninfo, SqlError& error)
             password_ = QString::fromUtf8(o->val);
     PQconninfoFree(options);
 
-    conn_ = PQconnectdb(info.constData());
+    // A server that went away must not hold the program for minutes: a connection is given up
+    // after ten seconds, and so is data the server does not acknowledge. The string's own
+    // values come later and win.
+    const char* const keywords[] = {"connect_timeout", "tcp_user_timeout", "dbname", nullptr};
+    const char* const values[] = {"10", "10000", info.constData(), nullptr};
+    conn_ = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(conn_) != CONNECTION_OK || !setUp()) {
         error = {SQLITE_CANTOPEN, SQLITE_CANTOPEN,
-                 hidePassword(QStringLiteral("The server cannot be reached: ") +
+                 hidePassword(QStringLiteral("Cannot connect to the server: ") +
                               trimmedMessage(PQerrorMessage(conn_))),
                  QString(), QByteArrayLiteral("08001")};
         PQfinish(conn_);

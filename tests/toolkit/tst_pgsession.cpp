@@ -2,7 +2,10 @@
 // bound and read back alike, "?" numbered only outside quotes and comments, new keys, the
 // server's failures judged as the file's (a lock waited for, a read-only role, a restarted
 // server), no password in any error text, and notifications from one session to another.
+#include "Answers.h"
+#include "DatabaseErrorAnswer.h"
 #include "PgServer.h"
+#include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/DbFailure.h"
 #include "toolkit/PgSession.h"
 #include "toolkit/Session.h"
@@ -32,6 +35,7 @@ class TestPgSession : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { clearModalAnswers(); }
     void connectsByEveryForm_data();
     void connectsByEveryForm();
     void statementText_data();
@@ -86,6 +90,17 @@ std::unique_ptr<Session> TestPgSession::open(Kind kind)
     database_ = server_.createDatabase();
     return openServer(database_);
 }
+
+namespace {
+// The line the "Database error" window shows for the session's failure when a form's OK failed.
+QString adviceShown(Session* s)
+{
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    reportFailure(QStringLiteral("Can't update record."), DbStep::Save, s->error(), s);
+    return seen.advice;
+}
+} // namespace
 
 #define KIND_OR_SKIP(kind)                                                                         \
     do {                                                                                           \
@@ -367,6 +382,11 @@ void TestPgSession::lockIsWaitedForThenLocked()
     QVERIFY(b->errorText().contains(QLatin1String("55P03")));
     QCOMPARE(b->errorStatement(), QStringLiteral("update T set V = 'theirs' where ID = $1"));
     QCOMPARE(dbFailureKind(b->error(), b->path()), DbFailureKind::Locked);
+    const Session::Error locked = b->error();
+    QCOMPARE(adviceShown(b.get()),
+             QStringLiteral("Another user is changing the same data. Wait a moment, then press OK "
+                            "again."));
+    b->restoreError(locked);
     QVERIFY(b->rollback());
     QVERIFY(a->commit());
 }
@@ -409,7 +429,7 @@ void TestPgSession::readOnlyRoleMayOnlyRead()
     QVERIFY(!s->execute(QStringLiteral("insert into T(V) values (?)"), {QStringLiteral("new")}));
     QCOMPARE(s->error().sqlState, state);
     QCOMPARE(dbFailureKind(s->error(), s->path()), DbFailureKind::MayOnlyRead);
-    QCOMPARE(dbFailureAdvice(DbFailureKind::MayOnlyRead, DbStep::Save),
+    QCOMPARE(adviceShown(s.get()),
              QStringLiteral("You may read this inventory but not change it."));
     QVERIFY(s->rollback());
     QString out;
@@ -429,8 +449,10 @@ void TestPgSession::restartedServerIsReportedThenReconnected()
     QVERIFY(!q.execute(QStringLiteral("insert into T(V) values (?)"), {1}));
     QCOMPARE(dbFailureKind(q.error(), s->path()), DbFailureKind::ConnectionLost);
     QVERIFY(!q.error().sqlState.isEmpty());
-    QVERIFY(dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Save)
-                .endsWith(QLatin1String("press OK again.")));
+    QCOMPARE(adviceShown(s.get()),
+             QStringLiteral("The connection to the database server was lost; what failed was not "
+                            "stored. Check that the server is running and can be reached, then "
+                            "press OK again."));
 
     // The next statement connects again, with the session's settings.
     QVERIFY2(q.execute(QStringLiteral("show lock_timeout")), qPrintable(q.error().text));
