@@ -177,7 +177,7 @@ PgStatementText pgStatementText(const QString& sql)
             }
             j = qMin(j, n);
             out += in.mid(i, j - i);
-        } else if (c == '$' && dollarTag(in, i) > 0) {
+        } else if (c == '$' && (i == 0 || !isWordChar(in[i - 1])) && dollarTag(in, i) > 0) {
             const qsizetype tagLength = dollarTag(in, i);
             const QByteArray tag = in.mid(i, tagLength);
             const qsizetype close = in.indexOf(tag, i + tagLength);

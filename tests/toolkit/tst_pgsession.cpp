@@ -171,6 +171,8 @@ void TestPgSession::statementText_data()
                               << "select $1 -- why?\n, /* a ? /* b? */ */ $2" << 2 << none;
     QTest::newRow("dollar quotes") << "select $x$ ? $x$, $$?$$, ?"
                                    << "select $x$ ? $x$, $$?$$, $1" << 1 << none;
+    QTest::newRow("dollar inside a name") << "select a$b$c, ? from t"
+                                          << "select a$b$c, $1 from t" << 1 << none;
     QTest::newRow("trailing semicolon") << "delete from t where ID = ?; -- done"
                                         << "delete from t where ID = $1" << 1 << none;
     QTest::newRow("insert gets its key")
