@@ -183,6 +183,10 @@ bool SqlCursor::prepareOnServer(const QString& sql, const QVariantList& params)
 
 bool SqlCursor::runOnServer()
 {
+    if (!session_->server()) { // closed since the statement was prepared
+        fail(SQLITE_MISUSE, QStringLiteral("The database is not open."));
+        return false;
+    }
     SqlError e;
     rows_ = session_->server()->run(*serverStatement_, serverParams_, e);
     row_ = -1;

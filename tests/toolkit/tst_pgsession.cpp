@@ -56,6 +56,7 @@ private slots:
     void listenerHearsAgainAfterARestart();
     void fileHasNoNotifications();
     void fileRestoreRefusesAServer();
+    void statementOfAClosedSessionFails();
 
 private:
     // A session of the given kind on a fresh file or a fresh server database.
@@ -599,6 +600,19 @@ void TestPgSession::fileRestoreRefusesAServer()
     const BackupConnection::Result r = backup.replaceContentOf(*s);
     QCOMPARE(int(r.outcome), int(BackupConnection::Outcome::Failed));
     QVERIFY(!r.errorText.isEmpty());
+}
+
+// A statement runs at its first step; the session may have been closed since it was prepared.
+void TestPgSession::statementOfAClosedSessionFails()
+{
+    PG_SERVER_OR_SKIP(server_);
+    const auto s = open(Server);
+    SqlCursor c(s.get());
+    QVERIFY(c.prepare(QStringLiteral("select ?"), {1}));
+    s->close();
+    QVERIFY(!c.step());
+    QVERIFY(c.failed());
+    QCOMPARE(c.error().text, QStringLiteral("The database is not open."));
 }
 
 QTEST_MAIN(TestPgSession)
