@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <cmath>
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -452,6 +453,8 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
             types[size_t(i)] = Int8Oid;
             break;
         case ValueKind::Real:
+            if (std::isnan(v.toDouble()))
+                continue; // NULL, as SQLite stores a NaN
             b = QByteArray::number(v.toDouble(), 'g', 17);
             types[size_t(i)] = Float8Oid;
             break;
