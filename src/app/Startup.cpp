@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/ServerConfig.h"
+#include "app/SharedInventoryDlg.h"
 #include "app/SingleInstance.h"
 #include "app/TESK.h"
 #include "db/Schema.h"
@@ -7,17 +9,41 @@
 #include "layouts/MyImages.h"
 #include "toolkit/AppStyle.h"
 #include "toolkit/FileCheck.h"
+#include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 QString defaultDatabasePath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TESK.db"));
+}
+
+namespace {
+QString g_startIni; // the TESK.ini the running start read
+std::function<void(const QString&)> g_trace;
+} // namespace
+
+void setStartupTrace(std::function<void(const QString&)> trace)
+{
+    g_trace = std::move(trace);
+}
+
+QString currentIniPath()
+{
+    if (!g_startIni.isEmpty())
+        return g_startIni;
+    const Session* s = Session::defaultSession();
+    return iniPathBeside(s && s->kind() == SessionKind::Sqlite && !s->path().isEmpty()
+                             ? s->path()
+                             : defaultDatabasePath());
 }
 
 namespace {
@@ -27,12 +53,16 @@ bool exists(const QString& path)
     return f.exists() || f.isSymLink();
 }
 
-void reportUnusableFile()
+void report(const QString& text)
 {
-    const QByteArray msg =
-        QCoreApplication::translate("TESK", "Can't create or open database file\n").toUtf8();
+    const QByteArray msg = text.toUtf8();
     std::fwrite(msg.constData(), 1, size_t(msg.size()), stdout);
     std::fflush(stdout);
+}
+
+void reportUnusableFile()
+{
+    report(QCoreApplication::translate("TESK", "Can't create or open database file\n"));
 }
 
 // Opens the file (creating it when absent), installs the session as the default one and brings
@@ -64,28 +94,94 @@ bool openDatabase(Session& session, const QString& path)
 }
 } // namespace
 
-bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
+namespace {
+// Runs the main window on the open default session. `instance` is the one-per-file socket (none
+// on a server); `whenShown` is given the window before it runs. When the window asked for a
+// restart on another database, the session (and the socket) are closed before the new copy
+// starts.
+void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)(TESK&),
+                   const std::function<void(TESK&)>& whenShown)
 {
-    SingleInstance instance(databasePath);
-    if (instance.otherIsRunning())
-        return false; // the copy that runs on this file came to the front
-    Session session;
-    if (!openDatabase(session, databasePath)) {
-        reportUnusableFile();
-        return false;
-    }
     installAppStyle();
     registerImages();
     {
         TESK tesk;
-        instance.setWindow(&tesk);
+        if (instance)
+            instance->setWindow(&tesk);
         if (beforeRun)
             beforeRun(tesk);
 
-        checkFileWhenShown(&tesk, databasePath); // in the background, once the window is shown
+        whenShown(tesk);
 
         tesk.run();
-        instance.close();
+        if (instance)
+            instance->close();
     }
+    if (takeRestartRequest()) {
+        session.close();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                QCoreApplication::arguments().mid(1));
+    }
+}
+
+// The start on the server that TESK.ini names: many copies on many machines share it, so there
+// is neither the one-per-file socket nor the background check of a file.
+bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TESK&))
+{
+    Session session;
+    if (g_trace)
+        session.setTrace(g_trace);
+    bool opened = session.openServer(server);
+    if (opened) {
+        Session::setDefault(&session);
+        opened = upgradeSchema(&session);
+    }
+    if (!opened) {
+        // The reason comes from the server or the library; the password is kept out of it all
+        // the same, and the server is named without it.
+        QString reason = session.errorText();
+        ServerFields f;
+        if (parseConninfo(server, &f) && !f.password.isEmpty())
+            reason.replace(f.password, QStringLiteral("***"));
+        session.close();
+        report(QCoreApplication::translate("TESK", "Can't open the database on the server %1: %2\n")
+                   .arg(conninfoWithoutPassword(server), reason));
+        return false;
+    }
+    const bool warn = conninfoHasPassword(server) && firstPasswordWarning(ini);
+    runMainWindow(session, nullptr, beforeRun, [warn, ini](TESK& tesk) {
+        if (warn)
+            QTimer::singleShot(0, &tesk, [ini] { Exclamation(passwordWarningText(ini)); });
+    });
+    return true;
+}
+} // namespace
+
+bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
+{
+    const QString ini = iniPathBeside(databasePath);
+    std::optional<QString> server;
+    QString iniError;
+    if (!readServerSetting(ini, &server, &iniError)) {
+        report(QCoreApplication::translate("TESK", "Can't read %1\n").arg(iniError));
+        return false;
+    }
+    g_startIni = ini;
+    if (server)
+        return runOnServer(ini, *server, beforeRun);
+
+    SingleInstance instance(databasePath);
+    if (instance.otherIsRunning())
+        return false; // the copy that runs on this file came to the front
+    Session session;
+    if (g_trace)
+        session.setTrace(g_trace);
+    if (!openDatabase(session, databasePath)) {
+        reportUnusableFile();
+        return false;
+    }
+    runMainWindow(session, &instance, beforeRun, [&databasePath](TESK& tesk) {
+        checkFileWhenShown(&tesk, databasePath); // in the background, once the window is shown
+    });
     return true; // the session closes and uninstalls itself here
 }

@@ -3,13 +3,24 @@
 // date, run the main window, close everything.
 
 #include <QString>
+#include <functional>
 
 // "TESK.db" in the folder of the executable.
 QString defaultDatabasePath();
+
+// The TESK.ini that decides where the data lives: the one the start read, else the one beside the
+// open file (beside the executable when neither is known).
+QString currentIniPath();
+
+// Every statement the start-up's session runs is handed to `trace` as well (for tests).
+void setStartupTrace(std::function<void(const QString&)> trace);
 
 // The main routine. When another copy of the program runs on the same file, brings that copy's
 // window to the front and returns without opening the file. When the file cannot be opened or
 // its tables cannot be made, writes "Can't create or open database file" and a line end to
 // standard output and shows no window. Returns whether the main window ran.
+// When TESK.ini beside the file names a server, runs on that server instead (see
+// app/ServerConfig.h); when it cannot be reached, writes what failed (the server named without
+// its password) to standard output and shows no window.
 // A non-null `beforeRun` is called with the main window just before it runs (for tests).
 bool runTesk(const QString& databasePath, void (*beforeRun)(class TESK&) = nullptr);

@@ -1,6 +1,8 @@
 #include "app/TESK.h"
 
 #include "app/AboutDlg.h"
+#include "app/SharedInventoryDlg.h"
+#include "app/Startup.h"
 #include "db/Seed.h"
 #include "exchange/BackupCommands.h"
 #include "exchange/ExchangeCommands.h"
@@ -72,6 +74,10 @@ void TESK::buildMenu()
     connect(file->addAction(tr("Restore from backup…")), &QAction::triggered, this, [this] {
         if (RestoreFromBackup(*Session::defaultSession(), this))
             LookupMAKERIDMAKER_NAME::instance().clear(); // the names may be others now
+    });
+    connect(file->addAction(tr("Shared inventory…")), &QAction::triggered, this, [this] {
+        if (SharedInventoryDlg::edit(currentIniPath()))
+            breakLoop(IDOK); // the start-up starts the new copy once this one has closed
     });
     file->addSeparator();
     connect(file->addAction(tr("Exit")), &QAction::triggered, this, &TESK::exitPrompt);

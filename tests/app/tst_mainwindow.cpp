@@ -56,7 +56,7 @@ void TestMainWindow::captionAndMenus()
     QCOMPARE(entries(topEntry(w, "File")->menu()),
              QStringList({"Manufacturers", "Games", "Locations", "Origins", "-",
                           "Import games…", "Export inventory…", "Back up database…",
-                          "Restore from backup…", "-", "Exit"}));
+                          "Restore from backup…", "Shared inventory…", "-", "Exit"}));
     QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list", "Search notes…", "Statistics"}));
     QMenu* options = topEntry(w, "Options")->menu();
     QCOMPARE(entries(options), QStringList({"Default values >"}));
@@ -183,6 +183,7 @@ void TestMainWindow::entriesOpenTheirWindows_data()
     QTest::newRow("back up") << QStringList{"File", "Back up database…"} << "Back up database";
     QTest::newRow("restore") << QStringList{"File", "Restore from backup…"}
                              << "Restore from backup";
+    QTest::newRow("shared inventory") << QStringList{"File", "Shared inventory…"} << "Shared inventory";
     QTest::newRow("faults") << QStringList{"Options", "Default values", "PCB Faults"} << "PCB Fault";
     QTest::newRow("states") << QStringList{"Options", "Default values", "PCB States"} << "PCB State";
     QTest::newRow("types") << QStringList{"Options", "Default values", "PCB Types"} << "PCB Type";

@@ -1,0 +1,69 @@
+#pragma once
+// Where the inventory lives when it is shared: a PostgreSQL server named in TESK.ini beside the
+// executable (section [database], key "server", a libpq connection string in either form), and
+// the password kept in the user's libpq password file instead of the ini.
+//
+// The ini is read and written line by line: only the "server" line of [database] is ever
+// changed, every other line stays as it was, and the connection string is kept exactly as typed
+// (no escaping of its own).
+
+#include <QString>
+#include <optional>
+
+// "TESK.ini" beside the database file (the folder of the executable for the program itself).
+QString iniPathBeside(const QString& databasePath);
+
+// The server the ini names, or nothing when the file or the key is absent or the key is empty.
+// Fails (false, with *error) only when the file is there and cannot be read.
+bool readServerSetting(const QString& iniPath, std::optional<QString>* server, QString* error);
+
+// Sets the key (an empty value removes it, leaving the section header). A connection string that
+// holds a password or a line end is refused. The file is replaced as a whole or not at all.
+bool writeServerSetting(const QString& iniPath, const QString& server, QString* error);
+
+// The fields of the server form.
+struct ServerFields {
+    QString host;
+    QString port;
+    QString database;
+    QString user;
+    QString password;
+    QString
+        sslMode; // disable, allow, prefer, require, verify-ca, verify-full; empty: libpq's default
+};
+
+// One value as libpq's keyword/value form wants it: bare when it can be, else in single quotes
+// with ' and \ escaped by a backslash.
+QString quoteConninfoValue(const QString& value);
+
+// The keyword/value connection string of the fields; empty fields are left out, the password
+// only when `withPassword`.
+QString buildConninfo(const ServerFields& f, bool withPassword);
+
+// The fields of a connection string in either form (keyword/value or postgresql:// URI); keys the
+// form has no field for are ignored. False when the text cannot be read as either form.
+bool parseConninfo(const QString& conninfo, ServerFields* fields);
+
+// Whether the connection string carries a password (password=..., or user:password@ in a URI).
+bool conninfoHasPassword(const QString& conninfo);
+
+// The connection string with its password taken out, for messages.
+QString conninfoWithoutPassword(const QString& conninfo);
+
+// The libpq password file: $PGPASSFILE, else ~/.pgpass.
+QString passwordFilePath();
+
+// Escapes ':' and '\' with a backslash, as a field of the password file wants.
+QString escapePassField(const QString& value);
+
+// Writes host:port:database:user:password into the password file (created with mode 0600; an
+// existing line for the same host, port, database and user is replaced, other lines kept). Empty
+// fields become libpq's defaults (localhost, 5432, the user's name for both database and user).
+bool writePassword(const QString& passFile, const ServerFields& f, QString* error);
+
+// True once per ini file: whether to warn now that its connection string holds a password. The
+// answer is remembered in the user's settings, so the warning is not repeated on every start.
+bool firstPasswordWarning(const QString& iniPath);
+
+// The warning itself.
+QString passwordWarningText(const QString& iniPath);

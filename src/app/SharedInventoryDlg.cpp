@@ -1,0 +1,143 @@
+#include "app/SharedInventoryDlg.h"
+
+#include "toolkit/BusyCursor.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/Session.h"
+
+#include <QDir>
+
+namespace {
+bool g_restart = false;
+
+const QStringList& sslModes()
+{
+    static const QStringList modes{QStringLiteral("disable"),   QStringLiteral("allow"),
+                                   QStringLiteral("prefer"),    QStringLiteral("require"),
+                                   QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    return modes;
+}
+} // namespace
+
+bool takeRestartRequest()
+{
+    const bool r = g_restart;
+    g_restart = false;
+    return r;
+}
+
+SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
+{
+    applyLayout(320, 196);
+    setTitle(tr("Shared inventory"));
+    okCancel(ok, cancel);
+    // libpq's own default is chosen until the ini names another.
+    sslMode->addItems(sslModes());
+    sslMode->setCurrentText(QStringLiteral("prefer"));
+
+    std::optional<QString> server;
+    QString error;
+    ServerFields f;
+    if (readServerSetting(ini_, &server, &error) && server && parseConninfo(*server, &f)) {
+        host->setText(f.host);
+        port->setText(f.port);
+        database->setText(f.database);
+        user->setText(f.user);
+        if (sslModes().contains(f.sslMode))
+            sslMode->setCurrentText(f.sslMode);
+    }
+    useFile->setEnabled(server.has_value());
+    host->setFocus();
+
+    connect(test, &QPushButton::clicked, this, &SharedInventoryDlg::testConnection);
+    connect(useFile, &QPushButton::clicked, this, &SharedInventoryDlg::useThisComputersFile);
+    setSaveOnOk([this] { return save(); });
+}
+
+ServerFields SharedInventoryDlg::fields() const
+{
+    return {host->text().trimmed(), port->text().trimmed(), database->text(),
+            user->text(),           password->text(),       sslMode->currentText()};
+}
+
+namespace {
+// Why the fields cannot name a server, or an empty text.
+QString refusal(const ServerFields& f)
+{
+    if (f.database.isEmpty())
+        return QCoreApplication::translate("SharedInventoryDlg", "Enter the database's name.");
+    bool ok = false;
+    const int port = f.port.toInt(&ok);
+    if (!f.port.isEmpty() && (!ok || port < 1 || port > 65535))
+        return QCoreApplication::translate("SharedInventoryDlg",
+                                           "The port is a number from 1 to 65535.");
+    return {};
+}
+} // namespace
+
+void SharedInventoryDlg::testConnection()
+{
+    const ServerFields f = fields();
+    if (const QString why = refusal(f); !why.isEmpty()) {
+        Exclamation(why);
+        return;
+    }
+    const QString shown = buildConninfo(f, false);
+    QString reason;
+    bool connected = false;
+    {
+        BusyCursor busy;
+        Session probe;
+        connected = probe.openServer(buildConninfo(f, true));
+        reason = probe.errorText();
+        probe.close();
+    }
+    if (connected) {
+        PromptOK(tr("Connected to %1.").arg(shown));
+        return;
+    }
+    if (!f.password.isEmpty())
+        reason.replace(f.password, QStringLiteral("***"));
+    Exclamation(tr("Can't connect to %1:\n%2").arg(shown, reason.trimmed()));
+}
+
+bool SharedInventoryDlg::save()
+{
+    const ServerFields f = fields();
+    if (const QString why = refusal(f); !why.isEmpty()) {
+        Exclamation(why);
+        database->setFocus();
+        return false;
+    }
+    QString error;
+    // The password first: a server written without it would ask for one at the next start.
+    if (!f.password.isEmpty() && !writePassword(passwordFilePath(), f, &error)) {
+        Exclamation(tr("The password could not be saved.\n%1").arg(error));
+        return false;
+    }
+    if (!writeServerSetting(ini_, buildConninfo(f, false), &error)) {
+        Exclamation(tr("TESK.ini could not be written.\n%1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void SharedInventoryDlg::useThisComputersFile()
+{
+    QString error;
+    if (!writeServerSetting(ini_, QString(), &error)) {
+        Exclamation(tr("TESK.ini could not be written.\n%1").arg(error));
+        return;
+    }
+    breakLoop(IDOK);
+}
+
+bool SharedInventoryDlg::edit(const QString& iniPath)
+{
+    SharedInventoryDlg dlg(iniPath);
+    if (dlg.run() != IDOK)
+        return false;
+    if (!PromptYesNo(tr("TESK uses the new database from its next start on. Restart TESK now?")))
+        return false;
+    g_restart = true;
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// "File" / "Shared inventory…": where this computer's TESK finds its data, a PostgreSQL server
+// or the file beside the executable. The choice is written into TESK.ini (the password into the
+// user's libpq password file) and holds from the next start on.
+
+#include "app/ServerConfig.h"
+#include "layouts/SharedInventoryLayout.h"
+
+class SharedInventoryDlg : public WithSharedInventoryLayout<TopWindow> {
+    Q_OBJECT
+public:
+    // The form for the given TESK.ini, filled from the server it names.
+    explicit SharedInventoryDlg(const QString& iniPath);
+
+    // What the fields say; the password only for the test and the password file.
+    ServerFields fields() const;
+
+    // Runs the form; after a change was written, offers to restart on the new database. True when
+    // the user chose to: the caller ends the main window, and takeRestartRequest() tells the
+    // start-up to start the new copy once this one has closed its session.
+    static bool edit(const QString& iniPath);
+
+private:
+    void testConnection();
+    void useThisComputersFile();
+    bool save();
+
+    QString ini_;
+};
+
+// Whether a restart was asked for since the last call (and forgets it).
+bool takeRestartRequest();

@@ -1,0 +1,158 @@
+// The start-up with and without a server named in TESK.ini.
+#include "FileBytes.h"
+#include "app/Startup.h"
+#include "app/TESK.h"
+#include "db/Schema.h"
+#include "db/Seed.h"
+#include "toolkit/Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+void closeAtOnce(TESK& w)
+{
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+}
+
+// What the start-up ran before the program learnt of servers: the file opened, its schema
+// completed, the default rows seeded.
+QStringList fileStartTrace()
+{
+    QTemporaryDir dir;
+    QStringList trace;
+    Session s;
+    s.setTrace([&trace](const QString& t) { trace << t; });
+    if (!s.open(dir.filePath(QStringLiteral("TESK.db"))))
+        return {};
+    Session::setDefault(&s);
+    upgradeSchema(&s);
+    seedDefaults();
+    Session::setDefault(nullptr);
+    return trace;
+}
+
+QStringList folderEntries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+class TestServerStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The remembered password warnings go to a settings folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    void withoutAServerTheFileStartsAsBefore_data();
+    void withoutAServerTheFileStartsAsBefore();
+    void unreachableServerIsReported_data();
+    void unreachableServerIsReported();
+    void unreadableIniIsReported();
+
+private:
+    QTemporaryDir config_;
+};
+
+void TestServerStartup::withoutAServerTheFileStartsAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // "<none>": no TESK.ini
+    QTest::newRow("no TESK.ini") << QByteArray("<none>");
+    QTest::newRow("no [database] section") << QByteArray("[view]\nserver=host=elsewhere\n");
+    QTest::newRow("no server key") << QByteArray("[database]\ntimeout=5\n");
+    QTest::newRow("empty server key") << QByteArray("[database]\nserver=\n");
+}
+
+void TestServerStartup::withoutAServerTheFileStartsAsBefore()
+{
+    QFETCH(QByteArray, ini);
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString iniPath = dir.filePath(QStringLiteral("TESK.ini"));
+    if (ini != "<none>")
+        QVERIFY(writeBytes(iniPath, ini));
+    QStringList trace;
+    setStartupTrace([&trace](const QString& t) { trace << t; });
+    const bool ran = runTesk(db, closeAtOnce);
+    setStartupTrace({});
+    QVERIFY(ran);
+    QVERIFY(QFile::exists(db));
+    QCOMPARE(trace, fileStartTrace());
+    if (ini == "<none>")
+        QVERIFY(!QFile::exists(iniPath)); // nothing written beside the file
+    else
+        QCOMPARE(fileBytes(iniPath), ini);
+}
+
+void TestServerStartup::unreachableServerIsReported_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("shown"); // how the message names the server
+    QTest::newRow("keyword form") << "host=/nonexistent/tesk-socket dbname=tesk connect_timeout=2"
+                                  << "host=/nonexistent/tesk-socket dbname=tesk connect_timeout=2";
+    QTest::newRow("password inside")
+        << "host=/nonexistent/tesk-socket password='s3cr3t pw' dbname=tesk"
+        << "host=/nonexistent/tesk-socket dbname=tesk";
+    QTest::newRow("uri with password")
+        << "postgresql://me:s3cr3t@/tesk?host=/nonexistent/tesk-socket"
+        << "postgresql://me@/tesk?host=/nonexistent/tesk-socket";
+    QTest::newRow("unknown service") << "service=tesk-no-such-service"
+                                     << "service=tesk-no-such-service";
+}
+
+void TestServerStartup::unreachableServerIsReported()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString exe = dir.filePath(QStringLiteral("tesk"));
+    QVERIFY(QFile::copy(QDir(qEnvironmentVariable("TESK_TEST_BINARY_DIR"))
+                            .filePath(QStringLiteral("tesk")),
+                        exe));
+    const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
+    const QByteArray iniText =
+        "; the workshop's server\n[database]\nserver=" + server.toUtf8() + "\n";
+    QVERIFY(writeBytes(ini, iniText));
+    const QStringList before = folderEntries(dir.path());
+    const QStringList configBefore = folderEntries(config_.path());
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGSERVICEFILE"), dir.filePath(QStringLiteral("no-services.conf")));
+    p.setProcessEnvironment(env);
+    p.start(exe, {});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(out.startsWith(
+                 QStringLiteral("Can't open the database on the server %1: ").arg(shown)),
+             qPrintable(out));
+    QVERIFY(out.endsWith('\n'));
+    QVERIFY2(!out.contains(QStringLiteral("s3cr3t")), qPrintable(out));
+    QVERIFY(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("s3cr3t")));
+    // Nothing written: no TESK.db made in its place, the ini as it was, no warning remembered.
+    QCOMPARE(folderEntries(dir.path()), before);
+    QCOMPARE(fileBytes(ini), iniText);
+    QCOMPARE(folderEntries(config_.path()), configBefore);
+}
+
+void TestServerStartup::unreadableIniIsReported()
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TESK.ini"))); // a folder in its place
+    // A file the program cannot read might name a server: the program does not guess and opens
+    // no file of its own instead.
+    QVERIFY(!runTesk(db, closeAtOnce));
+    QVERIFY(!QFile::exists(db));
+}
+
+QTEST_MAIN(TestServerStartup)
+#include "tst_serverstartup.moc"
