@@ -1,5 +1,7 @@
 // The start-up with and without a server named in TESK.ini.
+#include "Answers.h"
 #include "FileBytes.h"
+#include "PgServer.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
 #include "db/Schema.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,16 @@ namespace {
 void closeAtOnce(TESK& w)
 {
     QTimer::singleShot(0, &w, [&w] { w.close(); });
+}
+
+// Closes the window once the answers queued for its start were used (or a moment has passed).
+void closeAfterAnswers(TESK& w)
+{
+    QTimer::singleShot(0, &w, [&w] {
+        modalAnswersUsed(3000);
+        QTest::qWait(300);
+        w.close();
+    });
 }
 
 // What the start-up ran before the program learnt of servers: the file opened, its schema
@@ -55,6 +68,7 @@ private slots:
     void unreachableServerIsReported_data();
     void unreachableServerIsReported();
     void unreadableIniIsReported();
+    void passwordInTheIniWarnsOnce();
 
 private:
     QTemporaryDir config_;
@@ -152,6 +166,39 @@ void TestServerStartup::unreadableIniIsReported()
     // no file of its own instead.
     QVERIFY(!runTesk(db, closeAtOnce));
     QVERIFY(!QFile::exists(db));
+}
+
+void TestServerStartup::passwordInTheIniWarnsOnce()
+{
+    PgServer server;
+    PG_SERVER_OR_SKIP(server);
+    const QString database = server.createDatabase();
+    QVERIFY2(!database.isEmpty(), qPrintable(server.reason()));
+    {
+        Session probe;
+        if (!probe.openServer(server.conninfo(database)))
+            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + probe.errorText()));
+    }
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
+    // The server trusts its socket, so the password is never asked for: it only has to be there.
+    const QByteArray iniText =
+        "[database]\nserver=" + server.conninfo(database).toUtf8() + " password=s3cr3t\n";
+    QVERIFY(writeBytes(ini, iniText));
+
+    QString warning;
+    answerBox(QMessageBox::Ok, &warning);
+    QVERIFY(runTesk(db, closeAfterAnswers)); // it still connects
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(warning.contains(QStringLiteral("holds a password")), qPrintable(warning));
+    QVERIFY(!warning.contains(QStringLiteral("s3cr3t")));
+
+    NoOtherWindow none({});
+    QVERIFY(runTesk(db, closeAfterAnswers)); // the second start says nothing more
+    QCOMPARE(none.seen, QStringList());
+    QCOMPARE(fileBytes(ini), iniText);
+    QVERIFY(!QFile::exists(db)); // the file beside it is not made
 }
 
 QTEST_MAIN(TestServerStartup)
