@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
@@ -324,6 +325,8 @@ void setField(ServerFields* f, const QString& key, const QString& value)
         f->password = value;
     else if (key == QLatin1String("sslmode"))
         f->sslMode = value;
+    else
+        f->others.append({key, value});
 }
 
 // Takes the spans out of the text, from the last to the first, with the blank or '&' before each.
@@ -378,6 +381,12 @@ QString buildConninfo(const ServerFields& f, bool withPassword)
     if (withPassword)
         add("password", f.password);
     add("sslmode", f.sslMode);
+    for (const auto& [key, value] : f.others) {
+        // A key is a plain word; anything else (from a URI's decoded query) could not be read back.
+        static const QRegularExpression word(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (key != QLatin1String("password") && word.match(key).hasMatch())
+            parts << key + '=' + quoteConninfoValue(value);
+    }
     return parts.join(' ');
 }
 

@@ -7,8 +7,10 @@
 // changed, every other line stays as it was, and the connection string is kept exactly as typed
 // (no escaping of its own).
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // "TESK.ini" beside the database file (the folder of the executable for the program itself).
 QString iniPathBeside(const QString& databasePath);
@@ -28,20 +30,23 @@ struct ServerFields {
     QString database;
     QString user;
     QString password;
-    QString
-        sslMode; // disable, allow, prefer, require, verify-ca, verify-full; empty: libpq's default
+    // disable, allow, prefer, require, verify-ca, verify-full; empty: libpq's default
+    QString sslMode;
+    // The keys that the form has no field for (service, connect_timeout, ...), kept in order so
+    // that a setting edited in the form loses none of them.
+    QList<std::pair<QString, QString>> others;
 };
 
 // One value as libpq's keyword/value form wants it: bare when it can be, else in single quotes
 // with ' and \ escaped by a backslash.
 QString quoteConninfoValue(const QString& value);
 
-// The keyword/value connection string of the fields; empty fields are left out, the password
-// only when `withPassword`.
+// The keyword/value connection string of the fields, the other keys after them; empty fields
+// are left out, the password only when `withPassword`.
 QString buildConninfo(const ServerFields& f, bool withPassword);
 
-// The fields of a connection string in either form (keyword/value or postgresql:// URI); keys the
-// form has no field for are ignored. False when the text cannot be read as either form.
+// The fields of a connection string in either form (keyword/value or postgresql:// URI); the keys
+// the form has no field for go to `others`. False when the text cannot be read as either form.
 bool parseConninfo(const QString& conninfo, ServerFields* fields);
 
 // Whether the connection string carries a password (password=..., or user:password@ in a URI).

@@ -44,6 +44,7 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
         user->setText(f.user);
         if (sslModes().contains(f.sslMode))
             sslMode->setCurrentText(f.sslMode);
+        others_ = f.others;
     }
     useFile->setEnabled(server.has_value());
     host->setFocus();
@@ -55,8 +56,8 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
 
 ServerFields SharedInventoryDlg::fields() const
 {
-    return {host->text().trimmed(), port->text().trimmed(), database->text(),
-            user->text(),           password->text(),       sslMode->currentText()};
+    return {host->text().trimmed(), port->text().trimmed(), database->text(), user->text(),
+            password->text(),       sslMode->currentText(), others_};
 }
 
 namespace {

@@ -12,7 +12,8 @@ public:
     // The form for the given TESK.ini, filled from the server it names.
     explicit SharedInventoryDlg(const QString& iniPath);
 
-    // What the fields say; the password only for the test and the password file.
+    // What the fields say, with the keys of the ini's setting that have no field here; the
+    // password is for the test and the password file only.
     ServerFields fields() const;
 
     // Runs the form; after a change was written, offers to restart on the new database. True when
@@ -26,6 +27,7 @@ private:
     bool save();
 
     QString ini_;
+    QList<std::pair<QString, QString>> others_; // the ini's keys that have no field here
 };
 
 // Whether a restart was asked for since the last call (and forgets it).

@@ -8,6 +8,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// The six fields in the form's order, then each other key as "key=value".
+QStringList flatten(const ServerFields& f)
+{
+    QStringList out{f.host, f.port, f.database, f.user, f.password, f.sslMode};
+    for (const auto& [key, value] : f.others)
+        out << key + '=' + value;
+    return out;
+}
+} // namespace
+
 class TestServerConfig : public QObject {
     Q_OBJECT
 private slots:
@@ -213,7 +224,7 @@ void TestServerConfig::fieldsBecomeAQuotedString()
     QFETCH(QStringList, fields);
     QFETCH(QString, withPassword);
     QFETCH(QString, withoutPassword);
-    const ServerFields f{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    const ServerFields f{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], {}};
     QCOMPARE(buildConninfo(f, true), withPassword);
     QCOMPARE(buildConninfo(f, false), withoutPassword);
     // What is written reads back as the same fields: nothing typed can add a keyword.
@@ -230,16 +241,26 @@ void TestServerConfig::parsesBothForms_data()
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("keyword, blanks around =")
         << "host = db  port=5433 dbname = 'a b' user=me sslmode=prefer connect_timeout=3"
-        << QStringList{"db", "5433", "a b", "me", "", "prefer"};
-    QTest::newRow("uri") << "postgresql://me:p%40ss@db.example:5433/tesk?sslmode=verify-ca"
-                         << QStringList{"db.example", "5433", "tesk", "me", "p@ss", "verify-ca"};
+        << QStringList{"db", "5433", "a b", "me", "", "prefer", "connect_timeout=3"};
+    QTest::newRow("uri")
+        << "postgresql://me:p%40ss@db.example:5433/tesk?sslmode=verify-ca&options=-c%20x%3D1"
+        << QStringList{"db.example", "5433", "tesk", "me", "p@ss", "verify-ca", "options=-c x=1"};
     QTest::newRow("uri, short scheme, no user")
         << "postgres://db/tesk" << QStringList{"db", "", "tesk", "", "", ""};
     QTest::newRow("uri, IPv6") << "postgresql://[::1]:5433/tesk"
                                << QStringList{"::1", "5433", "tesk", "", "", ""};
     QTest::newRow("uri, socket folder as a parameter")
         << "postgresql:///tesk?host=/tmp/s%20x" << QStringList{"/tmp/s x", "", "tesk", "", "", ""};
-    QTest::newRow("service only") << "service=workshop" << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("service and its overrides")
+        << "service=workshop dbname=stock application_name='TESK bench'"
+        << QStringList{"",
+                       "",
+                       "stock",
+                       "",
+                       "",
+                       "",
+                       "service=workshop",
+                       "application_name=TESK bench"};
 }
 
 void TestServerConfig::parsesBothForms()
@@ -248,7 +269,11 @@ void TestServerConfig::parsesBothForms()
     QFETCH(QStringList, fields);
     ServerFields f;
     QVERIFY(parseConninfo(conninfo, &f));
-    QCOMPARE((QStringList{f.host, f.port, f.database, f.user, f.password, f.sslMode}), fields);
+    QCOMPARE(flatten(f), fields);
+    // Written again in the keyword form, it says the same: no key is lost on the way.
+    ServerFields again;
+    QVERIFY(parseConninfo(buildConninfo(f, true), &again));
+    QCOMPARE(flatten(again), fields);
 }
 
 void TestServerConfig::passwordLeftOutOfMessages_data()
@@ -300,7 +325,8 @@ void TestServerConfig::passwordFileLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pgpass"));
     QString error;
-    QVERIFY2(writePassword(path, {fields[0], fields[1], fields[2], fields[3], fields[4], QString()},
+    QVERIFY2(writePassword(path,
+                           {fields[0], fields[1], fields[2], fields[3], fields[4], QString(), {}},
                            &error),
              qPrintable(error));
     QCOMPARE(fileBytes(path), line);
@@ -316,12 +342,12 @@ void TestServerConfig::passwordFileReplacesTheSameServer()
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadOther);
     QString error;
-    QVERIFY(writePassword(path, {"db", "5432", "tesk", "me", "new", {}}, &error));
+    QVERIFY(writePassword(path, {"db", "5432", "tesk", "me", "new", {}, {}}, &error));
     QCOMPARE(fileBytes(path),
              QByteArray("# mine\nother:5432:tesk:me:keep\ndb:5432:tesk:me:new\n*:*:*:me:wild\n"));
     // A file others could read would be ignored by libpq: it is made the owner's only.
     QCOMPARE(fileMode(path), 0600);
-    QVERIFY(writePassword(path, {"db", "5433", "tesk", "me", "other port", {}}, &error));
+    QVERIFY(writePassword(path, {"db", "5433", "tesk", "me", "other port", {}, {}}, &error));
     QVERIFY(fileBytes(path).endsWith(
         "db:5432:tesk:me:new\n*:*:*:me:wild\ndb:5433:tesk:me:other port\n"));
 }

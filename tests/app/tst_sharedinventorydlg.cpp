@@ -117,7 +117,8 @@ void TestSharedInventoryDlg::tabGoesRoundTheForm()
 
 void TestSharedInventoryDlg::enterWritesTheIniAndThePasswordFile()
 {
-    QVERIFY(writeBytes(ini_, "; kept\n[database]\nserver=host=old dbname=old\ntimeout=5\n"));
+    QVERIFY(writeBytes(ini_, "; kept\n[database]\nserver=host=old dbname=old connect_timeout=5\n"
+                             "timeout=5\n"));
     SharedInventoryDlg dlg(ini_);
     showExposed(dlg);
     typeInto(dlg.host, QStringLiteral("db.example"));
@@ -132,7 +133,7 @@ void TestSharedInventoryDlg::enterWritesTheIniAndThePasswordFile()
     QCOMPARE(fileBytes(ini_),
              QByteArray(
                  "; kept\n[database]\nserver=host=db.example port=5433 dbname='club\\'s stock' "
-                 "user=bench1 sslmode=verify-full\ntimeout=5\n"));
+                 "user=bench1 sslmode=verify-full connect_timeout=5\ntimeout=5\n"));
     QVERIFY(!fileBytes(ini_).contains("pa"));
     QCOMPARE(fileBytes(pass_), QByteArray("db.example:5433:club's stock:bench1:pa\\:ss word\n"));
     QCOMPARE(fileMode(pass_), 0600);
