@@ -4,8 +4,6 @@
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
-#include <QDir>
-
 namespace {
 bool g_restart = false;
 

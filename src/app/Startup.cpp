@@ -144,8 +144,11 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
         if (parseConninfo(server, &f) && !f.password.isEmpty())
             reason.replace(f.password, QStringLiteral("***"));
         session.close();
-        report(QCoreApplication::translate("TESK", "Can't open the database on the server %1: %2\n")
-                   .arg(conninfoWithoutPassword(server), reason));
+        report(QCoreApplication::translate("TESK", "Can't open the database on the server %1: %2\n"
+                                                   "To use this computer's file instead, take the "
+                                                   "\"server\" line out of %3.\n")
+                   .arg(conninfoWithoutPassword(server), reason.trimmed(),
+                        QDir::toNativeSeparators(ini)));
         return false;
     }
     const bool warn = conninfoHasPassword(server) && firstPasswordWarning(ini);

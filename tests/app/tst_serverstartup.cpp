@@ -148,7 +148,10 @@ void TestServerStartup::unreachableServerIsReported()
     QVERIFY2(out.startsWith(
                  QStringLiteral("Can't open the database on the server %1: ").arg(shown)),
              qPrintable(out));
-    QVERIFY(out.endsWith('\n'));
+    QVERIFY2(out.endsWith(QStringLiteral("To use this computer's file instead, take the \"server\" "
+                                         "line out of %1.\n")
+                              .arg(ini)),
+             qPrintable(out));
     QVERIFY2(!out.contains(QStringLiteral("s3cr3t")), qPrintable(out));
     QVERIFY(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("s3cr3t")));
     // Nothing written: no TESK.db made in its place, the ini as it was, no warning remembered.
