@@ -125,8 +125,10 @@ void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)
 }
 
 // The start on the server that TESK.ini names: many copies on many machines share it, so there
-// is neither the one-per-file socket nor the background check of a file.
-bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TESK&))
+// is neither the one-per-file socket nor the background check of a file. When the server cannot
+// be opened, says why and offers the form that chooses another one (or the file); `*again` tells
+// whether the start is to be tried once more with what the form wrote.
+bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TESK&), bool* again)
 {
     Session session;
     if (g_trace)
@@ -144,11 +146,22 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
         if (parseConninfo(server, &f) && !f.password.isEmpty())
             reason.replace(f.password, QStringLiteral("***"));
         session.close();
-        report(QCoreApplication::translate("TESK", "Can't open the database on the server %1: %2\n"
-                                                   "To use this computer's file instead, take the "
-                                                   "\"server\" line out of %3.\n")
-                   .arg(conninfoWithoutPassword(server), reason.trimmed(),
-                        QDir::toNativeSeparators(ini)));
+        const QString failure =
+            QCoreApplication::translate("TESK", "Can't open the database on the server %1: %2")
+                .arg(conninfoWithoutPassword(server), reason.trimmed());
+        report(failure + QCoreApplication::translate("TESK",
+                                                     "\nTo use this computer's file instead, take "
+                                                     "the \"server\" line out of %1.\n")
+                             .arg(QDir::toNativeSeparators(ini)));
+        const QString question =
+            QCoreApplication::translate("TESK",
+                                        "\n\nChoose another server, or this computer's file?");
+        installAppStyle(); // the question and the form look as the program's windows do
+        registerImages();
+        if (PromptYesNo(failure + question)) {
+            SharedInventoryDlg form(ini);
+            *again = form.run() == TopWindow::IDOK;
+        }
         return false;
     }
     const bool warn = conninfoHasPassword(server) && firstPasswordWarning(ini);
@@ -170,8 +183,11 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
         return false;
     }
     g_startIni = ini;
-    if (server)
-        return runOnServer(ini, *server, beforeRun);
+    if (server) {
+        bool again = false;
+        const bool ran = runOnServer(ini, *server, beforeRun, &again);
+        return again ? runTesk(databasePath, beforeRun) : ran;
+    }
 
     SingleInstance instance(databasePath);
     if (instance.otherIsRunning())

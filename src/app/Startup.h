@@ -21,6 +21,7 @@ void setStartupTrace(std::function<void(const QString&)> trace);
 // standard output and shows no window. Returns whether the main window ran.
 // When TESK.ini beside the file names a server, runs on that server instead (see
 // app/ServerConfig.h); when it cannot be reached, writes what failed (the server named without
-// its password) to standard output and shows no window.
+// its password) to standard output, then offers the "Shared inventory" form and starts again on
+// what it chose (a Cancel ends the program without its main window).
 // A non-null `beforeRun` is called with the main window just before it runs (for tests).
 bool runTesk(const QString& databasePath, void (*beforeRun)(class TESK&) = nullptr);

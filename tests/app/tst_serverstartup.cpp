@@ -2,19 +2,24 @@
 #include "Answers.h"
 #include "FileBytes.h"
 #include "PgServer.h"
+#include "app/SharedInventoryDlg.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
 #include "toolkit/Session.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 void closeAtOnce(TESK& w)
@@ -49,6 +54,28 @@ QStringList fileStartTrace()
     return trace;
 }
 
+// What the action writes to standard output (the start-up's messages go there).
+QByteArray standardOutputOf(const std::function<void()>& action)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return {};
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(capture.handle(), STDOUT_FILENO);
+    action();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
+void keyOnFocus(int key)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+}
+
 QStringList folderEntries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -67,6 +94,8 @@ private slots:
     void withoutAServerTheFileStartsAsBefore();
     void unreachableServerIsReported_data();
     void unreachableServerIsReported();
+    void formOfferedWhenTheServerFails();
+    void cancelledFormEndsTheStart();
     void unreadableIniIsReported();
     void passwordInTheIniWarnsOnce();
 
@@ -125,39 +154,76 @@ void TestServerStartup::unreachableServerIsReported()
     QFETCH(QString, server);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString exe = dir.filePath(QStringLiteral("tesk"));
-    QVERIFY(QFile::copy(QDir(qEnvironmentVariable("TESK_TEST_BINARY_DIR"))
-                            .filePath(QStringLiteral("tesk")),
-                        exe));
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
     const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
     const QByteArray iniText =
         "; the workshop's server\n[database]\nserver=" + server.toUtf8() + "\n";
     QVERIFY(writeBytes(ini, iniText));
     const QStringList before = folderEntries(dir.path());
     const QStringList configBefore = folderEntries(config_.path());
+    qputenv("PGSERVICEFILE", dir.filePath(QStringLiteral("no-services.conf")).toLocal8Bit());
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGSERVICEFILE"), dir.filePath(QStringLiteral("no-services.conf")));
-    p.setProcessEnvironment(env);
-    p.start(exe, {});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 0);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    QVERIFY2(out.startsWith(
-                 QStringLiteral("Can't open the database on the server %1: ").arg(shown)),
+    QString question;
+    answerBox(QMessageBox::No, &question);
+    bool ran = true;
+    const QString out =
+        QString::fromUtf8(standardOutputOf([&] { ran = runTesk(db, closeAtOnce); }));
+    qunsetenv("PGSERVICEFILE");
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(!ran);
+    const QString failure = QStringLiteral("Can't open the database on the server %1: ").arg(shown);
+    QVERIFY2(out.startsWith(failure), qPrintable(out));
+    // (the test's own log lines come after the message)
+    QVERIFY2(out.contains(
+                 QStringLiteral("\nTo use this computer's file instead, take the \"server\" "
+                                "line out of %1.\n")
+                     .arg(ini)),
              qPrintable(out));
-    QVERIFY2(out.endsWith(QStringLiteral("To use this computer's file instead, take the \"server\" "
-                                         "line out of %1.\n")
-                              .arg(ini)),
-             qPrintable(out));
+    QVERIFY2(question.startsWith(failure), qPrintable(question));
+    QVERIFY(question.endsWith(QStringLiteral("Choose another server, or this computer's file?")));
     QVERIFY2(!out.contains(QStringLiteral("s3cr3t")), qPrintable(out));
-    QVERIFY(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("s3cr3t")));
+    QVERIFY(!question.contains(QStringLiteral("s3cr3t")));
     // Nothing written: no TESK.db made in its place, the ini as it was, no warning remembered.
     QCOMPARE(folderEntries(dir.path()), before);
     QCOMPARE(fileBytes(ini), iniText);
     QCOMPARE(folderEntries(config_.path()), configBefore);
+    QVERIFY(!Session::defaultSession());
+}
+
+void TestServerStartup::formOfferedWhenTheServerFails()
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
+    QVERIFY(writeBytes(ini, "[database]\nserver=host=/nonexistent/tesk-socket dbname=tesk\n"));
+    answerBox(QMessageBox::Yes);
+    // The user goes back to this computer's file: the start carries on with it at once.
+    whenWindow<SharedInventoryDlg>(
+        [](SharedInventoryDlg* form) { QTest::mouseClick(form->useFile, Qt::LeftButton); });
+    bool ran = false;
+    standardOutputOf([&] { ran = runTesk(db, closeAtOnce); });
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(ran);
+    QVERIFY(QFile::exists(db));
+    QCOMPARE(fileBytes(ini), QByteArray("[database]\n"));
+    QVERIFY(!takeRestartRequest()); // nothing was open yet: no second copy to start
+}
+
+void TestServerStartup::cancelledFormEndsTheStart()
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
+    const QByteArray iniText = "[database]\nserver=host=/nonexistent/tesk-socket dbname=tesk\n";
+    QVERIFY(writeBytes(ini, iniText));
+    answerBox(QMessageBox::Yes);
+    whenWindow<SharedInventoryDlg>([](SharedInventoryDlg*) { keyOnFocus(Qt::Key_Escape); });
+    bool ran = true;
+    standardOutputOf([&] { ran = runTesk(db, closeAtOnce); });
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(!ran);
+    QVERIFY(!QFile::exists(db));
+    QCOMPARE(fileBytes(ini), iniText);
 }
 
 void TestServerStartup::unreadableIniIsReported()
