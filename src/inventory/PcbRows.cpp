@@ -10,23 +10,37 @@ QVariant PcbRowStore::value(int row, int pos) const
 {
     if (row < 0 || row >= count())
         return {};
-    const Row& r = rows[size_t(row)];
+    const Row& r = this->row(row);
+    const Look& look = looks[r.look];
     switch (pos) {
     case Key:
-        return r.idNull ? QVariant() : QVariant(qlonglong(r.id));
+        return (r.game & IdNull) ? QVariant() : QVariant(qlonglong(r.id));
     case Game:
-        return games[r.game];
+        return QVariant::fromValue(AttrText(gameTexts[r.game & GameMask], look.ink, look.paper));
     case Type:
-        return types[r.type];
-    case Tag:
-        if (r.tagSize == NullTag)
+        return types[look.type];
+    case Tag: {
+        if (r.game & TagNull)
             return {};
-        return QString::fromUtf8(tags.data() + r.tagStart, qsizetype(r.tagSize));
+        const quint64 start = row == 0 ? 0 : this->row(row - 1).tagEnd;
+        return QString::fromUtf8(tags.data() + start, qsizetype(r.tagEnd - start));
+    }
     case Location:
-        return locations[r.location];
+        return locations[look.location];
     default:
         return {};
     }
+}
+
+bool PcbRowStore::append(const Row& r)
+{
+    if (quint32(count_) >= GameMask) // every row may have a "Game" text of its own
+        return false;
+    if (size_t(count_) == chunks_.size() * ChunkRows)
+        chunks_.push_back(std::make_unique_for_overwrite<Row[]>(ChunkRows));
+    chunks_.back()[size_t(count_) % ChunkRows] = r;
+    ++count_;
+    return true;
 }
 
 namespace {
@@ -60,48 +74,69 @@ private:
     quint32 last_ = 0;
 };
 
-// The "Game" cells. The rows come ordered by manufacturer and game, so a cell mostly repeats the
-// one before it, perhaps in another state's colours.
-class GameCells {
+// The "Game" texts. The rows come ordered by manufacturer and game, so a row mostly repeats the
+// text of the one before it; a text that comes back later is made again.
+class GameTexts {
 public:
-    explicit GameCells(std::vector<QVariant>& values) : values_(values) {}
+    explicit GameTexts(std::vector<QString>& texts) : texts_(texts) {}
 
     quint32 get(const SqlCursor& st)
     {
         const std::string_view maker = st.utf8(PcbListColumn::MakerName), game = st.utf8(PcbListColumn::GameName);
-        const int ink = colourOf(st, PcbListColumn::Ink), paper = colourOf(st, PcbListColumn::Paper);
-        if (maker.size() != makerLen_ || key_.compare(0, makerLen_, maker) != 0 ||
+        if (texts_.empty() || maker.size() != makerLen_ || key_.compare(0, makerLen_, maker) != 0 ||
             std::string_view(key_).substr(makerLen_) != game) {
             key_.assign(maker);
             key_.append(game);
             makerLen_ = maker.size();
-            text_ = QString::fromUtf8(maker.data(), qsizetype(maker.size())) +
-                    QStringLiteral(" - ") + QString::fromUtf8(game.data(), qsizetype(game.size()));
-            colours_.clear();
+            texts_.push_back(QString::fromUtf8(maker.data(), qsizetype(maker.size())) +
+                             QStringLiteral(" - ") +
+                             QString::fromUtf8(game.data(), qsizetype(game.size())));
         }
-        for (const Coloured& c : colours_)
-            if (c.ink == ink && c.paper == paper)
-                return c.place;
-        values_.push_back(QVariant::fromValue(AttrText(text_, ink, paper)));
-        colours_.push_back({ink, paper, quint32(values_.size() - 1)});
-        return colours_.back().place;
+        return quint32(texts_.size() - 1);
     }
 
 private:
-    static int colourOf(const SqlCursor& st, int i)
-    {
-        return st.isNull(i) ? NoColor : int(st.int64(i));
-    }
-    struct Coloured {
-        int ink, paper;
-        quint32 place;
-    };
-    std::vector<QVariant>& values_;
-    std::string key_ = std::string(1, '\0'); // never equal to a first row's bytes
-    size_t makerLen_ = size_t(-1);
-    QString text_;
-    std::vector<Coloured> colours_;
+    std::vector<QString>& texts_;
+    std::string key_;
+    size_t makerLen_ = 0;
 };
+
+struct LookHash {
+    size_t operator()(const PcbRowStore::Look& l) const
+    {
+        return std::hash<quint64>()((quint64(l.type) << 32 | l.location) * 31 +
+                                    (quint64(quint32(l.ink)) << 32 | quint32(l.paper)));
+    }
+};
+
+// The looks of the rows, each kept once.
+class Looks {
+public:
+    explicit Looks(std::vector<PcbRowStore::Look>& looks) : looks_(looks) {}
+
+    quint32 get(const PcbRowStore::Look& l)
+    {
+        if (!looks_.empty() && looks_[last_] == l)
+            return last_;
+        auto it = places_.find(l);
+        if (it == places_.end()) {
+            looks_.push_back(l);
+            it = places_.emplace(l, quint32(looks_.size() - 1)).first;
+        }
+        last_ = it->second;
+        return last_;
+    }
+
+private:
+    std::vector<PcbRowStore::Look>& looks_;
+    std::unordered_map<PcbRowStore::Look, quint32, LookHash> places_;
+    quint32 last_ = 0;
+};
+
+int colourOf(const SqlCursor& st, int i)
+{
+    return st.isNull(i) ? NoColor : int(st.int64(i));
+}
 } // namespace
 
 std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* session)
@@ -112,21 +147,28 @@ std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* sess
         return store;
 
     TextTable types(store->types), locations(store->locations);
-    GameCells games(store->games);
+    GameTexts games(store->gameTexts);
+    Looks looks(store->looks);
     while (st.step()) {
         PcbRowStore::Row r;
-        r.idNull = st.isNull(PcbListColumn::Id);
-        r.id = r.idNull ? 0 : st.int64(PcbListColumn::Id);
-        r.game = games.get(st);
-        r.type = types.get(st, PcbListColumn::TypeLabel);
-        if (!st.isNull(PcbListColumn::Tag)) {
-            const std::string_view tag = st.utf8(PcbListColumn::Tag);
-            r.tagStart = quint64(store->tags.size());
-            r.tagSize = quint32(tag.size());
-            store->tags.append(tag);
-        }
-        r.location = locations.get(st, PcbListColumn::LocationLabel);
-        store->rows.push_back(r);
+        if (st.isNull(PcbListColumn::Id))
+            r.game |= PcbRowStore::IdNull;
+        else
+            r.id = st.int64(PcbListColumn::Id);
+        r.game |= games.get(st);
+        PcbRowStore::Look look;
+        look.ink = colourOf(st, PcbListColumn::Ink);
+        look.paper = colourOf(st, PcbListColumn::Paper);
+        look.type = types.get(st, PcbListColumn::TypeLabel);
+        look.location = locations.get(st, PcbListColumn::LocationLabel);
+        r.look = looks.get(look);
+        if (st.isNull(PcbListColumn::Tag))
+            r.game |= PcbRowStore::TagNull;
+        else
+            store->tags.append(st.utf8(PcbListColumn::Tag));
+        r.tagEnd = quint64(store->tags.size());
+        if (!store->append(r))
+            break;
     }
     return store;
 }

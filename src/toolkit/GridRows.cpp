@@ -28,7 +28,7 @@ int GridRows::declare(const SqlId& id)
     columnAtPos_.push_back(-1);
     for (Row& r : rows_)
         if (r.stored < 0)
-            r.values.append(QVariant());
+            r.own->values.append(QVariant());
     return int(ids_.size()) - 1;
 }
 
@@ -73,11 +73,12 @@ int GridRows::columnAt(int pos) const
 
 GridRows::Row GridRows::makeRow(QVariantList values)
 {
-    Row r{std::move(values), nextTag_++};
-    while (r.values.size() < positions())
-        r.values.append(QVariant());
-    if (r.values.size() > positions())
-        r.values.resize(positions());
+    while (values.size() < positions())
+        values.append(QVariant());
+    if (values.size() > positions())
+        values.resize(positions());
+    Row r;
+    r.own = std::make_unique<Owned>(Owned{std::move(values), nextTag_++});
     return r;
 }
 
@@ -154,23 +155,30 @@ void GridRows::setStore(std::shared_ptr<const RowStore> store)
     store_ = std::move(store);
     const int n = store_ ? store_->count() : 0;
     rows_.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        rows_[size_t(i)].tag = nextTag_++;
+    for (int i = 0; i < n; ++i)
         rows_[size_t(i)].stored = i;
-    }
+    storeTags_ = nextTag_;
+    nextTag_ += Tag(n);
     if (!wasLoading)
         endLoad();
+}
+
+QVariantList GridRows::valuesOf(const Row& r) const
+{
+    if (r.stored < 0)
+        return r.own->values;
+    QVariantList values;
+    values.reserve(positions());
+    for (int p = 0; p < positions(); ++p)
+        values.append(store_->value(r.stored, p));
+    return values;
 }
 
 void GridRows::ownValues(Row& r) const
 {
     if (r.stored < 0)
         return;
-    QVariantList values;
-    values.reserve(positions());
-    for (int p = 0; p < positions(); ++p)
-        values.append(store_->value(r.stored, p));
-    r.values = std::move(values);
+    r.own = std::make_unique<Owned>(Owned{valuesOf(r), tagOf(r)});
     r.stored = -1;
 }
 
@@ -186,7 +194,7 @@ void GridRows::setValue(int row, int pos, const QVariant& v)
     if (!isRow(row) || pos < 0 || pos >= positions())
         return;
     ownValues(rows_[row]);
-    rows_[row].values[pos] = v;
+    rows_[row].own->values[pos] = v;
     rowChanged(row);
 }
 
@@ -194,18 +202,16 @@ QVariantList GridRows::values(int row) const
 {
     if (!isRow(row))
         return {};
-    Row r = rows_[row];
-    ownValues(r);
-    return r.values;
+    return valuesOf(rows_[row]);
 }
 
 void GridRows::setValues(int row, QVariantList values)
 {
     if (!isRow(row))
         return;
-    const Tag tag = rows_[row].tag;
+    const Tag tag = tagOf(rows_[row]);
     rows_[row] = makeRow(std::move(values));
-    rows_[row].tag = tag;
+    rows_[row].own->tag = tag;
     rowChanged(row);
 }
 
@@ -259,7 +265,7 @@ void GridRows::sort(int col, bool descending)
 int GridRows::rowOfTag(Tag tag) const
 {
     for (int i = 0; i < count(); ++i)
-        if (rows_[i].tag == tag)
+        if (tagOf(rows_[i]) == tag)
             return i;
     return -1;
 }

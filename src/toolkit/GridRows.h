@@ -85,7 +85,7 @@ public:
     // dates by time, texts in collation order), keeping equal rows in their order.
     void sort(int col, bool descending);
 
-    Tag tag(int row) const { return rows_.at(row).tag; }
+    Tag tag(int row) const { return tagOf(rows_.at(row)); }
     int rowOfTag(Tag tag) const; // -1 when the row is gone
 
     // ---- QAbstractTableModel; the display role gives the text a cell shows
@@ -101,10 +101,16 @@ private:
         QString header;
         Convert convert;
     };
-    struct Row {
-        QVariantList values; // empty while the row is read from the store
+    // A row of its own: its values and its tag.
+    struct Owned {
+        QVariantList values;
         Tag tag = 0;
-        int stored = -1;     // the row in the store, or -1
+    };
+    // A row read from the store is only its place there (its tag follows from that place); a
+    // row written to or added has values of its own.
+    struct Row {
+        std::unique_ptr<Owned> own; // null while the row is read from the store
+        int stored = -1;            // the row in the store, or -1
     };
 
     int declare(const SqlId& id);
@@ -114,10 +120,13 @@ private:
     // The value at a valid position of a row.
     QVariant valueOf(const Row& r, int pos) const
     {
-        return r.stored >= 0 ? store_->value(r.stored, pos) : r.values.at(pos);
+        return r.stored >= 0 ? store_->value(r.stored, pos) : r.own->values.at(pos);
     }
+    Tag tagOf(const Row& r) const { return r.stored >= 0 ? storeTags_ + Tag(r.stored) : r.own->tag; }
     // Gives a stored row values of its own, to be written.
     void ownValues(Row& r) const;
+    // The values of a row, in a list of their own.
+    QVariantList valuesOf(const Row& r) const;
 
     std::vector<SqlId> ids_;
     std::vector<int> columnAtPos_;
@@ -125,6 +134,7 @@ private:
     int keyPos_ = -1;
     std::vector<Row> rows_;
     std::shared_ptr<const RowStore> store_;
+    Tag storeTags_ = 0; // the tag of the store's first row
     Tag nextTag_ = 1;
     bool loading_ = false;
 };
