@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -31,26 +30,47 @@ struct SchemaNeeds {
     QStringList indexes;
 };
 
+// The first words of a statement (names: runs of letters, digits, "_" and "$"; or one other
+// character), as far as `count` of them.
+int firstWords(QStringView st, QStringView* words, int count)
+{
+    int n = 0;
+    qsizetype i = 0;
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    };
+    while (n < count && i < st.size()) {
+        if (st[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (isWordChar(st[i]))
+            while (end < st.size() && isWordChar(st[end]))
+                ++end;
+        words[n++] = st.mid(i, end - i);
+        i = end;
+    }
+    return n;
+}
+
 const SchemaNeeds& schemaNeeds()
 {
     static const SchemaNeeds needs = [] {
         SchemaNeeds n;
         SqlSchema schema(SqlSchema::SQLITE3);
         declareSchema(schema);
-        static const QRegularExpression create(QStringLiteral("^create table (\\w+) \\(\\s+(\\w+)\\s"));
-        static const QRegularExpression add(QStringLiteral("^alter table (\\w+) add\\s+(\\w+)\\s"));
-        static const QRegularExpression index(QStringLiteral("^create index (\\S+) on "));
+        // "create table T ( COL ...", "alter table T add COL ...", "create index NAME on ..."
+        QStringView w[5];
         for (const QString& st : cutScript(schema.upgrade())) {
-            QRegularExpressionMatch m = create.match(st);
-            if (!m.hasMatch())
-                m = add.match(st);
-            if (m.hasMatch())
-                n.columns[m.captured(1).toUpper()] << m.captured(2).toUpper();
+            if (firstWords(st, w, 5) == 5 && w[1] == QLatin1String("table") &&
+                ((w[0] == QLatin1String("create") && w[3] == QLatin1String("(")) ||
+                 (w[0] == QLatin1String("alter") && w[3] == QLatin1String("add"))))
+                n.columns[w[2].toString().toUpper()] << w[4].toString().toUpper();
         }
         for (const QString& st : cutScript(schema.indexes())) {
-            const QRegularExpressionMatch m = index.match(st);
-            if (m.hasMatch())
-                n.indexes << m.captured(1).toUpper();
+            if (firstWords(st, w, 4) == 4 && w[0] == QLatin1String("create") &&
+                w[1] == QLatin1String("index") && w[3] == QLatin1String("on"))
+                n.indexes << w[2].toString().toUpper();
         }
         return n;
     }();

@@ -205,12 +205,17 @@ void TestBackup::copyBeforeUpgrade_data()
     QTest::newRow("one table only") << "maker" << true;
     QTest::newRow("a column missing") << "nocolumn" << true;
     QTest::newRow("an index missing") << "noindex" << true;
+    // A table whose columns cannot be read does not hide what the others lack.
+    QTest::newRow("complete, a table of an unknown module") << "complete+vtab" << false;
+    QTest::newRow("an index missing, a table of an unknown module") << "noindex+vtab" << true;
 }
 
 void TestBackup::copyBeforeUpgrade()
 {
     QFETCH(QString, make);
     QFETCH(bool, copied);
+    const bool vtab = make.endsWith(QLatin1String("+vtab"));
+    make.remove(QLatin1String("+vtab"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TESK.db"));
     if (make == QLatin1String("empty"))
@@ -234,6 +239,12 @@ void TestBackup::copyBeforeUpgrade()
                 QVERIFY(s.execute(QStringLiteral("drop index IDX_ORIGIN$COMMENTARY")));
                 QVERIFY(s.execute(QStringLiteral("alter table ORIGIN drop column COMMENTARY")));
             }
+        }
+        if (vtab) {
+            QVERIFY(s.execute(QStringLiteral("pragma writable_schema = on")));
+            QVERIFY(s.execute(QStringLiteral(
+                "insert into sqlite_master values ('table', 'ODD', 'ODD', 0, "
+                "'CREATE VIRTUAL TABLE ODD USING nosuchmodule(A)')")));
         }
     }
     const QStringList before = filesIn(dir.path());
