@@ -1,6 +1,7 @@
 #include "app/TESK.h"
 
 #include "app/AboutDlg.h"
+#include "app/Modules.h"
 #include "app/SharedInventoryDlg.h"
 #include "app/Startup.h"
 #include "db/Seed.h"
@@ -16,7 +17,6 @@
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
 #include "search/SearchNotesDlg.h"
-#include "statistics/StatisticsDlg.h"
 #include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Prompts.h"
@@ -87,7 +87,7 @@ void TESK::buildMenu()
     connect(pcb->addAction(tr("Search notes…")), &QAction::triggered, this,
             [this] { open<SearchNotesDlg>(); });
     connect(pcb->addAction(tr("Statistics")), &QAction::triggered, this,
-            [this] { open<StatisticsDlg>(); });
+            [] { runModule(statisticsModulePath(), "teskRunStatistics", tr("Statistics")); });
 
     QMenu* options = menu_->addMenu(tr("Options"));
     QMenu* defaults = options->addMenu(tr("Default values"));

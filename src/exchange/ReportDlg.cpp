@@ -1,13 +1,12 @@
 #include "exchange/ReportDlg.h"
 
+#include "toolkit/Module.h"
 #include "toolkit/Prompts.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTextBrowser>
@@ -43,14 +42,23 @@ ReportDlg::~ReportDlg()
     preview_->setDocument(nullptr);
 }
 
+namespace {
+// An entry of the printing module; null with the reason when the module cannot be used.
+void* printEntry(const char* entry, QString* error)
+{
+    return moduleEntry(modulePath(QStringLiteral("libtesk_print.so")), entry, error);
+}
+} // namespace
+
 void ReportDlg::printPage()
 {
-    QPrinter printer;
-    QPrintDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted)
+    QString error;
+    auto print = reinterpret_cast<int (*)(QTextDocument*, QWidget*)>(printEntry("teskPrintDocument", &error));
+    if (!print) {
+        Exclamation(tr("The page could not be printed: %1").arg(error));
         return;
-    doc_->print(&printer);
-    if (printer.printerState() == QPrinter::Error)
+    }
+    if (print(doc_.get(), this) < 0)
         Exclamation(tr("The page could not be printed.\nCheck the printer and try again."));
 }
 
@@ -65,15 +73,15 @@ QString ReportDlg::writePdf(const QString& path) const
                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), name.errorString());
         part = name.fileName();
     }
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(part);
-        doc_->print(&printer);
-        if (printer.printerState() == QPrinter::Error) {
-            QFile::remove(part);
-            return tr("Cannot write the PDF file.");
-        }
+    QString error;
+    auto write = reinterpret_cast<bool (*)(QTextDocument*, const QString*)>(printEntry("teskWritePdf", &error));
+    if (!write) {
+        QFile::remove(part);
+        return tr("Cannot write the PDF file: %1").arg(error);
+    }
+    if (!write(doc_.get(), &part)) {
+        QFile::remove(part);
+        return tr("Cannot write the PDF file.");
     }
     if (QFileInfo(part).size() == 0 ||
         std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
