@@ -85,7 +85,7 @@ struct FoundSchema {
     QStringList indexes;
 };
 
-FoundSchema readSchema(const Connection& c)
+FoundSchema readSchemaOnce(const Connection& c)
 {
     FoundSchema f;
     QStringList tables;
@@ -101,6 +101,18 @@ FoundSchema readSchema(const Connection& c)
         c.texts(QStringLiteral("pragma table_info(\"%1\")").arg(quoted), &cols, 1);
         f.columns[t] = cols;
     }
+    return f;
+}
+
+// The reads go in one read transaction: the file is locked and checked for a journal once, not
+// for each of them, and they all see the same schema.
+FoundSchema readSchema(const Connection& c)
+{
+    QStringList none;
+    const bool inTransaction = c.texts(QStringLiteral("begin"), &none);
+    const FoundSchema f = readSchemaOnce(c);
+    if (inTransaction)
+        c.texts(QStringLiteral("commit"), &none);
     return f;
 }
 
