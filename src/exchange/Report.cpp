@@ -2,6 +2,7 @@
 
 #include "db/FaultText.h"
 #include "db/TreeNumbering.h"
+#include "exchange/CompanionStore.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/DateFormat.h"
 #include "toolkit/Session.h"
@@ -55,12 +56,68 @@ QString stateCell(const QVariant& label, const QVariant& ink, const QVariant& pa
 }
 
 struct Entry {
-    QVariant parent, comment, finished, date;
+    QVariant parent, comment, finished, date, id;
+};
+
+// The thumbnails of the board and of its entries, named in the page "thumb:<n>".
+class Thumbnails {
+public:
+    Thumbnails(RecordId board, Session* session) : files_(session), board_(board) {}
+
+    // The owner's thumbnails as a table of pictures with their captions (or names), indented
+    // like the entry they belong to; nothing when it has none.
+    QString html(const std::optional<qint64>& entry, int indent)
+    {
+        AttachmentStore* store = files_.existing();
+        if (!store || !error_.isEmpty())
+            return QString();
+        AttachmentError error;
+        const QList<Attachment> found = store->list({board_, entry}, &error);
+        if (!error.isEmpty()) {
+            // Told once, below the board's fields; the page itself is still made.
+            error_ = error.message.isEmpty() ? error.detail : error.message;
+            return QString();
+        }
+        QString cells;
+        int inRow = 0;
+        for (const Attachment& a : found) {
+            if (a.thumbnail.isNull())
+                continue;
+            const QString name = QStringLiteral("thumb:%1").arg(images.size());
+            images << std::pair{name, a.thumbnail};
+            const QSize shown = a.thumbnail.size().scaled(QSize(side, side), Qt::KeepAspectRatio);
+            const QString label = a.caption.isEmpty() ? a.name : a.caption;
+            if (inRow == perRow) {
+                cells += QStringLiteral("</tr><tr>");
+                inRow = 0;
+            }
+            cells += QStringLiteral("<td align=\"center\" valign=\"top\"><img src=\"%1\" width=\"%2\" "
+                                    "height=\"%3\"><br>%4</td>")
+                         .arg(name, QString::number(shown.width()), QString::number(shown.height()),
+                              label.toHtmlEscaped());
+            ++inRow;
+        }
+        if (cells.isEmpty())
+            return QString();
+        return QStringLiteral("<table style=\"margin-left:%1px\" cellspacing=\"0\" cellpadding=\"4\">"
+                              "<tr>%2</tr></table>")
+            .arg(QString::number(indent), cells);
+    }
+
+    QString error() const { return error_; }
+    QList<std::pair<QString, QImage>> images;
+
+private:
+    static constexpr int side = 96;
+    static constexpr int perRow = 5;
+    AttachmentsOf files_;
+    RecordId board_;
+    QString error_;
 };
 
 // The entries in the tree's order: each row under the row its PARENT_ID names, children in
 // build order, with their depth below the root.
-void appendTree(const QList<Entry>& rows, QString& html)
+void appendTree(const QList<Entry>& rows, Thumbnails& thumbs, QString& html)
 {
     QList<QVariant> parents;
     for (const Entry& e : rows)
@@ -90,13 +147,15 @@ void appendTree(const QList<Entry>& rows, QString& html)
                                "height=\"16\"> %3 [%4] %5</p>")
                     .arg(QString::number(20 * depth), icon, esc(e.date), mark.toHtmlEscaped(),
                          esc(e.comment));
+        html += thumbs.html(e.id.toLongLong(), 20 * depth + 20);
         for (auto it = children[row + 1].crbegin(); it != children[row + 1].crend(); ++it)
             stack << std::pair{*it, depth + 1};
     }
 }
 } // namespace
 
-bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* session)
+namespace {
+bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session, Thumbnails& thumbs)
 {
     Sql q(session);
     if (!q.execute(QStringLiteral(
@@ -127,14 +186,14 @@ bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* ses
 
     QList<Entry> entries;
     Sql a(session);
-    if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE from "
+    if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
                                   "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
                    {qlonglong(pcbId)})) {
         *error = tr("Can't read the board's analyses and actions: %1").arg(a.errorText());
         return false;
     }
     while (a.fetch())
-        entries << Entry{a[0], a[1], a[2], a[3]};
+        entries << Entry{a[0], a[1], a[2], a[3], a[4]};
 
     QString origin = esc(b[8]);
     if (!b[9].toString().isEmpty())
@@ -154,25 +213,43 @@ bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* ses
     out += field(tr("Origin"), origin);
     out += field(tr("Tag"), esc(b[11]));
     out += field(tr("Last test"), esc(b[12]));
-    out += QStringLiteral("</table><h3>%1</h3>").arg(tr("Analysis & Actions").toHtmlEscaped());
+    out += QStringLiteral("</table>");
+    out += thumbs.html(std::nullopt, 0);
+    const int treeAt = out.size();
+    out += QStringLiteral("<h3>%1</h3>").arg(tr("Analysis & Actions").toHtmlEscaped());
     if (entries.isEmpty())
         out += QStringLiteral("<p>%1</p>").arg(tr("No entries.").toHtmlEscaped());
-    appendTree(entries, out);
+    appendTree(entries, thumbs, out);
+    if (!thumbs.error().isEmpty())
+        out.insert(treeAt, QStringLiteral("<p><i>%1</i></p>")
+                               .arg(tr("The attachments could not be read: %1")
+                                        .arg(thumbs.error())
+                                        .toHtmlEscaped()));
     out += QStringLiteral("</body></html>");
     return true;
+}
+} // namespace
+
+bool boardReportHtml(RecordId pcbId, QString* html, QString* error, Session* session)
+{
+    Thumbnails thumbs(pcbId, session);
+    return reportHtml(pcbId, html, error, session, thumbs);
 }
 
 QTextDocument* boardReport(RecordId pcbId, const ReportIcons& icons, QString* error,
                            Session* session)
 {
     QString html;
-    if (!boardReportHtml(pcbId, &html, error, session))
+    Thumbnails thumbs(pcbId, session);
+    if (!reportHtml(pcbId, &html, error, session, thumbs))
         return nullptr;
     auto* doc = new QTextDocument;
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:analysis")), icons.analysis);
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:action")), icons.action);
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("icon:actionDone")),
                      icons.actionDone);
+    for (const auto& [name, image] : thumbs.images)
+        doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
     doc->setHtml(html);
     return doc;
 }

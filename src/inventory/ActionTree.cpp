@@ -1,7 +1,23 @@
 #include "inventory/ActionTree.h"
 
 #include "db/Ids.h"
+#include "inventory/AttachmentLinks.h"
 #include "inventory/InventorySql.h"
+
+namespace {
+// Entries of `a` that `b` lacks.
+QList<qint64> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b)
+{
+    QSet<qint64> kept;
+    for (const ActionLink& r : b)
+        kept.insert(r.id);
+    QList<qint64> out;
+    for (const ActionLink& r : a)
+        if (!kept.contains(r.id))
+            out << r.id;
+    return out;
+}
+} // namespace
 
 bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session)
 {
@@ -55,6 +71,9 @@ bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* re
     }
     if (!s->commit())
         return fail(true);
+    // The links of removed entries go with them, and a new entry (perhaps with the key of one
+    // removed before) starts without any.
+    dropEntryLinks(pcbId, missingFrom(before, after) + missingFrom(after, before), s);
     return true;
 }
 

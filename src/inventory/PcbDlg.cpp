@@ -3,6 +3,8 @@
 #include "db/Ids.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
+#include "inventory/AttachmentLinks.h"
+#include "inventory/ClipMark.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/InventorySql.h"
 #include "inventory/ListFills.h"
@@ -92,6 +94,7 @@ PcbDlg::PcbDlg()
         new KeepSelectionOnRightPress(TC_AnalysisAction));
     connect(TC_AnalysisAction, &QWidget::customContextMenuRequested, this,
             &PcbDlg::treeContextMenu);
+    TC_AnalysisAction->setItemDelegate(new ClipMarkDelegate(TC_AnalysisAction));
 
     ctrls(ID, E_PcbId)(PCB_STATE_ID, DL_State)(ORIGIN_ID, DL_Origin)(LOCATION_ID, DL_Location)(
         PCB_TYPE_ID, DL_Type)(GAME_ID, DL_Game)(LAST_TEST_DATE, D_LastTestDate)(TAG, ES_Tag)(
@@ -151,6 +154,8 @@ bool PcbDlg::saveNew()
     if (writeChecked([&refs](Session* s, QString* gone) { return referencesExist(refs, gone, s); },
                      {ctrls.insert(PCB)}, &refusal, &error, &id)) {
         newId_ = id;
+        // The key may be one a removed board had: what was linked to that board is not this one's.
+        dropBoardLinks(id);
         return true;
     }
     reportRefusalOrFailure(refusal, tr("Can't insert record."), DbStep::Save, error);
@@ -366,6 +371,34 @@ void PcbDlg::BuildTree(RecordId pcbId)
     TC_AnalysisAction->expandAll();
     TC_AnalysisAction->clearSelection();
     TC_AnalysisAction->setCurrentItem(nullptr);
+    markAttachments(pcbId);
+}
+
+void PcbDlg::markAttachments(RecordId pcbId)
+{
+    if (!root_)
+        return;
+    bool boardHasFiles = false;
+    const QSet<qint64> marked = entriesWithFiles(pcbId, &boardHasFiles);
+    root_->setData(0, ClipMarkRole, boardHasFiles);
+    for (QTreeWidgetItem* item : std::as_const(nodes_))
+        item->setData(0, ClipMarkRole, marked.contains(item->data(0, KeyRole).toLongLong()));
+}
+
+void PcbDlg::ShowAttachments()
+{
+    const int n = cursorNumber();
+    if (n < 0 || !node(n))
+        return;
+    const RecordId board = boardId();
+    AttachmentOwner owner{board, std::nullopt};
+    QString title = DL_Game->currentText();
+    if (n > 0) {
+        owner.entry = node(n)->data(0, KeyRole).toLongLong();
+        title = node(n)->text(0);
+    }
+    showAttachments(owner, title, this);
+    markAttachments(board);
 }
 
 int PcbDlg::cursorNumber() const
@@ -405,6 +438,10 @@ void PcbDlg::TreeMenu(QMenu* menu)
     QAction* remove = menu->addAction(tr("Remove"));
     remove->setEnabled(canRemove);
     connect(remove, &QAction::triggered, this, &PcbDlg::RemoveEntry);
+    menu->addSeparator();
+    QAction* files = menu->addAction(tr("Attachments…"));
+    files->setEnabled(n >= 0);
+    connect(files, &QAction::triggered, this, &PcbDlg::ShowAttachments);
 }
 
 bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)

@@ -48,6 +48,8 @@ public:
     void LinkAction(RecordId pcbId);
     void EditEntry();
     void RemoveEntry();
+    // The "Attachments" window on the chosen entry's files (the root: the board's own).
+    void ShowAttachments();
 
     FaultBoxes* faultOptions() const { return faultOptions_; }
     QTreeWidgetItem* rootNode() const { return root_; }
@@ -70,6 +72,7 @@ private:
     void offerReload(RecordId pcbId, const QString& text);
     QList<Reference> references() const;
     void hideRoot();
+    void markAttachments(RecordId pcbId); // the clip marks, read again from the companion file
     void treeContextMenu(const QPoint& pos);
     int cursorNumber() const; // -1 without a cursor node
     RecordId boardId() const;

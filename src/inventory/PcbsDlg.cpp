@@ -3,6 +3,7 @@
 #include "db/Ids.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ReportDlg.h"
+#include "inventory/AttachmentLinks.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/InventorySql.h"
@@ -141,6 +142,8 @@ void PcbsDlg::RemovePcb()
     // The board and its analyses and actions go together, or not at all.
     if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
         reportFailure(tr("Can't delete record."), DbStep::Change);
+    else
+        dropBoardLinks(id);
     LoadPcbs(ascending);
 }
 
@@ -163,4 +166,12 @@ void PcbsDlg::ListMenu(QMenu& menu)
     });
     connect(menu.addAction(tr("Export list…")), &QAction::triggered, this,
             [this] { exportList(this, *TAB_pcbs); });
+    QAction* files = menu.addAction(tr("Attachments…"));
+    files->setEnabled(TAB_pcbs->cursor() >= 0);
+    connect(files, &QAction::triggered, this, [this] {
+        const int row = TAB_pcbs->cursor();
+        if (row >= 0)
+            showAttachments({TAB_pcbs->key(row).toLongLong(), std::nullopt},
+                            TAB_pcbs->shown(row, 0).toString(), this);
+    });
 }

@@ -352,17 +352,18 @@ void TestSelection::treeActsOnlyOnASelectedNode()
         for (int i = 0; i < 40 && QApplication::focusWidget() != tree; ++i)
             QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tree);
-        QCOMPARE(menuOffers(), QStringList{"Add analysis"});
+        QCOMPARE(menuOffers(), (QStringList{"Add analysis", ""}));
 
         // A node clicked, then unselected with Ctrl: still current, but not chosen.
         QTreeWidgetItem* a1 = tree->findItems("a1", Qt::MatchRecursive).value(0);
         QVERIFY(a1);
         const QPoint at = tree->visualItemRect(a1).center();
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(menuOffers(), (QStringList{"Add analysis", "Link an action", "Edit", "Remove"}));
+        QCOMPARE(menuOffers(), (QStringList{"Add analysis", "Link an action", "Edit", "Remove", "",
+                                             "Attachments…"}));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
         QCOMPARE(tree->currentItem(), a1);
-        QCOMPARE(menuOffers(), QStringList{"Add analysis"});
+        QCOMPARE(menuOffers(), (QStringList{"Add analysis", ""}));
         for (const char* entry : {"Link an action", "Edit", "Remove"}) {
             whenMenu(QString::fromLatin1(entry));
             QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, below);

@@ -196,7 +196,7 @@ void TestAnalysisTree::emptyBoardHidesRoot()
             QTest::mouseClick(a->ok, Qt::LeftButton);
         });
         treeMenu(w, nullptr, "Add analysis", &enabled);
-        QCOMPARE(enabled, QStringList{"Add analysis"});
+        QCOMPARE(enabled, (QStringList{"Add analysis", ""}));
         QVERIFY(!w->rootNode()->isHidden());
         QCOMPARE(shape(w), QStringList{"first=analysis"});
     });
@@ -206,12 +206,14 @@ void TestAnalysisTree::menuEntries_data()
 {
     QTest::addColumn<QString>("cursor"); // the item right-clicked, "" for below the nodes
     QTest::addColumn<QStringList>("enabled");
-    const QStringList none{"Add analysis"};
-    QTest::newRow("no cursor") << "" << none;
-    QTest::newRow("root") << "Analysis & Actions" << none;
-    QTest::newRow("entry with children") << "a1" << QStringList{"Add analysis", "Link an action", "Edit"};
+    // A separator counts as enabled, with no text.
+    QTest::newRow("no cursor") << "" << QStringList{"Add analysis", ""};
+    QTest::newRow("root") << "Analysis & Actions" << QStringList{"Add analysis", "", "Attachments…"};
+    QTest::newRow("entry with children")
+        << "a1" << QStringList{"Add analysis", "Link an action", "Edit", "", "Attachments…"};
     QTest::newRow("leaf") << "a2"
-                          << QStringList{"Add analysis", "Link an action", "Edit", "Remove"};
+                          << QStringList{"Add analysis", "Link an action", "Edit", "Remove", "",
+                                         "Attachments…"};
 }
 
 void TestAnalysisTree::menuEntries()
@@ -220,14 +222,14 @@ void TestAnalysisTree::menuEntries()
     QFETCH(QStringList, enabled);
     inEditor(1, [&](PcbDlg* w) {
         QStringList got;
-        treeMenu(w, cursor.isEmpty() ? nullptr : itemNamed(w, cursor), "", &got);
+        treeMenu(w, cursor.isEmpty() ? nullptr : itemNamed(w, cursor), "-", &got);
         QCOMPARE(got, enabled);
         if (!cursor.isEmpty())
             QCOMPARE(w->TC_AnalysisAction->currentItem()->text(0), cursor);
         // A right click below the nodes keeps the cursor where it was.
         if (!cursor.isEmpty()) {
             got.clear();
-            treeMenu(w, nullptr, "", &got);
+            treeMenu(w, nullptr, "-", &got);
             QCOMPARE(got, enabled);
         }
     });

@@ -664,15 +664,18 @@ void TestPcbsDlg::nothingSelected()
     QCOMPARE(guard.seen, QStringList{});
     QVERIFY(db->trace().isEmpty());
     QCOMPARE(db->count("PCB"), 8);
-    // The menu offers its three entries all the same; only the report needs a board.
+    // The menu offers its three entries all the same; only the report and the attachments need
+    // a board.
     QMenu menu;
     dlg.ListMenu(menu);
     QStringList entries;
     for (QAction* a : menu.actions()) {
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(a->isEnabled(), a->text() != QStringLiteral("Report…"));
+        QCOMPARE(a->isEnabled(), a->text() != QStringLiteral("Report…") &&
+                                     a->text() != QStringLiteral("Attachments…"));
     }
-    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…", "Export list…"}));
+    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…", "Export list…",
+                                   "Attachments…"}));
 }
 
 void TestPcbsDlg::closeButtonEndsWith999()
