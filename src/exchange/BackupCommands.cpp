@@ -1,6 +1,8 @@
 #include "exchange/BackupCommands.h"
 
+#include "attachments/AttachmentStore.h"
 #include "exchange/Backup.h"
+#include "exchange/BackupPair.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
@@ -45,7 +47,8 @@ void BackUpDatabase(Session& live, QWidget* parent)
     QProgressDialog dlg(tr("Copying the database…"), tr("Cancel"), 0, 0, parent);
     BackupOptions options;
     options.progress = showProgress(dlg);
-    const BackupOutcome out = backupDatabase(live.path(), target, options);
+    const bool withFiles = QFileInfo::exists(AttachmentStore::companionPath(live.path()));
+    const BackupOutcome out = backupPair(live.path(), target, options);
     dlg.close();
     if (out.cancelled)
         return;
@@ -53,7 +56,11 @@ void BackUpDatabase(Session& live, QWidget* parent)
         Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
         return;
     }
-    PromptOK(tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target)));
+    QString done = tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target));
+    if (withFiles)
+        done += u'\n' + tr("Its attachments were copied to %1.")
+                             .arg(QDir::toNativeSeparators(AttachmentStore::companionPath(target)));
+    PromptOK(done);
 }
 
 bool RestoreFromBackup(Session& live, QWidget* parent)
@@ -67,14 +74,25 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
         Exclamation(tr("Nothing was restored.\n%1").arg(problem));
         return false;
     }
+    // A copy made before there were attachments brings the database alone, and only when the
+    // user wants that: the attachments now beside the database then stay as they are.
+    const bool alone = !hasCompanionCopy(from);
+    const QString liveFiles = AttachmentStore::companionPath(live.path());
+    if (alone && QFileInfo::exists(liveFiles) &&
+        !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
+                           "Restore the database alone? The attachments in %3 stay as they are.")
+                            .arg(QDir::toNativeSeparators(from),
+                                 QFileInfo(AttachmentStore::companionPath(from)).fileName(),
+                                 QDir::toNativeSeparators(liveFiles))))
+        return false;
     if (!PromptOKCancel(tr("Replace everything in the open database with the content of %1?\n"
                            "A copy of the open database is made first.")
                             .arg(QDir::toNativeSeparators(from))))
         return false;
-    QString safety;
+    RestoredPair kept;
     QProgressDialog dlg(tr("Copying the open database first…"), tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
-        restoreDatabase(live, from, &safety, QDateTime::currentDateTime(), showProgress(dlg));
+        restorePair(live, from, alone, &kept, QDateTime::currentDateTime(), showProgress(dlg));
     dlg.close();
     if (out.cancelled)
         return false;
@@ -82,7 +100,11 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
         Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
-    PromptOK(tr("The database was restored from %1.\nThe database as it was before is kept in %2.")
-                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety)));
+    QString done = tr("The database was restored from %1.\nThe database as it was before is kept in %2.")
+                       .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(kept.safety));
+    if (!kept.companionSafety.isEmpty())
+        done += u'\n' + tr("Its attachments as they were before are kept in %1.")
+                             .arg(QDir::toNativeSeparators(kept.companionSafety));
+    PromptOK(done);
     return true;
 }
