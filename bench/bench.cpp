@@ -11,6 +11,7 @@
 //
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
+#include "attachmentsbench.h"
 #include "generator.h"
 #include "importbench.h"
 
@@ -546,6 +547,9 @@ int main(int argc, char** argv)
     // 11. import: a 40,000-machine list read, compared and written into a fresh file
     for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
         record(QStringLiteral("import"), ms);
+    // 12. attachments: the window opened on an entry with 200 photos
+    for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), runs))
+        record(QStringLiteral("attachments"), ms);
 
     // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
     std::vector<double> rss;
@@ -567,7 +571,7 @@ int main(int argc, char** argv)
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import"})
+                             "empty_qt", "import", "attachments"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -592,7 +596,7 @@ int main(int argc, char** argv)
     ratio(QStringLiteral("start/empty_qt"),
           figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
           "<= 1.25");
-    for (const char* name : {"search", "search_none"})
+    for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
