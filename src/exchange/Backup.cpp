@@ -132,8 +132,9 @@ QString integrityOf(const Connection& c)
     return found == QStringList{QStringLiteral("OK")} ? QString() : found.mid(0, 5).join('\n');
 }
 
-// Moves the finished copy to its name; without `replace` an existing file is never replaced.
-bool moveInto(const QString& from, const QString& to, bool replace, QString* error)
+} // namespace
+
+bool moveIntoPlace(const QString& from, const QString& to, bool replace, QString* error)
 {
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
     if (replace ? ::rename(f.constData(), t.constData()) == 0
@@ -145,7 +146,6 @@ bool moveInto(const QString& from, const QString& to, bool replace, QString* err
     *error = QString::fromLocal8Bit(std::strerror(errno));
     return false;
 }
-} // namespace
 
 QString defaultBackupName(const QDate& day)
 {
@@ -223,7 +223,7 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
             return fail(tr("The copy did not pass the integrity check:\n%1").arg(damage));
     }
     QString why;
-    if (!moveInto(part, target, options.replace, &why))
+    if (!moveIntoPlace(part, target, options.replace, &why))
         return fail(tr("Cannot write %1: %2\nChoose another file name or folder.").arg(target, why));
     return out;
 }

@@ -34,6 +34,10 @@ struct BackupOutcome {
 BackupOutcome backupDatabase(const QString& source, const QString& target,
                              const BackupOptions& options = {});
 
+// Moves a finished file to its name; without `replace` an existing file is never replaced.
+// False (with the system's reason in `error`) when it cannot be moved.
+bool moveIntoPlace(const QString& from, const QString& to, bool replace, QString* error);
+
 // The default name of a copy made today: "TESK-<yyyy-mm-dd>.db".
 QString defaultBackupName(const QDate& day);
 

@@ -8,10 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace {
 QString tr(const char* text)
@@ -44,19 +40,6 @@ QString reserveBeside(const QString& path, QString* error)
         return QString();
     }
     return name.fileName();
-}
-
-bool moveTo(const QString& from, const QString& to, bool replace, QString* error)
-{
-    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
-    if (replace ? ::rename(f.constData(), t.constData()) == 0
-                : ::link(f.constData(), t.constData()) == 0) {
-        if (!replace)
-            ::unlink(f.constData());
-        return true;
-    }
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
 }
 
 void removeDatabaseFile(const QString& path)
@@ -137,7 +120,7 @@ BackupOutcome backupPair(const QString& source, const QString& target, const Bac
         removeDatabaseFile(part);
         return out;
     }
-    if (!moveTo(part, companionTarget, options.replace, &why)) {
+    if (!moveIntoPlace(part, companionTarget, options.replace, &why)) {
         removeDatabaseFile(part);
         QFile::remove(target);
         return failed(tr("Cannot write %1: %2\nNo copy was made; choose another file name or "
@@ -221,7 +204,7 @@ BackupOutcome restorePair(Session& live, const QString& from, bool alone, Restor
                          "restored.\nClose that program and try again.")
                           .arg(native(liveCompanion)));
     }
-    if (!moveTo(part, liveCompanion, true, &why)) {
+    if (!moveIntoPlace(part, liveCompanion, true, &why)) {
         removeDatabaseFile(part);
         dropSafety();
         return failed(tr("Cannot write %1: %2\nNothing was restored.").arg(native(liveCompanion), why));

@@ -6,16 +6,16 @@
 #include <algorithm>
 
 namespace {
-// The mark's size follows the font: a little less than a line high, about half as wide.
+// The mark's size follows the font: a line high, about half as wide.
 QSize markSize(const QFontMetrics& fm)
 {
-    const int h = std::max(8, fm.height() * 3 / 4);
-    return {std::max(5, h * 9 / 20), h};
+    const int h = std::max(10, fm.height());
+    return {std::max(6, h * 11 / 20), h};
 }
 
 int markGap(const QFontMetrics& fm)
 {
-    return std::max(3, fm.horizontalAdvance(QLatin1Char(' ')));
+    return std::max(4, fm.horizontalAdvance(QLatin1Char(' ')) * 3 / 2);
 }
 } // namespace
 
@@ -29,9 +29,12 @@ QRect ClipMarkDelegate::markRect(const QStyleOptionViewItem& option, const QMode
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     // After the text as drawn (the style leaves a margin before it), or at the end of a cut one.
     const int used = std::min(opt.fontMetrics.horizontalAdvance(opt.text), text.width());
-    const QSize size = markSize(opt.fontMetrics);
+    QSize size = markSize(opt.fontMetrics);
+    if (size.height() > opt.rect.height() - 2) // inside its row, in a tree with tight rows
+        size = QSize(std::max(4, size.width() * (opt.rect.height() - 2) / size.height()),
+                     std::max(6, opt.rect.height() - 2));
     return {QPoint(text.left() + used + markGap(opt.fontMetrics),
-                   text.top() + (text.height() - size.height()) / 2),
+                   opt.rect.top() + (opt.rect.height() - size.height()) / 2),
             size};
 }
 
@@ -42,21 +45,26 @@ void ClipMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect r = markRect(option, index);
     if (r.isEmpty())
         return;
-    // A wire bent into two nested loops, as a paper clip seen from the side.
-    const qreal w = r.width(), h = r.height();
-    const qreal x = r.left(), y = r.top();
+    // A wire bent three times, as a paper clip: drawn on a grid 10 wide and 20 high.
+    const qreal sx = r.width() / 10.0, sy = r.height() / 20.0;
+    const auto at = [&](qreal gx, qreal gy) { return QPointF(r.left() + gx * sx, r.top() + gy * sy); };
+    const auto box = [&](qreal gx, qreal gy, qreal gw, qreal gh) {
+        return QRectF(at(gx, gy), QSizeF(gw * sx, gh * sy));
+    };
     QPainterPath wire;
-    wire.moveTo(x + w * 0.70, y + h * 0.35);
-    wire.lineTo(x + w * 0.70, y + h * 0.78);
-    wire.arcTo(QRectF(x + w * 0.15, y + h * 0.62, w * 0.55, h * 0.32), 0, -180);
-    wire.lineTo(x + w * 0.15, y + h * 0.18);
-    wire.arcTo(QRectF(x + w * 0.15, y + h * 0.02, w * 0.80, h * 0.32), 180, -180);
-    wire.lineTo(x + w * 0.95, y + h * 0.80);
+    wire.moveTo(at(6.5, 6));
+    wire.lineTo(at(6.5, 15));
+    wire.arcTo(box(3.5, 13.5, 3, 3), 0, -180);
+    wire.lineTo(at(3.5, 4));
+    wire.arcTo(box(3.5, 1, 5.5, 6), 180, -180);
+    wire.lineTo(at(9, 15.5));
+    wire.arcTo(box(1, 11.5, 8, 8), 0, -180);
+    wire.lineTo(at(1, 6));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const bool selected = option.state & QStyle::State_Selected;
     QPen pen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    pen.setWidthF(std::max(1.0, h / 12.0));
+    pen.setWidthF(std::max(1.0, r.height() / 14.0));
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

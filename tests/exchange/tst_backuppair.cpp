@@ -1,6 +1,6 @@
 // The inventory and its attachments' companion copied and restored as one pair, through the
 // functions and through the "File" menu's commands.
-#include "DbLock.h"
+#include "CompanionFault.h"
 #include "TestSupport.h"
 #include "attachments/AttachmentFiles.h"
 #include "attachments/AttachmentStore.h"
@@ -147,17 +147,8 @@ void TestBackupPair::unusableCompanionMakesNoCopy()
     TestDb db;
     attach(db, "front.png");
     AttachmentStore::resetInstance();
-    const QString companion = companionOf(db.path());
     std::optional<DbLock> lock;
-    if (locked) {
-        lock.emplace(companion);
-        QVERIFY(lock->isHeld());
-    } else {
-        QFile f(companion);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.seek(1024));
-        f.write(QByteArray(8192, 'x'));
-    }
+    QVERIFY(spoilCompanion(companionOf(db.path()), locked, lock));
     const QString target = in(db, "copy.db");
     const BackupOutcome out = backupPair(db.path(), target);
     QVERIFY(!out.ok());

@@ -1,5 +1,6 @@
 // Where a board's attachments are reached: the list's and the tree's "Attachments…", the tree's
 // clip mark, the links that go with their board or entry, and the thumbnails in the report.
+#include "CompanionFault.h"
 #include "Inventory.h"
 #include "attachments/AttachmentFiles.h"
 #include "attachments/AttachmentStore.h"
@@ -371,17 +372,8 @@ void TestAttachmentReach::unusableCompanionIsTold()
     QFETCH(bool, locked);
     attach(*db, 1, {0, 11});
     AttachmentStore::resetInstance();
-    const QString companion = AttachmentStore::companionPath(db->path());
     std::optional<DbLock> lock;
-    if (locked) {
-        lock.emplace(companion);
-        QVERIFY(lock->isHeld());
-    } else {
-        QFile f(companion);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        f.seek(0);
-        f.write(QByteArray(4096, 'x'));
-    }
+    QVERIFY(spoilCompanion(AttachmentStore::companionPath(db->path()), locked, lock));
     // The board is removed all the same, and the user is told that its files could not go.
     PcbsDlg dlg;
     showExposed(dlg);
