@@ -1,93 +1,73 @@
 #include "db/Schema.h"
 
 #include "db/Ids.h"
+#include "db/PgDialect.h"
 #include "db/Statements.h"
 
 #include <algorithm>
 
-namespace {
-void key(SqlSchema& s)
+const QList<TableDecl>& schemaDeclaration()
 {
-    s.column(QStringLiteral("integer"), ID);
-    s.inlineAttribute(QStringLiteral("primary key"));
+    static const QList<TableDecl> tables = {
+        {&MAKER, {{&ID, "integer", false}, {&MAKER_NAME, "text", true}}},
+        {&GAME, {{&ID, "integer", false}, {&MAKER_ID, "integer", false}, {&GAME_NAME, "text", true}}},
+        {&PCB_TYPE, {{&ID, "integer", false}, {&LABEL, "text", true}}},
+        {&PCB_STATE,
+         {{&ID, "integer", false},
+          {&LABEL, "text", true},
+          {&INK, "integer", false},
+          {&PAPER, "integer", false}}},
+        {&PCB_FAULT, {{&ID, "integer", false}, {&LABEL, "text", true}}},
+        {&PCB,
+         {{&ID, "integer", false},
+          {&GAME_ID, "integer", false},
+          {&PCB_TYPE_ID, "integer", false},
+          {&PCB_STATE_ID, "integer", false},
+          {&PCB_FAULT_OPTION, "text", false},
+          {&TAG, "text", true},
+          {&LOCATION_ID, "integer", false},
+          {&ORIGIN_ID, "integer", false},
+          {&LAST_TEST_DATE, "date", true}}},
+        {&PCB_ACTION,
+         {{&ID, "integer", false},
+          {&PCB_ID, "integer", false},
+          {&PARENT_ID, "integer", false},
+          {&ACTION_DATE, "datetime", true},
+          {&COMMENTARY, "text", true},
+          {&FINISHED, "text", false},
+          {&ACTION_TYPE, "integer", true}}},
+        {&LOCATION, {{&ID, "integer", false}, {&LABEL, "text", true}}},
+        {&ORIGIN,
+         {{&ID, "integer", false},
+          {&NAME, "text", true},
+          {&ORIGIN, "text", true},
+          {&COMMENTARY, "text", true}}},
+    };
+    return tables;
 }
-
-void col(SqlSchema& s, const char* type, const SqlId& name, bool indexed = false)
-{
-    s.column(QString::fromLatin1(type), name);
-    if (indexed)
-        s.indexAttribute(DbSql::indexCreate, DbSql::indexDrop);
-}
-} // namespace
 
 void declareSchema(SqlSchema& s)
 {
-    s.table(MAKER);
-    key(s);
-    col(s, "text", MAKER_NAME, true);
-    s.endTable();
-
-    s.table(GAME);
-    key(s);
-    col(s, "integer", MAKER_ID);
-    col(s, "text", GAME_NAME, true);
-    s.endTable();
-
-    s.table(PCB_TYPE);
-    key(s);
-    col(s, "text", LABEL, true);
-    s.endTable();
-
-    s.table(PCB_STATE);
-    key(s);
-    col(s, "text", LABEL, true);
-    col(s, "integer", INK);
-    col(s, "integer", PAPER);
-    s.endTable();
-
-    s.table(PCB_FAULT);
-    key(s);
-    col(s, "text", LABEL, true);
-    s.endTable();
-
-    s.table(PCB);
-    key(s);
-    col(s, "integer", GAME_ID);
-    col(s, "integer", PCB_TYPE_ID);
-    col(s, "integer", PCB_STATE_ID);
-    col(s, "text", PCB_FAULT_OPTION);
-    col(s, "text", TAG, true);
-    col(s, "integer", LOCATION_ID);
-    col(s, "integer", ORIGIN_ID);
-    col(s, "date", LAST_TEST_DATE, true);
-    s.endTable();
-
-    s.table(PCB_ACTION);
-    key(s);
-    col(s, "integer", PCB_ID);
-    col(s, "integer", PARENT_ID);
-    col(s, "datetime", ACTION_DATE, true);
-    col(s, "text", COMMENTARY, true);
-    col(s, "text", FINISHED);
-    col(s, "integer", ACTION_TYPE, true);
-    s.endTable();
-
-    s.table(LOCATION);
-    key(s);
-    col(s, "text", LABEL, true);
-    s.endTable();
-
-    s.table(ORIGIN);
-    key(s);
-    col(s, "text", NAME, true);
-    col(s, "text", ORIGIN, true);
-    col(s, "text", COMMENTARY, true);
-    s.endTable();
+    for (const TableDecl& t : schemaDeclaration()) {
+        s.table(*t.name);
+        bool key = true;
+        for (const ColumnDecl& c : t.columns) {
+            s.column(QString::fromLatin1(c.type), *c.name);
+            if (key)
+                s.inlineAttribute(QStringLiteral("primary key"));
+            if (c.indexed)
+                s.indexAttribute(DbSql::indexCreate, DbSql::indexDrop);
+            key = false;
+        }
+        s.endTable();
+    }
 }
 
 bool upgradeSchema(Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
+    if (PgDialect::onServer(s))
+        return PgDialect::completeSchema(s);
     SqlSchema schema(SqlSchema::SQLITE3);
     declareSchema(schema);
     const QList<ScriptOutcome> upgrade = runScript(schema.upgrade(), s);

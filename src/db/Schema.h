@@ -1,8 +1,25 @@
 #pragma once
 // The database's tables, columns and indexes, as declared to the schema builder, and the start-up
-// work that brings a file up to them.
+// work that brings a file (or a server database) up to them.
 
 #include "toolkit/SqlSchema.h"
+
+#include <QList>
+
+// One column of the declaration: its name, its declared type ("integer", "text", "date",
+// "datetime") and whether it has an index of its own. A table's first column is its key.
+struct ColumnDecl {
+    const SqlId* name;
+    const char* type;
+    bool indexed;
+};
+struct TableDecl {
+    const SqlId* name;
+    QList<ColumnDecl> columns;
+};
+
+// The nine tables, in order, with their columns in order.
+const QList<TableDecl>& schemaDeclaration();
 
 // Declares the nine tables, in order, to the builder.
 void declareSchema(SqlSchema& schema);
@@ -11,4 +28,6 @@ void declareSchema(SqlSchema& schema);
 // statement, and clears the session's error state afterwards. Returns whether the file has its
 // tables and columns: false when a statement of the upgrade script failed for another reason
 // than finding its table or column already there (a full disk, a lock, an I/O error).
+// On a server, the tables, columns and indexes the database lacks are made in one transaction;
+// false (with the session's error) when they could not be made.
 bool upgradeSchema(Session* session = nullptr);

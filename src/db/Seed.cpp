@@ -1,5 +1,6 @@
 #include "db/Seed.h"
 
+#include "db/PgDialect.h"
 #include "db/Records.h"
 #include "db/Statements.h"
 
@@ -14,8 +15,19 @@ bool isEmpty(const QString& select)
 // A table's seed rows go in together or not at all: a table left half seeded (say, because
 // another program held the file locked for a moment) would never be completed, since seeding
 // only fills empty tables.
-void seedAll(const QList<SqlStatement>& rows)
+// The file numbers rows given no key itself (1, 2, 3 in an empty table); a server's key column
+// refuses NULL, so there the same keys are given and the key generator is moved past them.
+template <class Record>
+void keyFor(Record& r, qsizetype index)
 {
+    if (PgDialect::onServer())
+        r.ID = RecordId(index + 1);
+}
+
+void seedAll(QList<SqlStatement> rows, const SqlId& table)
+{
+    if (PgDialect::onServer())
+        rows.append({PgDialect::moveKeyPast(table), {}});
     SqlTransaction(rows);
 }
 } // namespace
@@ -27,9 +39,10 @@ void seedDefaults()
         for (const char* label : {"Original", "Bootleg", "Conversion"}) {
             S_PCB_TYPE r;
             r.LABEL = QString::fromUtf8(label);
+            keyFor(r, rows.size());
             rows.append(insertOf(r));
         }
-        seedAll(rows);
+        seedAll(rows, PCB_TYPE);
     }
     if (isEmpty(DbSql::anyPcbState)) {
         struct {
@@ -51,9 +64,10 @@ void seedDefaults()
             r.LABEL = QString::fromUtf8(s.label);
             r.INK = s.ink;
             r.PAPER = s.paper;
+            keyFor(r, rows.size());
             rows.append(insertOf(r));
         }
-        seedAll(rows);
+        seedAll(rows, PCB_STATE);
     }
     if (isEmpty(DbSql::anyPcbFault)) {
         QList<SqlStatement> rows;
@@ -61,8 +75,9 @@ void seedDefaults()
              {"Other", "Controls", "Graphics", "Logical", "Doesn't boot", "Sound"}) {
             S_PCB_FAULT r;
             r.LABEL = QString::fromUtf8(label);
+            keyFor(r, rows.size());
             rows.append(insertOf(r));
         }
-        seedAll(rows);
+        seedAll(rows, PCB_FAULT);
     }
 }
