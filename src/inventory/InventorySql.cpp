@@ -1,9 +1,13 @@
 #include "inventory/InventorySql.h"
 
 #include "db/Ids.h"
+#include "db/PgDialect.h"
+#include "inventory/InventoryPgSql.h"
 
 QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool ascending)
 {
+    if (PgDialect::onServer())
+        return InventoryPgSql::pcbListQuery(stateFilter, faultIds, ascending);
     QString sql = QStringLiteral(
         "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, PCB_STATE.PAPER, "
         "PCB_TYPE.LABEL, TAG, LOCATION.LABEL "
@@ -28,6 +32,8 @@ QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool
 
 QString actionTreeQuery(RecordId pcbId)
 {
+    if (PgDialect::onServer())
+        return InventoryPgSql::actionTreeQuery(pcbId);
     return QStringLiteral("select ID,PARENT_ID,COMMENTARY,FINISHED from PCB_ACTION "
                           "where PCB_ID = %1 order by ACTION_DATE, ID")
         .arg(pcbId);
@@ -39,13 +45,25 @@ QString actionCountQuery(RecordId pcbId)
 }
 
 namespace EditorLists {
-const QString games = QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where "
-                                     "GAME.MAKER_ID = MAKER.ID order by MAKER_NAME,GAME_NAME");
+QString games()
+{
+    if (PgDialect::onServer())
+        return InventoryPgSql::games;
+    return QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from MAKER,GAME where "
+                          "GAME.MAKER_ID = MAKER.ID order by MAKER_NAME,GAME_NAME");
+}
+
+QString faultKinds()
+{
+    if (PgDialect::onServer())
+        return InventoryPgSql::faultKinds;
+    return QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL");
+}
+
 const QString types = QStringLiteral("select ID,LABEL from PCB_TYPE");
 const QString locations = QStringLiteral("select ID,LABEL from LOCATION");
 const QString origins = QStringLiteral("select ID,ORIGIN from ORIGIN");
 const QString states = QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE");
-const QString faultKinds = QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL");
 } // namespace EditorLists
 
 SqlStatement listStatesSelect()
@@ -55,5 +73,7 @@ SqlStatement listStatesSelect()
 
 SqlStatement listFaultKindsSelect()
 {
+    if (PgDialect::onServer())
+        return {InventoryPgSql::faultKinds, {}};
     return SqlSelect({ID, LABEL}).from(PCB_FAULT).orderBy(LABEL);
 }

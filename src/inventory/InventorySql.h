@@ -1,7 +1,8 @@
 #pragma once
 // Every statement of the inventory windows that is written as text rather than built from the
 // column bindings. The texts are deliberate and fixed: they are the documented reads of the board
-// list and the board editor, and each one reaches SQLite exactly as it stands here. The columns
+// list and the board editor, and each one reaches SQLite exactly as it stands here. On a server
+// session the reads whose text differs there come from InventoryPgSql. The columns
 // of each read are named next to it; a reader takes them by these names, never by a position
 // it knows from elsewhere.
 
@@ -30,12 +31,12 @@ QString actionCountQuery(RecordId pcbId);
 
 // The board editor's drop-lists. Each gives the key and then what the list shows.
 namespace EditorLists {
-extern const QString games;      // as GameColumn, by manufacturer and game
+QString games();                 // as GameColumn, by manufacturer and game
 extern const QString types;      // as KeyedColumn: ID, LABEL
 extern const QString locations;  // as KeyedColumn: ID, LABEL
 extern const QString origins;    // as KeyedColumn: ID, ORIGIN
 extern const QString states;     // as StateColumn
-extern const QString faultKinds; // as FaultKindColumn, by label
+QString faultKinds();            // as FaultKindColumn, by label
 } // namespace EditorLists
 namespace KeyedColumn {
 enum { Key, Shown };

@@ -63,7 +63,7 @@ PcbDlg::PcbDlg()
 
     // A list that cannot be read would leave the board's value unshown, and OK would then write
     // over it: the failure is kept, and the editor does not open (RunNew, RunEdit).
-    readRows({EditorLists::games, {}}, tr("Can't read the games."), &readFailure_,
+    readRows({EditorLists::games(), {}}, tr("Can't read the games."), &readFailure_,
              [this](const Sql& q) {
                  DL_Game->add(q[GameColumn::Id], q[GameColumn::MakerName].toString() +
                                                      QStringLiteral(" - ") +
@@ -270,7 +270,7 @@ void PcbDlg::BuildFaultOptions()
         faultOptions_ = new FaultBoxes(L_Faults);
     // Without the fault kinds the stored fault text cannot be shown, nor written whole.
     const int before = faultOptions_->count();
-    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds, {}}, tr("Can't read the fault kinds."),
+    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds(), {}}, tr("Can't read the fault kinds."),
                    &readFailure_);
     for (int i = before; i < faultOptions_->count(); ++i)
         faultOptions_->box(i)->setChecked(IsFaultChecked(faultOptions_->faultId(i)));

@@ -1,9 +1,11 @@
 #include "reference/GameDlg.h"
 
 #include "db/Ids.h"
+#include "db/PgDialect.h"
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
+#include "reference/ReferencePgSql.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/SqlArray.h"
 
@@ -16,7 +18,8 @@ GameDlg::GameDlg()
     closeButton(BTN_Close);
     TAB_game->setMenu([this](QMenu& m) { GameMenu(m); });
 
-    readRows(SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME),
+    readRows(PgDialect::onServer() ? ReferencePgSql::makersByName()
+                                   : SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME),
              tr("Can't read the manufacturers."), &readFailure_,
              [this](const Sql& q) { makerList.add(q[0], q[1].toString()); });
 

@@ -8,8 +8,9 @@
 namespace ReferenceSql {
 // One board of the type, if any; bound: the type's ID.
 extern const QString boardOfType;
-// The fault texts that hold the pattern; bound: the LIKE pattern.
-extern const QString faultTextsLike;
+// The fault texts that hold the pattern; bound: the LIKE pattern. (The server's text on a server
+// session.)
+QString faultTextsLike();
 namespace FaultTextColumn {
 enum { FaultText };
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The reference windows' reads where a PostgreSQL server needs other text than the file: text
+// matched as SQLite's "like" matches it, NULLs ordered where SQLite puts them.
+
+#include "toolkit/Session.h"
+
+namespace ReferencePgSql {
+// As ReferenceSql::faultTextsLike; bound: the pattern.
+extern const QString faultTextsLike;
+// The manufacturers by name, every column.
+SqlStatement makersByName();
+} // namespace ReferencePgSql
