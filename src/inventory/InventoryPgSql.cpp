@@ -42,4 +42,12 @@ const QString games = QStringLiteral("select GAME.ID, MAKER_NAME, GAME_NAME from
                                      "first,GAME_NAME nulls first");
 const QString faultKinds =
     QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL nulls first");
+const QString types = QStringLiteral("select ID,LABEL from PCB_TYPE order by ID");
+const QString locations = QStringLiteral("select ID,LABEL from LOCATION order by ID");
+// The file reads this one through the index on ORIGIN (it holds both columns), so in that order.
+const QString origins =
+    QStringLiteral("select ID,ORIGIN from ORIGIN order by ORIGIN nulls first, ID");
+const QString states = QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE order by ID");
+const QString listStates =
+    QStringLiteral("select ID, LABEL, PAPER, INK from PCB_STATE order by ID");
 } // namespace InventoryPgSql

@@ -14,7 +14,14 @@ namespace InventoryPgSql {
 QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool ascending);
 // A board's tree in node order.
 QString actionTreeQuery(RecordId pcbId);
-// The editor's games, by manufacturer and game; the fault kinds by label.
+// The editor's games, by manufacturer and game; the fault kinds by label. The file gives the
+// lists that name no order in the order of their keys; a server gives no order of its own, so
+// there they are read by key.
 extern const QString games;
 extern const QString faultKinds;
+extern const QString types;
+extern const QString locations;
+extern const QString origins;
+extern const QString states;
+extern const QString listStates;
 } // namespace InventoryPgSql

@@ -60,14 +60,33 @@ QString faultKinds()
     return QStringLiteral("select ID,LABEL from PCB_FAULT order by LABEL");
 }
 
-const QString types = QStringLiteral("select ID,LABEL from PCB_TYPE");
-const QString locations = QStringLiteral("select ID,LABEL from LOCATION");
-const QString origins = QStringLiteral("select ID,ORIGIN from ORIGIN");
-const QString states = QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE");
+QString types()
+{
+    return PgDialect::onServer() ? InventoryPgSql::types : QStringLiteral("select ID,LABEL from PCB_TYPE");
+}
+
+QString locations()
+{
+    return PgDialect::onServer() ? InventoryPgSql::locations
+                                 : QStringLiteral("select ID,LABEL from LOCATION");
+}
+
+QString origins()
+{
+    return PgDialect::onServer() ? InventoryPgSql::origins : QStringLiteral("select ID,ORIGIN from ORIGIN");
+}
+
+QString states()
+{
+    return PgDialect::onServer() ? InventoryPgSql::states
+                                 : QStringLiteral("select ID,LABEL,PAPER,INK from PCB_STATE");
+}
 } // namespace EditorLists
 
 SqlStatement listStatesSelect()
 {
+    if (PgDialect::onServer())
+        return {InventoryPgSql::listStates, {}};
     return SqlSelect({ID, LABEL, PAPER, INK}).from(PCB_STATE);
 }
 

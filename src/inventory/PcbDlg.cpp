@@ -69,17 +69,17 @@ PcbDlg::PcbDlg()
                                                      QStringLiteral(" - ") +
                                                      q[GameColumn::GameName].toString());
              });
-    fillKeyed(DL_Type, EditorLists::types, tr("Can't read the types."));
-    fillStateList(DL_State, {EditorLists::states, {}}, tr("Can't read the states."),
+    fillKeyed(DL_Type, EditorLists::types(), tr("Can't read the types."));
+    fillStateList(DL_State, {EditorLists::states(), {}}, tr("Can't read the states."),
                   &readFailure_);
 
     DL_Location->add(0, tr("Not selected"));
-    fillKeyed(DL_Location, EditorLists::locations, tr("Can't read the locations."));
+    fillKeyed(DL_Location, EditorLists::locations(), tr("Can't read the locations."));
     DL_Location->setValue(0);
     DL_Location->setNotNull(true);
 
     DL_Origin->add(0, tr("Not selected"));
-    fillKeyed(DL_Origin, EditorLists::origins, tr("Can't read the origins."));
+    fillKeyed(DL_Origin, EditorLists::origins(), tr("Can't read the origins."));
     DL_Origin->setValue(0);
     DL_Origin->setNotNull(true);
 

@@ -63,7 +63,7 @@ PcbStateDlg::PcbStateDlg()
         s->clearError();
     Sql q;
     using namespace ReferenceSql::StatesListColumn;
-    q.execute(ReferenceSql::statesList);
+    q.execute(ReferenceSql::statesList());
     while (q.fetch()) {
         const QString label = q[Label].toString();
         const int ink = colorValueOf(q[Ink]);

@@ -8,6 +8,8 @@ const QString faultTextsLike =
     QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION %1 ?")
         .arg(PgDialect::likeNoCase());
 
+const QString statesList = QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE order by ID");
+
 SqlStatement makersByName()
 {
     return {QStringLiteral("select * from %1 order by %2 %3")

@@ -7,6 +7,8 @@
 namespace ReferencePgSql {
 // As ReferenceSql::faultTextsLike; bound: the pattern.
 extern const QString faultTextsLike;
+// As ReferenceSql::statesList, by key.
+extern const QString statesList;
 // The manufacturers by name, every column.
 SqlStatement makersByName();
 } // namespace ReferencePgSql

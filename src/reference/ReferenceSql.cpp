@@ -11,5 +11,10 @@ QString faultTextsLike()
         return ReferencePgSql::faultTextsLike;
     return QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION like ?");
 }
-const QString statesList = QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE");
+QString statesList()
+{
+    if (PgDialect::onServer())
+        return ReferencePgSql::statesList;
+    return QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE");
+}
 } // namespace ReferenceSql

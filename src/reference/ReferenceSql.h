@@ -14,8 +14,9 @@ QString faultTextsLike();
 namespace FaultTextColumn {
 enum { FaultText };
 }
-// The states with their colours, as the states window lists them.
-extern const QString statesList;
+// The states with their colours, as the states window lists them (by key, as the file gives
+// them).
+QString statesList();
 namespace StatesListColumn {
 enum { Id, Label, Ink, Paper };
 }

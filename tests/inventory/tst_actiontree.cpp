@@ -113,5 +113,5 @@ void TestActionTree::equalDatesNumberByID()
     QCOMPARE(shape(1), (QStringList{"first<root", "under first<first", "second<root"}));
 }
 
-QTEST_MAIN(TestActionTree)
+TESK_TEST_MAIN_ON_BOTH(TestActionTree)
 #include "tst_actiontree.moc"

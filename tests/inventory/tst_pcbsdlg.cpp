@@ -98,6 +98,7 @@ void addBoards(TestDb& db)
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
         "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', '0', 1),"
         "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
+    db.keysWritten();
 }
 
 QList<int> keys(PcbsDlg& dlg)
@@ -164,7 +165,8 @@ void TestPcbsDlg::opening()
     db->startTrace();
     PcbsDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Pcbs list"));
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    if (onFile()) // the list query's text on the file
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(dlg.stateFilter, RecordId(0));
 
@@ -252,7 +254,8 @@ void TestPcbsDlg::filters()
         for (int i = 0; i < dlg.faultFilters()->count(); ++i)
             if (dlg.faultFilters()->box(i)->text() == f)
                 clickBox(dlg.faultFilters()->box(i));
-    QCOMPARE(lastStatement(*db), fixedQuery + tail);
+    if (onFile()) // the list query's text on the file
+        QCOMPARE(lastStatement(*db), fixedQuery + tail);
     QCOMPARE(keys(dlg), listed);
     // Unticking the boxes takes their clauses away again.
     for (int i = 0; i < dlg.faultFilters()->count(); ++i)
@@ -268,13 +271,15 @@ void TestPcbsDlg::headerClicks()
     QHeaderView* h = dlg.TAB_pcbs->horizontalHeader();
     db->startTrace();
     clickHeader(dlg.TAB_pcbs, 0);
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    if (onFile()) // the list query's text on the file
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
     QVERIFY(!dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{4, 1, 3, 2}));
     QCOMPARE(h->sortIndicatorSection(), 0);
     QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeader(dlg.TAB_pcbs, 0);
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    if (onFile()) // the list query's text on the file
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
     QCOMPARE(h->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -337,6 +342,7 @@ void TestPcbsDlg::busyCursorUntilPainted()
 // A list that cannot be read says so with the normal cursor, and leaves none behind.
 void TestPcbsDlg::failedReloadShowsNoBusyCursor()
 {
+    FILE_ONLY("a second connection locks the file");
     PcbsDlg dlg;
     dlg.show();
     std::optional<DbLock> lock;
@@ -385,7 +391,8 @@ void TestPcbsDlg::reloadKeepsDirection()
         dlg.RemovePcb();
     }
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    if (onFile()) // the list query's text on the file
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
     QVERIFY(!dlg.ascending);
     // The next click on "Game" gives ascending order.
     clickHeader(dlg.TAB_pcbs, 0);
@@ -508,6 +515,7 @@ void TestPcbsDlg::createUnderLock_data()
 // analysis, for that board; Cancel stores nothing and offers nothing.
 void TestPcbsDlg::createUnderLock()
 {
+    FILE_ONLY("a second connection locks the file");
     QFETCH(bool, again);
     PcbsDlg dlg;
     dlg.show();
@@ -744,6 +752,7 @@ void TestPcbsDlg::bigKeyFilters()
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
                       "TAG) values (100, 4, 1, ?1, ?2, 'B'), (101, 4, 1, ?3, ?4, 'C')",
                       {key, QStringLiteral("%1:1;").arg(key), cut, QStringLiteral("%1:1;").arg(cut)}));
+    db->keysWritten();
     // Below 2^31 the cut is the key itself, and both boards name it.
     const QList<int> listed = key == cut ? QList<int>{100, 101} : QList<int>{100};
     const auto sortedKeys = [](PcbsDlg& d) {
@@ -776,6 +785,7 @@ void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
     QVERIFY(db->session().execute(
         "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values (?, 4, 1, 1, 'BIG')",
         {key}));
+    db->keysWritten();
     PcbsDlg dlg;
     dlg.show();
     QStringList treeShown;
@@ -842,5 +852,5 @@ void TestPcbsDlg::tabGoesRound()
     QCOMPARE(stops, expected);
 }
 
-QTEST_MAIN(TestPcbsDlg)
+TESK_TEST_MAIN_ON_BOTH(TestPcbsDlg)
 #include "tst_pcbsdlg.moc"

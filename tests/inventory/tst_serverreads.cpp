@@ -10,7 +10,8 @@
 
 namespace {
 // Names in both cases, a manufacturer without a name, a game without one, a game whose
-// manufacturer is gone, a board without location, a 64-bit key, two boards of one game.
+// manufacturer is gone, a board without location, a 64-bit key, two boards of one game, rows
+// updated after they were written.
 const char* const kRows[] = {
     "insert into MAKER(ID, MAKER_NAME) values (1, 'Capcom'), (2, 'atari'), (3, null), (4, 'Atari')",
     "insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'Strider'), (2, 1, 'Forgotten "
@@ -22,6 +23,12 @@ const char* const kRows[] = {
     "insert into PCB_FAULT(ID, LABEL) values (1, 'Other'), (2, null), (3, 'Graphics'), "
     "(4, 'graphics'), (5, 'Doesn''t boot')",
     "insert into LOCATION(ID, LABEL) values (1, 'Shelf'), (2, 'Attic')",
+    "insert into ORIGIN(ID, NAME, ORIGIN) values (1, 'Bought', 'eBay'), (2, 'Gift', null)",
+    // A server writes an updated row anew, after the others.
+    "update PCB_STATE set INK = INK where ID = 1",
+    "update PCB_TYPE set LABEL = LABEL where ID = 1",
+    "update LOCATION set LABEL = LABEL where ID = 1",
+    "update ORIGIN set NAME = NAME where ID = 1",
     "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, LOCATION_ID) "
     "values (1, 1, 1, 1, '1:1;3:0;', 'a', 1), (2, 2, 2, 4, '1:0;3:1;', null, null), "
     "(3, 3, 1, 4, '3:1;5:1;', 't', 2), (4, 4, 3, 8, null, null, 9), (5, 5, 1, 1, '5:1;', 'x', 1), "
@@ -98,6 +105,13 @@ void TestServerReads::sameRowsInTheSameOrder_data()
             << EditorLists::faultKinds() << InventoryPgSql::faultKinds;
         QTest::newRow("list's fault kinds")
             << listFaultKindsSelect().text << InventoryPgSql::faultKinds;
+        // Rows the server has moved (an update writes a row anew) still come in key order.
+        QTest::newRow("editor's states") << EditorLists::states() << InventoryPgSql::states;
+        QTest::newRow("list's states") << listStatesSelect().text << InventoryPgSql::listStates;
+        QTest::newRow("editor's types") << EditorLists::types() << InventoryPgSql::types;
+        QTest::newRow("editor's locations")
+            << EditorLists::locations() << InventoryPgSql::locations;
+        QTest::newRow("editor's origins") << EditorLists::origins() << InventoryPgSql::origins;
     }
 }
 

@@ -214,6 +214,7 @@ void TestBigKeys::gameKeepsItsManufacturer()
     QVERIFY(s.execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (?, ?, 'Big game'), "
                       "(1, ?, 'Small game')",
                       {key, key, cutKey(key)}));
+    db.keysWritten();
     const QStringList others = rowsOtherThan("GAME", key);
 
     RefWindow w("GAME");
@@ -232,5 +233,5 @@ void TestBigKeys::gameKeepsItsManufacturer()
              QStringLiteral("Below maker"));
 }
 
-QTEST_MAIN(TestBigKeys)
+TESK_TEST_MAIN_ON_BOTH(TestBigKeys)
 #include "tst_bigkeys.moc"

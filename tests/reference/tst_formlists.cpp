@@ -134,6 +134,7 @@ struct OpenList {
     OpenList(TestDb& db, Window w, int cursor) : list(formList(w))
     {
         db.session().execute(list.seedSql);
+        db.keysWritten();
         window.reset(list.open());
         grid = list.grid(window.get());
         grid->setCursor(cursor);
@@ -167,6 +168,7 @@ private slots:
     }
     void failedWriteIsReported()
     {
+        FILE_ONLY("the refusal is an SQLite trigger");
         QFETCH(Window, window);
         QFETCH(QString, event);
         QFETCH(QString, entry);
@@ -211,6 +213,7 @@ private slots:
     }
     void lockedWriteKeepsTheForm()
     {
+        FILE_ONLY("a second connection locks the file");
         QFETCH(Window, window);
         QFETCH(QString, entry);
         QFETCH(bool, retry);
@@ -279,6 +282,7 @@ private slots:
     }
     void listKeepsItsRowsWhenItCannotBeRead()
     {
+        FILE_ONLY("a second connection locks the file");
         QFETCH(Window, window);
         QFETCH(QString, entry);
         QFETCH(QString, message);
@@ -294,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormLists)
+TESK_TEST_MAIN_ON_BOTH(TestFormLists)
 #include "tst_formlists.moc"

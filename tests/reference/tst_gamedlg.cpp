@@ -21,6 +21,7 @@ void seed(TestDb& db)
                          "(3, 'Sega')");
     db.session().execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'R-Type'), "
                          "(2, 2, '1942'), (3, NULL, 'Orphan'), (4, 3, 'Out Run')");
+    db.keysWritten();
 }
 
 int rowOf(GameDlg& w, const QString& name)
@@ -58,6 +59,7 @@ private slots:
         TestDb db;
         seed(db);
         db.session().execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 9, 'Lost')");
+        db.keysWritten();
         GameDlg w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Games list"));
         QCOMPARE(w.BTN_Close->text(), QStringLiteral("Close"));
@@ -305,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGameDlg)
+TESK_TEST_MAIN_ON_BOTH(TestGameDlg)
 #include "tst_gamedlg.moc"

@@ -111,6 +111,7 @@ private slots:
     }
     void lockedWriteKeepsTheEdit()
     {
+        FILE_ONLY("a second connection locks the file");
         QFETCH(Window, window);
         QFETCH(QString, edit);
         QFETCH(bool, retry);
@@ -119,6 +120,7 @@ private slots:
         TestDb db;
         for (const QString& sql : list.seedSql)
             db.session().execute(sql);
+        db.keysWritten();
         const std::unique_ptr<QWidget> w(list.open());
         ArrayCtrl* grid = list.grid(w.get());
         QLineEdit* name = list.nameEdit(w.get());
@@ -148,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInPlaceLists)
+TESK_TEST_MAIN_ON_BOTH(TestInPlaceLists)
 #include "tst_inplacelists.moc"

@@ -48,6 +48,7 @@ void seed(TestDb& db)
 {
     db.session().execute("insert into LOCATION(ID, LABEL) values (1, 'Shelf A'), (2, 'Box 3'), "
                          "(3, 'Garage')");
+    db.keysWritten();
 }
 } // namespace
 
@@ -207,6 +208,7 @@ private slots:
         TestDb db;
         seed(db);
         db.session().execute("insert into PCB(ID, LOCATION_ID) values (1, 3)");
+        db.keysWritten();
         LocationsDlg w;
         w.TAB_locations->setCursor(2);
         removeRefusedInUse(db, w.TAB_locations, "LOCATION", 3);
@@ -251,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocationsDlg)
+TESK_TEST_MAIN_ON_BOTH(TestLocationsDlg)
 #include "tst_locationsdlg.moc"

@@ -15,6 +15,7 @@ void seed(TestDb& db)
 {
     db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Irem'), "
                          "(3, 'atari'), (4, 'Capcom')");
+    db.keysWritten();
 }
 
 int rowOf(MakerDlg& w, const QString& name)
@@ -31,6 +32,7 @@ private slots:
         TestDb db;
         seed(db);
         db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, NULL)");
+        db.keysWritten();
         MakerDlg w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Manufacturers list"));
         QCOMPARE(w.BTN_Close->text(), QStringLiteral("Close"));
@@ -242,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMakerDlg)
+TESK_TEST_MAIN_ON_BOTH(TestMakerDlg)
 #include "tst_makerdlg.moc"

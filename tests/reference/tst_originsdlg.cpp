@@ -16,6 +16,7 @@ void seed(TestDb& db)
 {
     db.session().execute("insert into ORIGIN(ID, NAME, ORIGIN, COMMENTARY) values "
                          "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)");
+    db.keysWritten();
 }
 
 void type(OriginDlg* dlg, QWidget* field, const QString& keys)
@@ -167,6 +168,7 @@ private slots:
         TestDb db;
         seed(db);
         db.session().execute("insert into PCB(ID, ORIGIN_ID) values (1, 1)");
+        db.keysWritten();
         OriginsDlg w;
         removeRefusedInUse(db, w.TAB_origins, "ORIGIN", 2);
         QString text;
@@ -195,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOriginsDlg)
+TESK_TEST_MAIN_ON_BOTH(TestOriginsDlg)
 #include "tst_originsdlg.moc"

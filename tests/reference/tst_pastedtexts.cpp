@@ -77,5 +77,5 @@ void TestPastedTexts::storedWhole()
     QVERIFY(stored == text);
 }
 
-QTEST_MAIN(TestPastedTexts)
+TESK_TEST_MAIN_ON_BOTH(TestPastedTexts)
 #include "tst_pastedtexts.moc"

@@ -268,6 +268,7 @@ void TestPcbStateDlg::cancelledEditStoresNothing()
 // next choice, once the file can be written again, is stored.
 void TestPcbStateDlg::failedColourShowsTheDatabaseValues()
 {
+    FILE_ONLY("a second connection locks the file");
     TestDb db;
     Window w;
     const int row = 7; // "Untested", black on light grey
@@ -308,6 +309,7 @@ void TestPcbStateDlg::failedLabelStaysTyped_data()
 // done stores it, once, and ends the edit.
 void TestPcbStateDlg::failedLabelStaysTyped()
 {
+    FILE_ONLY("a second connection locks the file");
     QFETCH(int, mode);
     TestDb db;
     Window w;
@@ -346,5 +348,5 @@ void TestPcbStateDlg::failedLabelStaysTyped()
     QCOMPARE(w.label(row), AttrText("Tested", 0, 12632256));
 }
 
-QTEST_MAIN(TestPcbStateDlg)
+TESK_TEST_MAIN_ON_BOTH(TestPcbStateDlg)
 #include "tst_pcbstatedlg.moc"

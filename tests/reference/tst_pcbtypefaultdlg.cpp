@@ -145,6 +145,7 @@ void TestPcbTypeFaultDlg::insertTakesNextId()
     // A gap below the largest ID: the new row takes one more than the largest.
     QVERIFY(db.session().execute("insert into " + table + " (ID, LABEL) values (10, 'Ten')"));
     QVERIFY(db.session().execute("delete from " + table + " where ID = 2"));
+    db.keysWritten();
     Window w(kind);
     const int before = w.grid->count();
     if (how == "menu")
@@ -304,6 +305,7 @@ void TestPcbTypeFaultDlg::failingWriteChangesNothing_data()
 
 void TestPcbTypeFaultDlg::failingWriteChangesNothing()
 {
+    FILE_ONLY("a second connection locks the file");
     QFETCH(QString, kind);
     QFETCH(QString, action);
     QFETCH(QString, message);
@@ -343,5 +345,5 @@ void TestPcbTypeFaultDlg::failingWriteChangesNothing()
         QVERIFY(w.grid->isEdit()); // the edit stays open for another try
 }
 
-QTEST_MAIN(TestPcbTypeFaultDlg)
+TESK_TEST_MAIN_ON_BOTH(TestPcbTypeFaultDlg)
 #include "tst_pcbtypefaultdlg.moc"

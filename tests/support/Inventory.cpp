@@ -12,4 +12,5 @@ void addInventoryFixture(TestDb& db)
         if (!s.execute(QLatin1String(sql)))
             QTest::qFail(qPrintable(QStringLiteral("inventory fixture: ") + s.errorText()),
                          __FILE__, __LINE__);
+    db.keysWritten();
 }

@@ -1,13 +1,19 @@
 #include "TestSupport.h"
 
+#include "PgServer.h"
+#include "db/Ids.h"
+#include "db/PgDialect.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
 #include "reference/MakerNameLookup.h"
 #include "toolkit/DateFormat.h"
 
 #include <QTest>
+#include <cstdio>
 
 namespace {
+PgServer* g_server = nullptr;
+
 // The state a new process starts with, put back for every test.
 void resetProcessState(bool clock)
 {
@@ -53,9 +59,17 @@ TestDb::TestDb(bool seed)
     resetProcessState(false);
     if (!dir_.isValid())
         qFatal("test database: no temporary folder: %s", qPrintable(dir_.errorString()));
-    if (!session_.open(path()))
+    if (g_server) {
+        database_ = g_server->createDatabase();
+        if (database_.isEmpty())
+            qFatal("test database: no server database: %s", qPrintable(g_server->reason()));
+        if (!session_.openServer(g_server->conninfo(database_)))
+            qFatal("test database: cannot connect to %s: %s", qPrintable(database_),
+                   qPrintable(session_.errorText()));
+    } else if (!session_.open(path())) {
         qFatal("test database: cannot open %s: %s", qPrintable(path()),
                qPrintable(session_.errorText()));
+    }
     Session::setDefault(&session_);
     if (!upgradeSchema(&session_))
         qFatal("test database: cannot create the schema: %s", qPrintable(session_.errorText()));
@@ -69,6 +83,57 @@ TestDb::~TestDb()
     resetProcessState(true);
     if (Session::defaultSession() == &session_)
         Session::setDefault(nullptr);
+    session_.close();
+    if (g_server && !database_.isEmpty())
+        g_server->psql(QStringLiteral("postgres"), QStringLiteral("drop database %1 with (force)").arg(database_));
+}
+
+TestBackend testBackend()
+{
+    return g_server ? TestBackend::Server : TestBackend::File;
+}
+
+void useServerBackend(PgServer* server)
+{
+    g_server = server;
+}
+
+int runOnBothBackends(QObject* suite, int argc, char** argv)
+{
+    const int onFiles = QTest::qExec(suite, argc, argv);
+    PgServer server;
+    QString why;
+    if (!server.start()) {
+        why = QStringLiteral("no PostgreSQL server: ") + server.reason();
+    } else {
+        Session probe;
+        const QString db = server.createDatabase();
+        if (db.isEmpty())
+            why = QStringLiteral("no server database: ") + server.reason();
+        else if (!probe.openServer(server.conninfo(db)))
+            why = QStringLiteral("no server session: ") + probe.errorText();
+    }
+    if (!why.isEmpty()) {
+        std::printf("SKIP   : %s on a PostgreSQL server: %s\n", suite->metaObject()->className(),
+                    qPrintable(why));
+        return onFiles;
+    }
+    std::printf("Again, on a PostgreSQL server:\n");
+    std::fflush(stdout);
+    useServerBackend(&server);
+    const int onServer = QTest::qExec(suite, argc, argv);
+    useServerBackend(nullptr);
+    return onFiles != 0 ? onFiles : onServer;
+}
+
+void TestDb::keysWritten()
+{
+    if (!onServer())
+        return;
+    for (const TableDecl& t : schemaDeclaration())
+        if (!session_.execute(PgDialect::moveKeyPast(*t.name)))
+            QTest::qFail(qPrintable(QStringLiteral("keys not moved: ") + session_.errorText()),
+                         __FILE__, __LINE__);
 }
 
 QString TestDb::path() const

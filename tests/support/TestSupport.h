@@ -8,10 +8,48 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
-// A database file in a temporary folder, opened, installed as the default session and brought up
-// to the program's schema (with the seed rows unless told otherwise). A file that cannot be made
+class PgServer;
+
+// Where the test databases of this process are made: each TestDb a file in a temporary folder,
+// or a fresh database on a PostgreSQL server that the suite started (TESK_TEST_MAIN_ON_BOTH).
+enum class TestBackend { File, Server };
+TestBackend testBackend();
+// From now on every TestDb is made on the server (or, given nullptr, in a file again).
+void useServerBackend(PgServer* server);
+
+inline bool onFile()
+{
+    return testBackend() == TestBackend::File;
+}
+
+// A test that checks what only a file has (the exact statements sent to SQLite, another
+// connection's lock on the file, the file itself) skips on the server.
+#define FILE_ONLY(why)                                                                             \
+    do {                                                                                           \
+        if (testBackend() == TestBackend::Server)                                                  \
+            QSKIP("on a file only: " why);                                                         \
+    } while (0)
+
+// Runs the suite on database files, then once more on a PostgreSQL server of its own. The second
+// run is left out, with the reason, where no server or no server session can be had. Nonzero
+// when a test failed in either run.
+int runOnBothBackends(QObject* suite, int argc, char** argv);
+#define TESK_TEST_MAIN_ON_BOTH(TestObject)                                                         \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        QTEST_MAIN_SETUP()                                                                         \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return runOnBothBackends(&tc, argc, argv);                                                 \
+    }
+
+// A database file in a temporary folder (or a fresh server database, see TestBackend), opened,
+// installed as the default session and brought up to the program's schema (with the seed rows
+// unless told otherwise). A file that cannot be made
 // ends the test program with the reason. Construction and destruction both put back the state
 // the whole process shares: the manufacturer-name cache (and its clock, on destruction: a test's
 // init may set it before the database is made), the date format and entry order, the default
@@ -24,7 +62,12 @@ public:
     TestDb& operator=(const TestDb&) = delete;
 
     Session& session() { return session_; }
+    // The file's path (on the server, a file that is never made).
     QString path() const;
+    bool onServer() const { return !database_.isEmpty(); }
+    // After rows were written with keys of their own: the server's key generators are moved past
+    // them, as the file gives one more than the largest key by itself.
+    void keysWritten();
     QString dir() const { return dir_.path(); }
 
     // Records every statement text sent from now on.
@@ -42,6 +85,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString database_; // the server database, when on one
     Session session_;
     std::shared_ptr<QStringList> trace_ = std::make_shared<QStringList>();
 };
