@@ -146,9 +146,11 @@ bool completeSchema(Session* s)
 
 QString moveKeyPast(const SqlId& table)
 {
-    // setval(..., false): the next key given is exactly the value set.
+    // setval(..., false): the next key given is exactly the value set. Past 2^63-1 there is no
+    // key: the generator stays at it, and the next insert is refused as a key already taken.
     return QStringLiteral("select setval(pg_get_serial_sequence('%1', '%2'), "
-                          "greatest(coalesce(max(%3), 0), 0) + 1, false) from %1")
+                          "least(greatest(coalesce(max(%3), 0), 0), 9223372036854775806) + 1, "
+                          "false) from %1")
         .arg(table.toString(), folded(ID), ID.toString());
 }
 

@@ -10,7 +10,8 @@ const QList<TableDecl>& schemaDeclaration()
 {
     static const QList<TableDecl> tables = {
         {&MAKER, {{&ID, "integer", false}, {&MAKER_NAME, "text", true}}},
-        {&GAME, {{&ID, "integer", false}, {&MAKER_ID, "integer", false}, {&GAME_NAME, "text", true}}},
+        {&GAME,
+         {{&ID, "integer", false}, {&MAKER_ID, "integer", false}, {&GAME_NAME, "text", true}}},
         {&PCB_TYPE, {{&ID, "integer", false}, {&LABEL, "text", true}}},
         {&PCB_STATE,
          {{&ID, "integer", false},

@@ -62,7 +62,8 @@ QString faultKinds()
 
 QString types()
 {
-    return PgDialect::onServer() ? InventoryPgSql::types : QStringLiteral("select ID,LABEL from PCB_TYPE");
+    return PgDialect::onServer() ? InventoryPgSql::types
+                                 : QStringLiteral("select ID,LABEL from PCB_TYPE");
 }
 
 QString locations()
@@ -73,7 +74,8 @@ QString locations()
 
 QString origins()
 {
-    return PgDialect::onServer() ? InventoryPgSql::origins : QStringLiteral("select ID,ORIGIN from ORIGIN");
+    return PgDialect::onServer() ? InventoryPgSql::origins
+                                 : QStringLiteral("select ID,ORIGIN from ORIGIN");
 }
 
 QString states()

@@ -31,12 +31,12 @@ QString actionCountQuery(RecordId pcbId);
 
 // The board editor's drop-lists. Each gives the key and then what the list shows.
 namespace EditorLists {
-QString games();                 // as GameColumn, by manufacturer and game
-QString types();                 // as KeyedColumn: ID, LABEL
-QString locations();             // as KeyedColumn: ID, LABEL
-QString origins();               // as KeyedColumn: ID, ORIGIN
-QString states();                // as StateColumn
-QString faultKinds();            // as FaultKindColumn, by label
+QString games();      // as GameColumn, by manufacturer and game
+QString types();      // as KeyedColumn: ID, LABEL
+QString locations();  // as KeyedColumn: ID, LABEL
+QString origins();    // as KeyedColumn: ID, ORIGIN
+QString states();     // as StateColumn
+QString faultKinds(); // as FaultKindColumn, by label
 } // namespace EditorLists
 namespace KeyedColumn {
 enum { Key, Shown };

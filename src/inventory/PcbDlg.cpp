@@ -270,8 +270,8 @@ void PcbDlg::BuildFaultOptions()
         faultOptions_ = new FaultBoxes(L_Faults);
     // Without the fault kinds the stored fault text cannot be shown, nor written whole.
     const int before = faultOptions_->count();
-    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds(), {}}, tr("Can't read the fault kinds."),
-                   &readFailure_);
+    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds(), {}},
+                   tr("Can't read the fault kinds."), &readFailure_);
     for (int i = before; i < faultOptions_->count(); ++i)
         faultOptions_->box(i)->setChecked(IsFaultChecked(faultOptions_->faultId(i)));
     // More kinds than the frame holds: before it scrolls, the fault area takes the room below

@@ -105,9 +105,18 @@ bool SqlArray::query()
     select.from(table_);
     if (!where_.text.isEmpty())
         select.where(where_);
-    if (!orderBy_.isEmpty())
-        select.orderBy(orderBy_, orderDesc_);
     Session* s = session();
+    // A server sorts NULLs after every value, the file before: on a server they are put first.
+    // A list without an order comes from the file in key order; a server has no order of its
+    // own (an updated row moves), so there it is read by key.
+    const bool server = s && s->kind() == SessionKind::Postgres;
+    if (!orderBy_.isEmpty() && server)
+        select.orderBy(SqlId(orderBy_.toString() + (orderDesc_ ? QStringLiteral(" desc nulls last")
+                                                               : QStringLiteral(" nulls first"))));
+    else if (!orderBy_.isEmpty())
+        select.orderBy(orderBy_, orderDesc_);
+    else if (server && keyPosition() >= 0 && !positionId(keyPosition()).isEmpty())
+        select.orderBy(positionId(keyPosition()));
     if (s)
         s->clearError();
     Sql q(s);

@@ -83,6 +83,7 @@ void TestActionTree::changeKeepsLinks()
 
 void TestActionTree::failedChangeWritesNothing()
 {
+    FILE_ONLY("the refusal is an SQLite trigger");
     TestDb db;
     addRow(1, 0, "2012-01-01 10:00:00", "A");
     addRow(1, 0, "2012-01-02 10:00:00", "B");

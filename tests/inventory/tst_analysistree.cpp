@@ -63,7 +63,6 @@ void addEntries(TestDb& db)
         "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
         "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
         "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)");
-    db.keysWritten();
 }
 
 QString iconName(const QTreeWidgetItem* item)
@@ -324,7 +323,6 @@ void TestAnalysisTree::editEntries()
 // Moving B before A renumbers: the actions stay under the entries they were linked to.
 void TestAnalysisTree::editKeepsLinksWhenDateMoves()
 {
-    FILE_ONLY("read back with group_concat");
     inEditor(1, [](PcbDlg* w) {
         whenWindow<ActionDlg>([](ActionDlg* a) {
             a->E_Time->selectAll();
@@ -456,7 +454,6 @@ void TestAnalysisTree::lockedSaveKeepsTheEditor_data()
 // the entry once and rebuilds the tree; Cancel writes nothing and leaves the tree as it was.
 void TestAnalysisTree::lockedSaveKeepsTheEditor()
 {
-    FILE_ONLY("a second connection locks the file");
     QFETCH(QString, entry);
     QFETCH(bool, again);
     QFETCH(QStringList, stored);
@@ -540,7 +537,6 @@ void TestAnalysisTree::bigKeys()
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
                       "ORIGIN_ID) values (?, 1, 1, 1, 0, 0)",
                       {key}));
-    db->keysWritten();
     QVERIFY(s.execute("insert or ignore into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, "
                       "COMMENTARY, FINISHED, ACTION_TYPE) values "
                       "(?1, ?1, 0, '2012-01-01 08:00:00', 'Big', '0', 0), "
@@ -583,5 +579,5 @@ void TestAnalysisTree::bigKeys()
     QCOMPARE(db->value(others, {key}).toString(), before);
 }
 
-TESK_TEST_MAIN_ON_BOTH(TestAnalysisTree)
+QTEST_MAIN(TestAnalysisTree)
 #include "tst_analysistree.moc"

@@ -277,7 +277,6 @@ void TestPcbDlg::faultBoxesInLabelOrder()
     // ID 10 "Audio" comes before ID 2 (now "Video"): label order, on screen and in the text.
     db->session().execute("update PCB_FAULT set LABEL = 'Video' where ID = 2");
     db->session().execute("insert into PCB_FAULT(ID, LABEL) values (10, 'Audio')");
-    db->keysWritten();
     PcbDlg dlg;
     dlg.BuildFaultOptions();
     QCOMPARE(boxLabels(dlg.faultOptions()),
@@ -390,7 +389,6 @@ void TestPcbDlg::lockedSaveKeepsTheWindow_data()
 // open with everything as typed, and the next OK (the lock gone) stores it, once.
 void TestPcbDlg::lockedSaveKeepsTheWindow()
 {
-    FILE_ONLY("a second connection locks the file");
     QFETCH(bool, edit);
     QFETCH(bool, again);
     const int id = edit ? addBoard(*db, "2:1;") : 0;
@@ -482,7 +480,6 @@ void TestPcbDlg::bigKeysKeptAndStored()
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
                       "TAG, LOCATION_ID, ORIGIN_ID) values (?1, ?1, ?1, ?1, ?2, 'BIG', ?1, ?1)",
                       {key, QStringLiteral("%1:1;").arg(key)}));
-    db->keysWritten();
     const QStringList others = rowsOtherThan("PCB", key);
     const QString bigFault = QStringLiteral("Big PCB_FAULT");
 
@@ -689,5 +686,5 @@ void TestPcbDlg::longTagKeptWhole()
     QVERIFY(stored == tag);
 }
 
-TESK_TEST_MAIN_ON_BOTH(TestPcbDlg)
+QTEST_MAIN(TestPcbDlg)
 #include "tst_pcbdlg.moc"

@@ -98,7 +98,6 @@ void addBoards(TestDb& db)
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
         "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', '0', 1),"
         "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
-    db.keysWritten();
 }
 
 QList<int> keys(PcbsDlg& dlg)
@@ -165,8 +164,7 @@ void TestPcbsDlg::opening()
     db->startTrace();
     PcbsDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Pcbs list"));
-    if (onFile()) // the list query's text on the file
-        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(dlg.stateFilter, RecordId(0));
 
@@ -254,8 +252,7 @@ void TestPcbsDlg::filters()
         for (int i = 0; i < dlg.faultFilters()->count(); ++i)
             if (dlg.faultFilters()->box(i)->text() == f)
                 clickBox(dlg.faultFilters()->box(i));
-    if (onFile()) // the list query's text on the file
-        QCOMPARE(lastStatement(*db), fixedQuery + tail);
+    QCOMPARE(lastStatement(*db), fixedQuery + tail);
     QCOMPARE(keys(dlg), listed);
     // Unticking the boxes takes their clauses away again.
     for (int i = 0; i < dlg.faultFilters()->count(); ++i)
@@ -271,15 +268,13 @@ void TestPcbsDlg::headerClicks()
     QHeaderView* h = dlg.TAB_pcbs->horizontalHeader();
     db->startTrace();
     clickHeader(dlg.TAB_pcbs, 0);
-    if (onFile()) // the list query's text on the file
-        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
     QVERIFY(!dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{4, 1, 3, 2}));
     QCOMPARE(h->sortIndicatorSection(), 0);
     QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeader(dlg.TAB_pcbs, 0);
-    if (onFile()) // the list query's text on the file
-        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
     QCOMPARE(h->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -342,7 +337,6 @@ void TestPcbsDlg::busyCursorUntilPainted()
 // A list that cannot be read says so with the normal cursor, and leaves none behind.
 void TestPcbsDlg::failedReloadShowsNoBusyCursor()
 {
-    FILE_ONLY("a second connection locks the file");
     PcbsDlg dlg;
     dlg.show();
     std::optional<DbLock> lock;
@@ -391,8 +385,7 @@ void TestPcbsDlg::reloadKeepsDirection()
         dlg.RemovePcb();
     }
     QVERIFY(modalAnswersUsed());
-    if (onFile()) // the list query's text on the file
-        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
     QVERIFY(!dlg.ascending);
     // The next click on "Game" gives ascending order.
     clickHeader(dlg.TAB_pcbs, 0);
@@ -515,7 +508,6 @@ void TestPcbsDlg::createUnderLock_data()
 // analysis, for that board; Cancel stores nothing and offers nothing.
 void TestPcbsDlg::createUnderLock()
 {
-    FILE_ONLY("a second connection locks the file");
     QFETCH(bool, again);
     PcbsDlg dlg;
     dlg.show();
@@ -752,7 +744,6 @@ void TestPcbsDlg::bigKeyFilters()
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
                       "TAG) values (100, 4, 1, ?1, ?2, 'B'), (101, 4, 1, ?3, ?4, 'C')",
                       {key, QStringLiteral("%1:1;").arg(key), cut, QStringLiteral("%1:1;").arg(cut)}));
-    db->keysWritten();
     // Below 2^31 the cut is the key itself, and both boards name it.
     const QList<int> listed = key == cut ? QList<int>{100, 101} : QList<int>{100};
     const auto sortedKeys = [](PcbsDlg& d) {
@@ -785,7 +776,6 @@ void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
     QVERIFY(db->session().execute(
         "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values (?, 4, 1, 1, 'BIG')",
         {key}));
-    db->keysWritten();
     PcbsDlg dlg;
     dlg.show();
     QStringList treeShown;
@@ -852,5 +842,5 @@ void TestPcbsDlg::tabGoesRound()
     QCOMPARE(stops, expected);
 }
 
-TESK_TEST_MAIN_ON_BOTH(TestPcbsDlg)
+QTEST_MAIN(TestPcbsDlg)
 #include "tst_pcbsdlg.moc"

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 namespace {
-const char* rowsSql = "select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
+const char* rowsSql = "select coalesce(cast(MAKER_ID as text), '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
                       "from GAME order by ID";
 const QStringList seeded({"1|R-Type", "2|1942", "<null>|Orphan", "3|Out Run"});
 
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!w.TAB_game->isEdit());
         QCOMPARE(w.TAB_game->count(), stored.size());
         QCOMPARE(shownColumn(w.TAB_game, 1),
-                 dbColumn(db, "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"));
+                 dbColumn(db, "select coalesce(GAME_NAME, '') from GAME order by coalesce(GAME_NAME, '')"));
         QCOMPARE(w.TAB_game->cursor(), -1);
     }
 

@@ -52,7 +52,7 @@ const InPlaceList& inPlaceList(Window w)
                "Taito",
                [](QWidget*) {},
                0,
-               "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME"};
+               "select coalesce(MAKER_NAME, '') from MAKER order by coalesce(MAKER_NAME, '')"};
     static const InPlaceList
         games{"select coalesce(MAKER_ID, '<null>') || '|' || coalesce(GAME_NAME, '<null>') "
               "from GAME order by ID",
@@ -75,7 +75,7 @@ const InPlaceList& inPlaceList(Window w)
               "Shinobi",
               [](QWidget* d) { QCOMPARE(static_cast<GameDlg*>(d)->makerList.value().toInt(), 3); },
               1,
-              "select coalesce(GAME_NAME, '') from GAME order by GAME_NAME"};
+              "select coalesce(GAME_NAME, '') from GAME order by coalesce(GAME_NAME, '')"};
     return w == Window::Makers ? makers : games;
 }
 } // namespace

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!w.TAB_maker->isEdit());
         QCOMPARE(w.TAB_maker->count(), stored.size());
         QCOMPARE(w.TAB_maker->cursor(), 0);
-        QStringList sorted = dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by MAKER_NAME");
+        QStringList sorted = dbColumn(db, "select coalesce(MAKER_NAME, '') from MAKER order by coalesce(MAKER_NAME, '')");
         QCOMPARE(shownColumn(w.TAB_maker), sorted);
     }
 

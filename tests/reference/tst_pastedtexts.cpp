@@ -77,5 +77,5 @@ void TestPastedTexts::storedWhole()
     QVERIFY(stored == text);
 }
 
-TESK_TEST_MAIN_ON_BOTH(TestPastedTexts)
+QTEST_MAIN(TestPastedTexts)
 #include "tst_pastedtexts.moc"

@@ -8,6 +8,7 @@
 #include "reference/MakerNameLookup.h"
 #include "toolkit/DateFormat.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdio>
 
@@ -85,7 +86,8 @@ TestDb::~TestDb()
         Session::setDefault(nullptr);
     session_.close();
     if (g_server && !database_.isEmpty())
-        g_server->psql(QStringLiteral("postgres"), QStringLiteral("drop database %1 with (force)").arg(database_));
+        g_server->psql(QStringLiteral("postgres"),
+                       QStringLiteral("drop database %1 with (force)").arg(database_));
 }
 
 TestBackend testBackend()
@@ -144,7 +146,21 @@ QString TestDb::path() const
 void TestDb::startTrace()
 {
     trace_->clear();
-    session_.setTrace([t = trace_](const QString& s) { t->append(s); });
+    if (!onServer()) {
+        session_.setTrace([t = trace_](const QString& s) { t->append(s); });
+        return;
+    }
+    // The server's session numbers the parameters and has an insert hand back its key; the
+    // trace shows the program's own text, as on the file.
+    session_.setTrace([t = trace_](const QString& s) {
+        static const QRegularExpression number(QStringLiteral("\\$[0-9]+"));
+        QString text = s;
+        text.replace(number, QStringLiteral("?"));
+        if (text.startsWith(QLatin1String("insert ")) &&
+            text.endsWith(QLatin1String(" returning ID")))
+            text.chop(int(qstrlen(" returning ID")));
+        t->append(text);
+    });
 }
 
 QVariant TestDb::value(const QString& sql, const QVariantList& params)

@@ -70,7 +70,8 @@ public:
     void keysWritten();
     QString dir() const { return dir_.path(); }
 
-    // Records every statement text sent from now on.
+    // Records every statement text sent from now on (on the server, as the program wrote it: "?"
+    // for each parameter, without the key an insert hands back).
     void startTrace();
     QStringList trace() const { return *trace_; }
     void clearTrace() { trace_->clear(); }
