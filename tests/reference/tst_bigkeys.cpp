@@ -159,10 +159,9 @@ void TestBigKeys::editInsertRemove()
     QFETCH(qint64, key);
     TestDb db;
     const QString column = useOf(table).nameColumn;
-    const QString insert = QStringLiteral("insert into %1(ID, %2) values (?, ?) on conflict do nothing").arg(table, column);
+    const QString insert = QStringLiteral("insert or ignore into %1(ID, %2) values (?, ?)").arg(table, column);
     QVERIFY(db.session().execute(insert, {key, "Big"}));
     QVERIFY(db.session().execute(insert, {cutKey(key), "Cut"}));
-    db.keysWritten();
     const QStringList others = rowsOtherThan(table, key);
 
     RefWindow w(table);
@@ -174,9 +173,6 @@ void TestBigKeys::editInsertRemove()
                                        SqlId(column))),
              QStringLiteral("Renamed"));
     if (useOf(table).insert.isEmpty())
-        return;
-    // A server's key generator ends at 2^63-1: no row comes after it there.
-    if (!onFile() && key == std::numeric_limits<qint64>::max())
         return;
 
     // The next rowid lies above the big key (or, after 2^63-1, anywhere SQLite picks).
@@ -213,12 +209,11 @@ void TestBigKeys::gameKeepsItsManufacturer()
     Session& s = db.session();
     QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (?, 'Big maker'), (?, 'Below maker')",
                       {key, key - 1}));
-    QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (?, 'Cut maker') on conflict do nothing",
+    QVERIFY(s.execute("insert or ignore into MAKER(ID, MAKER_NAME) values (?, 'Cut maker')",
                       {cutKey(key)}));
     QVERIFY(s.execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (?, ?, 'Big game'), "
                       "(1, ?, 'Small game')",
                       {key, key, cutKey(key)}));
-    db.keysWritten();
     const QStringList others = rowsOtherThan("GAME", key);
 
     RefWindow w("GAME");
@@ -237,5 +232,5 @@ void TestBigKeys::gameKeepsItsManufacturer()
              QStringLiteral("Below maker"));
 }
 
-TESK_TEST_MAIN_ON_BOTH(TestBigKeys)
+QTEST_MAIN(TestBigKeys)
 #include "tst_bigkeys.moc"
