@@ -3,6 +3,7 @@
 #include "attachments/AttachmentStore.h"
 #include "exchange/Backup.h"
 #include "exchange/BackupPair.h"
+#include "exchange/ServerCommands.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
@@ -38,6 +39,8 @@ BackupProgress showProgress(QProgressDialog& dlg)
 
 void BackUpDatabase(Session& live, QWidget* parent)
 {
+    if (live.kind() == SessionKind::Postgres)
+        return BackUpServer(live, parent);
     const QString suggested = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(defaultBackupName(QDate::currentDate()));
     const QString target = QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested,
@@ -65,6 +68,8 @@ void BackUpDatabase(Session& live, QWidget* parent)
 
 bool RestoreFromBackup(Session& live, QWidget* parent)
 {
+    if (live.kind() == SessionKind::Postgres)
+        return RestoreServerFromBackup(live, parent);
     const QString from = QFileDialog::getOpenFileName(
         parent, tr("Restore from backup"), QFileInfo(live.path()).absolutePath(), tr(dbFilter));
     if (from.isEmpty())

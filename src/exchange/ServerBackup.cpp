@@ -1,0 +1,186 @@
+#include "exchange/ServerBackup.h"
+
+#include "db/Schema.h"
+#include "toolkit/Session.h"
+#include "toolkit/SqlCursor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ServerBackup", text);
+}
+
+QString columnList(const TableDecl& t)
+{
+    QStringList names;
+    for (const ColumnDecl& c : t.columns)
+        names << c.name->toString();
+    return names.join(QStringLiteral(", "));
+}
+
+qint64 serverRows(Session& server, bool* ok)
+{
+    QStringList counts;
+    for (const TableDecl& t : schemaDeclaration())
+        counts << QStringLiteral("(select count(*) from %1)").arg(t.name->toString());
+    Sql q(&server);
+    *ok = q.execute(QStringLiteral("select ") + counts.join(QStringLiteral(" + "))) && q.fetch();
+    return *ok ? q[0].toLongLong() : 0;
+}
+
+// Copies every row of the server's tables into the file's, inside the caller's transactions.
+QString copyRowsToFile(Session& server, Session& file, const RowProgress& progress, bool* cancelled)
+{
+    bool ok = false;
+    const qint64 total = serverRows(server, &ok);
+    if (!ok)
+        return tr("The server's tables cannot be read: %1").arg(server.errorText());
+    qint64 done = 0;
+    for (const TableDecl& t : schemaDeclaration()) {
+        const QString table = t.name->toString();
+        const int columns = int(t.columns.size());
+        Sql rows(&server);
+        if (!rows.execute(QStringLiteral("select ") + columnList(t) + QStringLiteral(" from ") +
+                          table + QStringLiteral(" order by ID")))
+            return tr("The server's table %1 cannot be read: %2").arg(table, rows.errorText());
+        if (!file.execute(QStringLiteral("delete from ") + table))
+            return tr("The copy's table %1 cannot be written: %2").arg(table, file.errorText());
+        SqlCursor insert(&file);
+        const QString text = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                             columnList(t) + QStringLiteral(") values (") +
+                             QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) +
+                             u')';
+        bool first = true;
+        while (rows.fetch()) {
+            QVariantList values;
+            values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                values << rows[i];
+            const bool written =
+                first ? insert.prepare(text, values) && (insert.step() || !insert.failed())
+                      : insert.rerun(values);
+            first = false;
+            if (!written)
+                return tr("The copy's table %1 cannot be written: %2")
+                    .arg(table, insert.error().text);
+            if (++done % 1000 == 0 && progress && !progress(done, total)) {
+                *cancelled = true;
+                return QString();
+            }
+        }
+        if (rows.failed())
+            return tr("The server's table %1 cannot be read: %2").arg(table, rows.errorText());
+    }
+    if (progress && !progress(done, total))
+        *cancelled = true;
+    return QString();
+}
+} // namespace
+
+BackupOutcome backupServer(Session& server, const QString& target, const RowProgress& progress)
+{
+    BackupOutcome out;
+    if (!server.isOpen() || server.kind() != SessionKind::Postgres) {
+        out.error = tr("No server database is open.");
+        return out;
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    QString part;
+    {
+        QTemporaryFile name(
+            QDir(folder).filePath(QFileInfo(target).fileName() + QStringLiteral(".part-XXXXXX")));
+        name.setAutoRemove(false);
+        if (!name.open()) {
+            out.error = tr("Cannot write in the folder %1: %2\n"
+                           "Choose a folder you may write to.")
+                            .arg(folder, name.errorString());
+            return out;
+        }
+        part = name.fileName();
+    }
+    auto removePart = [&part] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(part + QLatin1String(suffix));
+    };
+    {
+        Session file;
+        if (!file.open(part)) {
+            removePart();
+            out.error = tr("Cannot write the copy %1.").arg(part);
+            return out;
+        }
+        // The tables and indexes as the program's start-up makes them in a new file.
+        if (!upgradeSchema(&file)) {
+            out.error = tr("The copy's tables could not be made: %1").arg(file.errorText());
+        } else if (!server.execute(QStringLiteral("begin isolation level repeatable read")) ||
+                   !file.begin()) {
+            out.error = tr("The copy could not be started: %1")
+                            .arg(server.wasError() ? server.errorText() : file.errorText());
+        } else {
+            out.error = copyRowsToFile(server, file, progress, &out.cancelled);
+            server.rollback(); // only read
+            if (out.ok() && !file.commit())
+                out.error = tr("The copy could not be written: %1\nCheck that the disk has room "
+                               "and that you may write there.")
+                                .arg(file.errorText());
+            if (!out.ok())
+                file.rollback();
+        }
+        file.close();
+    }
+    if (!out.ok()) {
+        removePart();
+        return out;
+    }
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        out.error = tr("Cannot write %1: %2\nChoose another file name or folder.")
+                        .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+        removePart();
+    }
+    return out;
+}
+
+BackupOutcome restoreServer(Session& server, const QString& from, const QString& safetyFolder,
+                            QString* safetyCopy, const QDateTime& when, const RowProgress& progress)
+{
+    BackupOutcome out;
+    if (!server.isOpen() || server.kind() != SessionKind::Postgres) {
+        out.error = tr("No server database is open.");
+        return out;
+    }
+    out.error = checkDatabaseFile(from);
+    if (!out.ok())
+        return out;
+    Session source;
+    if (!source.open(from)) {
+        out.error = tr("Cannot read %1.").arg(from);
+        return out;
+    }
+    const QString safety =
+        freeSafetyName(safetyFolder, QStringLiteral("TESK-before-restore-"), when);
+    out = backupServer(server, safety, progress);
+    if (out.cancelled)
+        return out;
+    if (!out.ok()) {
+        out.error = tr("The server's rows could not be copied first, so nothing was restored.\n%1")
+                        .arg(out.error);
+        return out;
+    }
+    if (safetyCopy)
+        *safetyCopy = safety;
+    const ServerCopyOutcome copied =
+        copyRowsToServer(source, server, ServerRows::ReplaceAll, progress);
+    out.cancelled = copied.cancelled;
+    out.error = copied.error;
+    return out;
+}

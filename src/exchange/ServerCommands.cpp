@@ -1,0 +1,117 @@
+#include "exchange/ServerCommands.h"
+
+#include "exchange/ServerBackup.h"
+#include "exchange/ServerCopy.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/Session.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ServerCommands", text);
+}
+
+QString tr(const char* text, int n)
+{
+    return QCoreApplication::translate("ServerCommands", text, nullptr, n);
+}
+
+const char* dbFilter = QT_TRANSLATE_NOOP("ServerCommands", "Database files (*.db);;All files (*)");
+
+// A progress window over rows; the copy asks it after each group of rows whether to go on.
+RowProgress showProgress(QProgressDialog& dlg)
+{
+    dlg.setWindowModality(Qt::WindowModal);
+    dlg.setMinimumDuration(500);
+    dlg.setAutoReset(false);
+    return [&dlg](qint64 done, qint64 total) {
+        // The bar counts in thousandths, so that any number of rows fits its int range.
+        dlg.setMaximum(1000);
+        dlg.setValue(total > 0 ? int(done * 1000 / total) : 0);
+        QCoreApplication::processEvents();
+        return !dlg.wasCanceled();
+    };
+}
+} // namespace
+
+bool copyInventoryToServer(QWidget* parent, Session& file, const QString& conninfo)
+{
+    Session server;
+    if (!server.openServer(conninfo)) {
+        Exclamation(tr("Nothing was copied.\n%1").arg(server.errorText()));
+        return false;
+    }
+    QProgressDialog dlg(tr("Copying the inventory to the server…"), tr("Cancel"), 0, 0, parent);
+    const ServerCopyOutcome out =
+        copyRowsToServer(file, server, ServerRows::IntoEmpty, showProgress(dlg));
+    dlg.close();
+    if (out.cancelled)
+        return false;
+    if (!out.ok()) {
+        Exclamation(tr("Nothing was copied.\n%1").arg(out.error));
+        return false;
+    }
+    PromptOK(tr("The inventory was copied to the server (%n row(s)).", int(out.rows)));
+    return true;
+}
+
+void BackUpServer(Session& server, QWidget* parent)
+{
+    const QString suggested = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(defaultBackupName(QDate::currentDate()));
+    const QString target =
+        QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested, tr(dbFilter));
+    if (target.isEmpty())
+        return;
+    QProgressDialog dlg(tr("Copying the server's rows…"), tr("Cancel"), 0, 0, parent);
+    const BackupOutcome out = backupServer(server, target, showProgress(dlg));
+    dlg.close();
+    if (out.cancelled)
+        return;
+    if (!out.ok()) {
+        Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
+        return;
+    }
+    PromptOK(tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target)));
+}
+
+bool RestoreServerFromBackup(Session& server, QWidget* parent)
+{
+    const QString from =
+        QFileDialog::getOpenFileName(parent, tr("Restore from backup"),
+                                     QCoreApplication::applicationDirPath(), tr(dbFilter));
+    if (from.isEmpty())
+        return false;
+    const QString problem = checkDatabaseFile(from);
+    if (!problem.isEmpty()) {
+        Exclamation(tr("Nothing was restored.\n%1").arg(problem));
+        return false;
+    }
+    if (!PromptOKCancel(tr("Replace every row of the server database with the content of %1?\n"
+                           "A copy of the server's rows is made first.")
+                            .arg(QDir::toNativeSeparators(from))))
+        return false;
+    QString safety;
+    QProgressDialog dlg(tr("Restoring the server database…"), tr("Cancel"), 0, 0, parent);
+    const BackupOutcome out =
+        restoreServer(server, from, QCoreApplication::applicationDirPath(), &safety,
+                      QDateTime::currentDateTime(), showProgress(dlg));
+    dlg.close();
+    if (out.cancelled)
+        return false;
+    if (!out.ok()) {
+        Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
+        return false;
+    }
+    PromptOK(tr("The server database was restored from %1.\nIts rows as they were before are "
+                "kept in %2.")
+                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety)));
+    return true;
+}

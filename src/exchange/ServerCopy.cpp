@@ -1,0 +1,334 @@
+#include "exchange/ServerCopy.h"
+
+#include "db/Ids.h"
+#include "db/PgDialect.h"
+#include "db/Schema.h"
+#include "toolkit/Session.h"
+#include "toolkit/SqlCursor.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QStringDecoder>
+#include <QStringList>
+#include <limits>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ServerCopy", text);
+}
+
+QString tr(const char* text, int n)
+{
+    return QCoreApplication::translate("ServerCopy", text, nullptr, n);
+}
+
+// Rows sent in one insert: few round trips, and far below the server's limit of parameters.
+constexpr int rowsPerInsert = 500;
+
+// The tables that a new server database already holds rows in after its first start.
+bool isSeeded(const SqlId& table)
+{
+    return table == PCB_TYPE || table == PCB_STATE || table == PCB_FAULT;
+}
+
+QString columnList(const TableDecl& t)
+{
+    QStringList names;
+    for (const ColumnDecl& c : t.columns)
+        names << c.name->toString();
+    return names.join(QStringLiteral(", "));
+}
+
+QString shortened(QString text)
+{
+    if (text.size() > 40)
+        text = text.left(40) + QStringLiteral("…");
+    return text;
+}
+
+// The text of a file's cell when it is valid UTF-8 without NUL characters (the server refuses
+// both); false otherwise.
+bool serverText(const SqlCursor& c, int i, QString* out)
+{
+    const std::string_view bytes = c.utf8(i);
+    if (bytes.find('\0') != std::string_view::npos)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *out = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !utf8.hasError();
+}
+
+// The value the server's column of the declared type takes for the file's cell, or, in `why`,
+// what the cell holds that the column refuses.
+QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bool key,
+                     QString* why)
+{
+    const SqlColumnType type = c.columnType(i);
+    if (type == SqlColumnType::Null) {
+        if (key)
+            *why = tr("no value, where the key belongs");
+        return {};
+    }
+    if (type == SqlColumnType::Blob) {
+        *why = tr("%n byte(s) of binary data", int(c.utf8(i).size()));
+        return {};
+    }
+    if (declared == QLatin1String("integer")) {
+        if (type == SqlColumnType::Integer)
+            return QVariant(qlonglong(c.int64(i)));
+        if (type == SqlColumnType::Real)
+            *why = tr("the number %1, where a whole number belongs")
+                       .arg(QString::number(c.real(i), 'g', 17));
+        else
+            *why = tr("the text \"%1\", where a whole number belongs").arg(shortened(c.text(i)));
+        return {};
+    }
+    QString text;
+    if (type == SqlColumnType::Integer)
+        text = QString::number(c.int64(i));
+    else if (type == SqlColumnType::Real)
+        text = QString::number(c.real(i), 'g', 15);
+    else if (!serverText(c, i, &text)) {
+        *why = tr("text that is not valid UTF-8 or holds a NUL character");
+        return {};
+    }
+    if (declared == QLatin1String("date")) {
+        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid() && d.year() > 0)
+            return QVariant(d);
+        *why = tr("\"%1\", which is not a date (year-month-day)").arg(shortened(text));
+        return {};
+    }
+    if (declared == QLatin1String("datetime")) {
+        QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (dt.isValid() && dt.date().year() > 0)
+            return QVariant(dt);
+        *why = tr("\"%1\", which is not a date and time").arg(shortened(text));
+        return {};
+    }
+    return QVariant(text);
+}
+
+// The row's key as the message names it.
+QString keyText(const SqlCursor& c)
+{
+    switch (c.columnType(0)) {
+    case SqlColumnType::Integer:
+        return QString::number(c.int64(0));
+    case SqlColumnType::Null:
+        return tr("(none)");
+    default:
+        return QStringLiteral("\"%1\"").arg(shortened(c.text(0)));
+    }
+}
+
+qint64 count(Session& s, const SqlId& table, bool* ok)
+{
+    Sql q(&s);
+    *ok = q.execute(QStringLiteral("select count(*) from ") + table.toString()) && q.fetch();
+    return *ok ? q[0].toLongLong() : 0;
+}
+
+QString failureText(const Session& s)
+{
+    return s.errorText();
+}
+
+class Copy {
+public:
+    Copy(Session& from, Session& server, const RowProgress& progress)
+        : from_(from), server_(server), progress_(progress)
+    {
+    }
+
+    ServerCopyOutcome run(ServerRows mode)
+    {
+        if (!from_.isOpen() || !server_.isOpen() || server_.kind() != SessionKind::Postgres)
+            return failed(tr("No database file and server database are open."));
+        if (!PgDialect::completeSchema(&server_))
+            return failed(
+                tr("The tables could not be made on the server: %1").arg(failureText(server_)));
+        qint64 total = 0;
+        for (const TableDecl& t : schemaDeclaration()) {
+            bool ok = false;
+            total += count(from_, *t.name, &ok);
+            if (!ok)
+                return failed(tr("The table %1 of the file cannot be read: %2")
+                                  .arg(t.name->toString(), failureText(from_)));
+        }
+        total_ = total;
+        // One consistent view of the file while it is read.
+        const bool reading = from_.begin();
+        if (!server_.begin()) {
+            if (reading)
+                from_.rollback();
+            return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
+        }
+        ServerCopyOutcome out = copyAll(mode);
+        if (out.ok() && !server_.commit())
+            out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
+        if (!out.ok()) {
+            const Session::Error e = server_.error();
+            server_.rollback();
+            server_.restoreError(e);
+        }
+        if (reading)
+            from_.rollback();
+        return out;
+    }
+
+private:
+    ServerCopyOutcome failed(const QString& why)
+    {
+        ServerCopyOutcome out;
+        out.error = why;
+        return out;
+    }
+
+    // Tells the progress what was sent; true when it asks to stop.
+    bool cancelled() const { return progress_ && !progress_(done_, total_); }
+    static ServerCopyOutcome cancel()
+    {
+        ServerCopyOutcome out;
+        out.cancelled = true;
+        return out;
+    }
+
+    ServerCopyOutcome copyAll(ServerRows mode)
+    {
+        // Read inside the transaction, so that a board written meanwhile by another user is seen.
+        for (const TableDecl& t : schemaDeclaration()) {
+            if (mode == ServerRows::ReplaceAll || isSeeded(*t.name))
+                continue;
+            bool ok = false;
+            const qint64 n = count(server_, *t.name, &ok);
+            if (!ok)
+                return failed(tr("The server's table %1 cannot be read: %2")
+                                  .arg(t.name->toString(), failureText(server_)));
+            if (n > 0 && *t.name == PCB)
+                return failed(tr("The server database already holds %n board(s). An inventory "
+                                 "is copied only into a database without boards.",
+                                 int(qMin<qint64>(n, std::numeric_limits<int>::max()))));
+            if (n > 0)
+                return failed(tr("The server database already holds rows in %1. An inventory "
+                                 "is copied only into an empty database.")
+                                  .arg(t.name->toString()));
+        }
+        for (const TableDecl& t : schemaDeclaration())
+            if (!server_.execute(QStringLiteral("delete from ") + t.name->toString()))
+                return failed(tr("The server's rows of %1 could not be removed: %2")
+                                  .arg(t.name->toString(), failureText(server_)));
+        ServerCopyOutcome out;
+        for (const TableDecl& t : schemaDeclaration()) {
+            out = copyTable(t);
+            if (!out.ok())
+                return out;
+        }
+        out.rows = done_;
+        return out;
+    }
+
+    ServerCopyOutcome copyTable(const TableDecl& t)
+    {
+        const QString table = t.name->toString();
+        SqlCursor c(&from_);
+        if (!c.prepare(QStringLiteral("select ") + columnList(t) + QStringLiteral(" from ") +
+                       table + QStringLiteral(" order by ID")))
+            return failed(
+                tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
+        const int columns = int(t.columns.size());
+        const QString oneRow =
+            u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+        const QString insert = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                               columnList(t) + QStringLiteral(") values ");
+        QVariantList values;
+        int rows = 0;
+        qint64 firstKey = 0, lastKey = 0;
+        bool any = false;
+        qint64 largest = std::numeric_limits<qint64>::min();
+        auto send = [&]() -> QString {
+            if (rows == 0)
+                return QString();
+            QStringList tuples(rows, oneRow);
+            Sql q(&server_);
+            if (!q.execute(insert + tuples.join(QStringLiteral(", ")), values))
+                return tr("The server refused the rows of %1 with ID %2 to %3: %4")
+                    .arg(table)
+                    .arg(firstKey)
+                    .arg(lastKey)
+                    .arg(q.error().text);
+            done_ += rows;
+            values.clear();
+            rows = 0;
+            return QString();
+        };
+        while (c.step()) {
+            for (int i = 0; i < columns; ++i) {
+                QString why;
+                const QVariant v =
+                    serverValue(c, i, QLatin1String(t.columns[i].type), i == 0, &why);
+                if (!why.isEmpty())
+                    return failed(tr("The row of %1 with ID %2 holds in %3 %4, which the "
+                                     "server's column does not take.")
+                                      .arg(table, keyText(c), t.columns[i].name->toString(), why));
+                values << v;
+            }
+            const qint64 key = c.int64(0);
+            if (rows == 0)
+                firstKey = key;
+            lastKey = key;
+            largest = any ? qMax(largest, key) : key;
+            any = true;
+            if (++rows == rowsPerInsert) {
+                const QString refused = send();
+                if (!refused.isEmpty())
+                    return failed(refused);
+                if (cancelled())
+                    return cancel();
+            }
+        }
+        if (c.failed())
+            return failed(
+                tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
+        const QString refused = send();
+        if (!refused.isEmpty())
+            return failed(refused);
+        if (cancelled())
+            return cancel();
+        // The largest key there is cannot be passed: the generator stops at it, and the server
+        // refuses the next new row of that table with its own message.
+        const QString move =
+            any && largest == std::numeric_limits<qint64>::max()
+                ? QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), "
+                                 "9223372036854775807, true)")
+                      .arg(table)
+                : PgDialect::moveKeyPast(*t.name);
+        Sql q(&server_);
+        if (!q.execute(move))
+            return failed(tr("The key of %1 could not be moved past the copied rows: %2")
+                              .arg(table, q.error().text));
+        return {};
+    }
+
+    Session& from_;
+    Session& server_;
+    const RowProgress& progress_;
+    qint64 done_ = 0;
+    qint64 total_ = 0;
+};
+} // namespace
+
+ServerCopyOutcome copyRowsToServer(Session& from, Session& server, ServerRows mode,
+                                   const RowProgress& progress)
+{
+    return Copy(from, server, progress).run(mode);
+}

@@ -1,0 +1,204 @@
+// An inventory moved from its file onto a PostgreSQL server: every row with its key, there and
+// back again, the values the server refuses and the databases the copy refuses.
+#include "BigKeys.h"
+#include "PgServer.h"
+#include "ServerRowsUtil.h"
+#include "db/PgDialect.h"
+#include "exchange/Backup.h"
+#include "exchange/ServerBackup.h"
+#include "exchange/ServerCopy.h"
+
+#include <QDir>
+#include <QTest>
+#include <limits>
+
+class TestServerCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void copyThereAndBackKeepsEveryRow_data();
+    void copyThereAndBackKeepsEveryRow();
+    void refusedValueCopiesNothing_data();
+    void refusedValueCopiesNothing();
+    void serverThatHoldsRowsIsRefused_data();
+    void serverThatHoldsRowsIsRefused();
+    void cancelledCopyCopiesNothing();
+
+private:
+    // A new server database with a session on it; false (the test skips or fails) otherwise.
+    bool openServer(Session& server);
+    PgServer pg_;
+};
+
+void TestServerCopy::initTestCase()
+{
+    pg_.start(); // the tests skip with its reason when it did not start
+}
+
+bool TestServerCopy::openServer(Session& server)
+{
+    if (!pg_.isRunning())
+        return false;
+    const QString db = pg_.createDatabase();
+    return !db.isEmpty() && server.openServer(pg_.conninfo(db));
+}
+
+void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
+{
+    QTest::addColumn<qint64>("key");
+    QTest::newRow("small key") << qint64(5000);
+    QTest::newRow("negative key") << qint64(-3);
+    for (const auto& [name, key] : bigKeys())
+        QTest::newRow(name) << key;
+}
+
+void TestServerCopy::copyThereAndBackKeepsEveryRow()
+{
+    QFETCH(qint64, key);
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db;
+    addBoards(db.session(), 600); // more than one insert's worth
+    fillInventory(db.session(), key);
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+
+    const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QCOMPARE(out.rows, qint64(allRows(db.session())));
+
+    const QString back = QDir(db.dir()).filePath(QStringLiteral("back.db"));
+    const BackupOutcome saved = backupServer(server, back);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QCOMPARE(checkDatabaseFile(back), QString());
+    Session copy;
+    QVERIFY(copy.open(back));
+    const QStringList before = dump(db.session());
+    QCOMPARE(dump(copy), before);
+    QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.part-*")}), QStringList());
+
+    // A new row on the server gets a key past the copied ones.
+    if (key != std::numeric_limits<qint64>::max()) {
+        Sql q(&server);
+        QVERIFY2(q.execute(
+                     QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID")) &&
+                     q.fetch(),
+                 qPrintable(q.errorText()));
+        QCOMPARE(q[0].toLongLong(), qMax<qint64>(key, 0) + 1);
+    }
+}
+
+void TestServerCopy::refusedValueCopiesNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value"); // an SQL expression, written by another program
+    QTest::addColumn<QString>("said");  // what the message says of the value
+    QTest::newRow("text in a whole number") << "PCB"
+                                            << "GAME_ID"
+                                            << "'abc'"
+                                            << "\"abc\"";
+    QTest::newRow("real in a whole number") << "PCB"
+                                            << "LOCATION_ID"
+                                            << "2.5"
+                                            << "2.5";
+    QTest::newRow("no date") << "PCB"
+                             << "LAST_TEST_DATE"
+                             << "'2024-02-30'"
+                             << "2024-02-30";
+    QTest::newRow("no date-time") << "PCB_ACTION"
+                                  << "ACTION_DATE"
+                                  << "'soon'"
+                                  << "soon";
+    QTest::newRow("bytes in text") << "MAKER"
+                                   << "MAKER_NAME"
+                                   << "x'00ff'"
+                                   << "binary";
+    QTest::newRow("bad UTF-8") << "LOCATION"
+                               << "LABEL"
+                               << "cast(x'41ff' as text)"
+                               << "UTF-8";
+    QTest::newRow("NUL in text") << "ORIGIN"
+                                 << "NAME"
+                                 << "'a' || char(0) || 'b'"
+                                 << "NUL";
+}
+
+void TestServerCopy::refusedValueCopiesNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db;
+    addBoards(db.session(), 600); // the bad row comes after a first insert of boards was sent
+    fillInventory(db.session(), 700);
+    QVERIFY(db.session().execute(
+        QStringLiteral("update %1 set %2 = %3 where ID = 700").arg(table, column, value)));
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+
+    const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
+    QVERIFY(!out.ok());
+    QVERIFY(!out.cancelled);
+    for (const QString& part : {table + QStringLiteral(" with ID 700"), column, said})
+        QVERIFY2(out.error.contains(part), qPrintable(out.error + " lacks " + part));
+    QCOMPARE(allRows(server), 0);
+}
+
+void TestServerCopy::serverThatHoldsRowsIsRefused_data()
+{
+    QTest::addColumn<QString>("held"); // run on the server before the copy
+    QTest::addColumn<QString>("said"); // empty: the copy goes ahead
+    QTest::newRow("a board") << "insert into PCB (ID, TAG) values (9, 'theirs')"
+                             << "already holds 1 board";
+    QTest::newRow("a manufacturer") << "insert into MAKER (ID, MAKER_NAME) values (9, 'theirs')"
+                                    << "already holds rows in MAKER";
+    QTest::newRow("only the seeded lists")
+        << "insert into PCB_STATE (ID, LABEL) values (9, 'theirs')"
+        << "";
+}
+
+void TestServerCopy::serverThatHoldsRowsIsRefused()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, said);
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db(false);
+    fillInventory(db.session(), 1);
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    QVERIFY(PgDialect::completeSchema(&server));
+    QVERIFY2(server.execute(held), qPrintable(server.errorText()));
+    const QStringList before = dump(server);
+
+    const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
+    if (said.isEmpty()) {
+        QVERIFY2(out.ok(), qPrintable(out.error));
+        QCOMPARE(allRows(server), allRows(db.session()));
+        return;
+    }
+    QVERIFY2(out.error.contains(said), qPrintable(out.error));
+    QCOMPARE(dump(server), before);
+}
+
+void TestServerCopy::cancelledCopyCopiesNothing()
+{
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db;
+    addBoards(db.session(), 600);
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    qint64 sent = 0;
+    const ServerCopyOutcome out =
+        copyRowsToServer(db.session(), server, ServerRows::IntoEmpty, [&](qint64 done, qint64) {
+            sent = done;
+            return done == 0; // cancelled once a first insert was sent
+        });
+    QVERIFY(out.cancelled);
+    QVERIFY(sent > 0);
+    QCOMPARE(allRows(server), 0);
+}
+
+QTEST_MAIN(TestServerCopy)
+#include "tst_servercopy.moc"
