@@ -14,6 +14,7 @@
 #include "attachmentsbench.h"
 #include "generator.h"
 #include "importbench.h"
+#include "serverbench.h"
 
 #include "app/TESK.h"
 #include "db/Ids.h"
@@ -601,5 +602,6 @@ int main(int argc, char** argv)
                     figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 15 MB per 100,000 boards");
+    printServerFigures(session, runs);
     return 0;
 }

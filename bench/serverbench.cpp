@@ -1,0 +1,124 @@
+#include "serverbench.h"
+
+#include "PgServer.h"
+#include "exchange/ServerCopy.h"
+#include "inventory/InventorySql.h"
+#include "inventory/PcbsDlg.h"
+#include "toolkit/PgSession.h"
+#include "toolkit/Session.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace {
+struct Runs {
+    std::vector<double> ms;
+    double median() const
+    {
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        return s.empty() ? 0 : s[s.size() / 2];
+    }
+    void print(const char* name) const
+    {
+        const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+        std::printf("%s: %.1f ms (min %.1f, max %.1f)\n", name, median(), ms.empty() ? 0 : *lo,
+                    ms.empty() ? 0 : *hi);
+    }
+};
+
+template <class F>
+double timed(F&& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// libpq alone: the statement sent with PQexecParams and every value of every row read (its
+// text and length), nothing kept. Returns a sum of the lengths so that nothing is skipped.
+qint64 floorOnce(PGconn* conn, const QByteArray& sql)
+{
+    PGresult* r = PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    qint64 sum = 0;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        for (int row = 0; row < rows; ++row)
+            for (int c = 0; c < cols; ++c)
+                if (!PQgetisnull(r, row, c))
+                    sum += PQgetlength(r, row, c) + PQgetvalue(r, row, c)[0];
+    } else {
+        sum = -1;
+    }
+    PQclear(r);
+    return sum;
+}
+} // namespace
+
+void printServerFigures(Session& file, int runs)
+{
+    PgServer pg;
+    if (!pg.start()) {
+        std::printf("server_floor, server_load: skipped (no PostgreSQL server: %s)\n",
+                    qPrintable(pg.reason().simplified()));
+        return;
+    }
+    const QString db = pg.createDatabase();
+    Session server;
+    if (db.isEmpty() || !server.openServer(pg.conninfo(db))) {
+        std::printf("server_floor, server_load: skipped (%s)\n",
+                    qPrintable((db.isEmpty() ? pg.reason() : server.errorText()).simplified()));
+        return;
+    }
+    ServerCopyOutcome copied;
+    Runs copy;
+    copy.ms.push_back(timed([&] { copied = copyRowsToServer(file, server); }));
+    if (!copied.ok()) {
+        std::printf("server_floor, server_load: skipped (the copy failed: %s)\n",
+                    qPrintable(copied.error.simplified()));
+        return;
+    }
+    server.execute(QStringLiteral("analyze"));
+    PGconn* conn = PQconnectdb(pg.conninfo(db).toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::printf("server_floor, server_load: skipped (%s)\n", PQerrorMessage(conn));
+        PQfinish(conn);
+        return;
+    }
+
+    Session::setDefault(&server);
+    const QByteArray sql = pgStatementText(pcbListQuery(0, {}, true)).text;
+    Runs floor, load;
+    int rows = 0;
+    {
+        PcbsDlg list;
+        list.show();
+        QCoreApplication::processEvents();
+        list.repaint();
+        floorOnce(conn, sql);
+        for (int i = 0; i < runs; ++i) {
+            floor.ms.push_back(timed([&] { floorOnce(conn, sql); }));
+            load.ms.push_back(timed([&] {
+                list.LoadPcbs(true);
+                QCoreApplication::processEvents();
+                list.repaint();
+            }));
+        }
+        rows = list.TAB_pcbs->count();
+    }
+    Session::setDefault(&file);
+    PQfinish(conn);
+
+    std::printf("\nserver_copy: %.1f ms (%lld rows, once)\n", copy.ms.front(),
+                static_cast<long long>(copied.rows));
+    floor.print("server_floor");
+    load.print("server_load");
+    std::printf("server_boards_listed: %d\n", rows);
+    std::printf("ratio server_load/server_floor: %.2f (goal: <= 1.30)\n",
+                load.median() / floor.median());
+}
