@@ -18,11 +18,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ServerCommands", text);
 }
 
-QString tr(const char* text, int n)
-{
-    return QCoreApplication::translate("ServerCommands", text, nullptr, n);
-}
-
 const char* dbFilter = QT_TRANSLATE_NOOP("ServerCommands", "Database files (*.db);;All files (*)");
 
 // A progress window over rows; the copy asks it after each group of rows whether to go on.
@@ -58,7 +53,9 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
         Exclamation(tr("Nothing was copied.\n%1").arg(out.error));
         return false;
     }
-    PromptOK(tr("The inventory was copied to the server (%n row(s)).", int(out.rows)));
+    PromptOK((out.rows == 1 ? tr("The inventory was copied to the server (1 row).")
+                            : tr("The inventory was copied to the server (%1 rows)."))
+                 .arg(out.rows));
     return true;
 }
 

@@ -19,11 +19,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ServerCopy", text);
 }
 
-QString tr(const char* text, int n)
-{
-    return QCoreApplication::translate("ServerCopy", text, nullptr, n);
-}
-
 // Rows sent in one insert: few round trips, and far below the server's limit of parameters.
 constexpr int rowsPerInsert = 500;
 
@@ -72,7 +67,7 @@ QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bo
         return {};
     }
     if (type == SqlColumnType::Blob) {
-        *why = tr("%n byte(s) of binary data", int(c.utf8(i).size()));
+        *why = tr("binary data (%1 bytes)").arg(c.utf8(i).size());
         return {};
     }
     if (declared == QLatin1String("integer")) {
@@ -215,9 +210,9 @@ private:
                 return failed(tr("The server's table %1 cannot be read: %2")
                                   .arg(t.name->toString(), failureText(server_)));
             if (n > 0 && *t.name == PCB)
-                return failed(tr("The server database already holds %n board(s). An inventory "
-                                 "is copied only into a database without boards.",
-                                 int(qMin<qint64>(n, std::numeric_limits<int>::max()))));
+                return failed((n == 1 ? tr("The server database already holds 1 board.")
+                                      : tr("The server database already holds %1 boards.").arg(n)) +
+                              tr(" An inventory is copied only into a database without boards."));
             if (n > 0)
                 return failed(tr("The server database already holds rows in %1. An inventory "
                                  "is copied only into an empty database.")

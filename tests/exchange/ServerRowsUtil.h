@@ -1,10 +1,13 @@
 #pragma once
 // The rows of an inventory as the copies between a file and a server must keep them: a dump of
-// every table with each value's type, and a small inventory that touches every column.
+// every table with each value's type, and a small inventory that touches every column; the
+// answer to the message box that ends a copy with a progress window.
 
 #include "TestSupport.h"
 #include "db/Schema.h"
 
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 
 // Every row of every table of the session, "TABLE:type=value|…" by ID, with each value's
@@ -83,4 +86,20 @@ inline void addBoards(Session& s, int n)
         QVERIFY(s.execute(QStringLiteral("insert into PCB (GAME_ID, TAG) values (1, ?)"),
                           {QStringLiteral("T%1").arg(i)}));
     QVERIFY(s.commit());
+}
+
+// Presses the button of the next message box; a progress window that comes before it is left
+// to run its course.
+inline void answerBoxAfterProgress(QMessageBox::StandardButton button, QString* text)
+{
+    whenModal([button, text](QWidget* w) {
+        if (qobject_cast<QProgressDialog*>(w)) {
+            answerBoxAfterProgress(button, text);
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY2(box, w->metaObject()->className());
+        *text = box->text();
+        box->button(button)->click();
+    });
 }

@@ -14,22 +14,6 @@
 #include <QTest>
 
 namespace {
-// Presses the button of the next message box; a progress window that comes before it is left
-// to run its course.
-void answerBoxAfterProgress(QMessageBox::StandardButton button, QString* text)
-{
-    whenModal([button, text](QWidget* w) {
-        if (qobject_cast<QProgressDialog*>(w)) {
-            answerBoxAfterProgress(button, text);
-            return;
-        }
-        auto* box = qobject_cast<QMessageBox*>(w);
-        QVERIFY2(box, w->metaObject()->className());
-        *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 class TestServerCopy : public QObject {
@@ -45,20 +46,26 @@ bool TestServerCopy::openServer(Session& server)
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
-    QTest::addColumn<qint64>("key");
-    QTest::newRow("small key") << qint64(5000);
-    QTest::newRow("negative key") << qint64(-3);
+    // The keys of one inventory: a row with each in every table.
+    QTest::addColumn<QList<qint64>>("keys");
+    QList<qint64> big;
     for (const auto& [name, key] : bigKeys())
-        QTest::newRow(name) << key;
+        if (key != std::numeric_limits<qint64>::max())
+            big << key;
+    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3};
+    QTest::newRow("keys beyond 32 bits") << big;
+    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()};
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
-    QFETCH(qint64, key);
+    QFETCH(QList<qint64>, keys);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
     addBoards(db.session(), 600); // more than one insert's worth
-    fillInventory(db.session(), key);
+    for (qint64 key : keys)
+        fillInventory(db.session(), key);
+    const qint64 largest = *std::max_element(keys.begin(), keys.end());
     Session server;
     QVERIFY2(openServer(server), qPrintable(server.errorText()));
 
@@ -77,13 +84,13 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow()
     QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.part-*")}), QStringList());
 
     // A new row on the server gets a key past the copied ones.
-    if (key != std::numeric_limits<qint64>::max()) {
+    if (largest != std::numeric_limits<qint64>::max()) {
         Sql q(&server);
         QVERIFY2(q.execute(
                      QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID")) &&
                      q.fetch(),
                  qPrintable(q.errorText()));
-        QCOMPARE(q[0].toLongLong(), qMax<qint64>(key, 0) + 1);
+        QCOMPARE(q[0].toLongLong(), qMax<qint64>(largest, 0) + 1);
     }
 }
 
