@@ -1,5 +1,6 @@
 #include "app/SharedInventoryDlg.h"
 
+#include "exchange/ServerCommands.h"
 #include "toolkit/BusyCursor.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
@@ -49,6 +50,10 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
 
     connect(test, &QPushButton::clicked, this, &SharedInventoryDlg::testConnection);
     connect(useFile, &QPushButton::clicked, this, &SharedInventoryDlg::useThisComputersFile);
+    // Only the file that is open can be copied; on a server there is none.
+    const Session* open = Session::defaultSession();
+    copy->setEnabled(open && open->isOpen() && open->kind() == SessionKind::Sqlite);
+    connect(copy, &QPushButton::clicked, this, &SharedInventoryDlg::copyToServer);
     setSaveOnOk([this] { return save(); });
 }
 
@@ -97,6 +102,20 @@ void SharedInventoryDlg::testConnection()
     if (!f.password.isEmpty())
         reason.replace(f.password, QStringLiteral("***"));
     Exclamation(tr("Can't connect to %1:\n%2").arg(shown, reason.trimmed()));
+}
+
+void SharedInventoryDlg::copyToServer()
+{
+    const ServerFields f = fields();
+    if (const QString why = refusal(f); !why.isEmpty()) {
+        Exclamation(why);
+        database->setFocus();
+        return;
+    }
+    Session* file = Session::defaultSession();
+    if (!file || !file->isOpen() || file->kind() != SessionKind::Sqlite)
+        return;
+    copyInventoryToServer(this, *file, buildConninfo(f, true));
 }
 
 bool SharedInventoryDlg::save()

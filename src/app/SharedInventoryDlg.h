@@ -23,6 +23,7 @@ public:
 
 private:
     void testConnection();
+    void copyToServer();
     void useThisComputersFile();
     bool save();
 

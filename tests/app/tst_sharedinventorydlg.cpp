@@ -4,6 +4,7 @@
 #include "FocusRound.h"
 #include "PgServer.h"
 #include "UserInput.h"
+#include "exchange/ServerRowsUtil.h"
 #include "app/SharedInventoryDlg.h"
 #include "toolkit/Session.h"
 
@@ -47,6 +48,7 @@ private slots:
     void useThisComputersFileRemovesTheKey();
     void testConnectionToAWrongHost();
     void testConnectionToTheTestsServer();
+    void copyButtonCopiesTheOpenFile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -112,6 +114,7 @@ void TestSharedInventoryDlg::tabGoesRoundTheForm()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const QList<QWidget*> expected{dlg.host,    dlg.port, dlg.database, dlg.user, dlg.password,
                                    dlg.sslMode, dlg.test, dlg.useFile,  dlg.ok,   dlg.cancel};
+    QVERIFY(!dlg.copy->isEnabled()); // no file open here: nothing to copy, no stop
     QCOMPARE(stops, expected);
 }
 
@@ -301,6 +304,44 @@ void TestSharedInventoryDlg::testConnectionToTheTestsServer()
     QVERIFY(modalAnswersUsed());
     QVERIFY2(text.startsWith(QStringLiteral("Connected to host=")), qPrintable(text));
     QVERIFY(!QFile::exists(ini_));
+}
+
+void TestSharedInventoryDlg::copyButtonCopiesTheOpenFile()
+{
+    {
+        // Without an open file there is nothing to copy.
+        SharedInventoryDlg dlg(ini_);
+        QVERIFY(!dlg.copy->isEnabled());
+    }
+    PgServer server;
+    PG_SERVER_OR_SKIP(server);
+    const QString name = server.createDatabase();
+    QVERIFY2(!name.isEmpty(), qPrintable(server.reason()));
+    TestDb file;
+    const qint64 bigKey = (qint64(1) << 40) + 7;
+    QVERIFY(file.session().execute(
+        QStringLiteral("insert into MAKER(ID, MAKER_NAME) values (?, 'Far key')"), {bigKey}));
+
+    SharedInventoryDlg dlg(ini_);
+    showExposed(dlg);
+    QVERIFY(dlg.copy->isEnabled());
+    typeInto(dlg.host, server.socketDir());
+    typeInto(dlg.port, QString::number(server.port()));
+    typeInto(dlg.database, name);
+    typeInto(dlg.user, QStringLiteral("tesk"));
+    QVERIFY(pickEntry(dlg.sslMode, QStringLiteral("disable")));
+    QString text;
+    answerBoxAfterProgress(QMessageBox::Ok, &text);
+    QTest::mouseClick(dlg.copy, Qt::LeftButton);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(text.startsWith(QStringLiteral("The inventory was copied to the server")),
+             qPrintable(text));
+    QVERIFY(dlg.isVisible()); // the form stays for OK, which names the server
+    QVERIFY(!QFile::exists(ini_));
+    QString out;
+    QVERIFY2(server.psql(name, QStringLiteral("select id from maker where maker_name = 'Far key'"), &out),
+             qPrintable(server.reason()));
+    QCOMPARE(out.trimmed(), QString::number(bigKey));
 }
 
 QTEST_MAIN(TestSharedInventoryDlg)
