@@ -80,12 +80,13 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
         return false;
     }
     // A copy made before there were attachments brings the database alone, and only when the
-    // user wants that: the attachments now beside the database then stay as they are.
+    // user wants that: the attachments now beside the database go aside with its safety copy.
     const bool alone = !hasCompanionCopy(from);
     const QString liveFiles = AttachmentStore::companionPath(live.path());
     if (alone && QFileInfo::exists(liveFiles) &&
         !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
-                           "Restore the database alone? The attachments in %3 stay as they are.")
+                           "Restore the database alone? The attachments in %3 are kept beside "
+                           "the copy of the open database, not with the restored one.")
                             .arg(QDir::toNativeSeparators(from),
                                  QFileInfo(AttachmentStore::companionPath(from)).fileName(),
                                  QDir::toNativeSeparators(liveFiles))))
@@ -110,6 +111,8 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
     if (!kept.companionSafety.isEmpty())
         done += u'\n' + tr("Its attachments as they were before are kept in %1.")
                              .arg(QDir::toNativeSeparators(kept.companionSafety));
+    if (!kept.warning.isEmpty())
+        done += u'\n' + kept.warning;
     PromptOK(done);
     return true;
 }

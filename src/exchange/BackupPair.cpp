@@ -139,7 +139,29 @@ BackupOutcome restorePair(Session& live, const QString& from, bool alone, Restor
         if (!alone)
             return failed(tr("%1 has no copy of its attachments (%2); nothing was restored.")
                               .arg(native(from), native(fromCompanion)));
-        const BackupOutcome out = restoreDatabase(live, from, &made.safety, when, progress);
+        // The open companion's links name the keys of the inventory being replaced: beside the
+        // restored one they would show a board's photos on whichever board now has its key.
+        // It goes aside with the inventory's safety copy, as that copy's pair.
+        const QString liveCompanion = AttachmentStore::companionPath(live.path());
+        if (QFileInfo::exists(liveCompanion) && inUse(liveCompanion))
+            return failed(tr("The attachments file %1 is in use by another program; nothing was "
+                             "restored.\nClose that program and try again.")
+                              .arg(native(liveCompanion)));
+        AttachmentStore::resetInstance();
+        BackupOutcome out = restoreDatabase(live, from, &made.safety, when, progress);
+        if (out.ok() && QFileInfo::exists(liveCompanion)) {
+            const QString aside = AttachmentStore::companionPath(made.safety);
+            QString why;
+            if (moveIntoPlace(liveCompanion, aside, false, &why)) {
+                made.companionSafety = aside;
+            } else {
+                made.warning = tr("The attachments file %1 could not be set aside (%2): its "
+                                  "attachments belong to the database as it was and may show "
+                                  "on the wrong boards. Move it away before you open any "
+                                  "attachments.")
+                                   .arg(native(liveCompanion), why);
+            }
+        }
         AttachmentStore::resetInstance();
         if (kept)
             *kept = made;

@@ -203,13 +203,18 @@ void TestBackupPair::restoreWithoutCompanionCopy()
     QCOMPARE(db.contents(), now);
     QCOMPARE(digest(companionOf(db.path())), files);
 
-    // With it, the inventory alone; the attachments stay as they are.
+    // With it, the inventory alone. The open attachments name the keys of the inventory that was
+    // replaced, so they go aside as the pair of its safety copy: the restored inventory has none,
+    // and no photo shows on a board that merely got the same key.
     RestoredPair kept;
     out = restorePair(db.session(), copy, true, &kept);
     QVERIFY2(out.ok(), qPrintable(out.error));
+    QVERIFY(kept.warning.isEmpty());
     QCOMPARE(db.contents(), saved);
-    QCOMPARE(digest(companionOf(db.path())), files);
-    QVERIFY(kept.companionSafety.isEmpty());
+    QVERIFY(!QFileInfo::exists(companionOf(db.path())));
+    QCOMPARE(kept.companionSafety, companionOf(kept.safety));
+    QCOMPARE(digest(kept.companionSafety), files);
+    QVERIFY(AttachmentStore::instance().list({1, {}}).isEmpty());
 }
 
 void TestBackupPair::damagedCompanionCopyRestoresNothing()
@@ -290,11 +295,13 @@ void TestBackupPair::commandAsksBeforeRestoringAlone()
     QVERIFY(modalAnswersUsed());
     QVERIFY2(question.contains("has no copy of the attachments"), qPrintable(question));
     QCOMPARE(db.contents(), confirm ? saved : now);
-    QCOMPARE(filesOf(db.path()), QStringList{"later.png"});
+    QCOMPARE(filesOf(db.path()), confirm ? QStringList{} : QStringList{"later.png"});
     if (!confirm)
         QCOMPARE(QDir(db.dir()).entryList(QDir::Files), filesBefore);
     else
-        QVERIFY2(said.contains("The database was restored from"), qPrintable(said));
+        QVERIFY2(said.contains("The database was restored from") &&
+                     said.contains("Its attachments as they were before are kept in"),
+                 qPrintable(said));
 }
 
 QTEST_MAIN(TestBackupPair)
