@@ -31,8 +31,8 @@ void TestServerCopyCommand::copyCommandSaysHowItEnded_data()
                                   << "Nothing was copied.\nThe server database "
                                      "already holds 1 board";
     QTest::newRow("unreachable") << "unreachable"
-                                 << "Nothing was copied.\nThe server cannot be "
-                                    "reached";
+                                 << "Nothing was copied.\nCannot connect to the "
+                                    "server: ";
 }
 
 void TestServerCopyCommand::copyCommandSaysHowItEnded()
