@@ -1,7 +1,9 @@
 #include "attachments/AttachmentStore.h"
 
 #include "attachments/AttachmentContent.h"
+#include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
+#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 #include "toolkit/SqlCursor.h"
 
@@ -16,25 +18,38 @@ namespace {
 // The companion file's tables: each content once by its digest, and the links that name it.
 const SqlId FILE_BLOB("FILE_BLOB");
 const SqlId FILE_LINK("FILE_LINK");
-const SqlId SHA256("SHA256");
-const SqlId CONTENT("CONTENT");
-const SqlId BYTES("BYTES");
-const SqlId THUMBNAIL("THUMBNAIL");
-const SqlId ENTRY_ID("ENTRY_ID");
-const SqlId FILE_NAME("FILE_NAME");
-const SqlId MIME_TYPE("MIME_TYPE");
-const SqlId ADDED("ADDED");
-const SqlId CAPTION("CAPTION");
+using namespace attachmentColumns;
 
-const char* const schema[] = {
-    "create table if not exists FILE_BLOB (SHA256 text primary key, CONTENT blob not null, "
-    "BYTES integer not null, THUMBNAIL blob)",
-    "create table if not exists FILE_LINK (ID integer primary key, PCB_ID integer not null, "
-    "ENTRY_ID integer, SHA256 text not null, FILE_NAME text, MIME_TYPE text, ADDED datetime, "
-    "CAPTION text)",
-    "create index if not exists FILE_LINK_OWNER on FILE_LINK (PCB_ID, ENTRY_ID)",
-    "create index if not exists FILE_LINK_SHA256 on FILE_LINK (SHA256)",
-};
+const AttachmentsSql& fileSql()
+{
+    static const AttachmentsSql sql{
+        FILE_BLOB,
+        FILE_LINK,
+        QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in (?, ?)"),
+        {FILE_BLOB.toString(), FILE_LINK.toString()},
+        {
+            QStringLiteral("create table if not exists FILE_BLOB (SHA256 text primary key, CONTENT "
+                           "blob not null, BYTES integer not null, THUMBNAIL blob)"),
+            QStringLiteral("create table if not exists FILE_LINK (ID integer primary key, PCB_ID "
+                           "integer not null, ENTRY_ID integer, SHA256 text not null, FILE_NAME "
+                           "text, MIME_TYPE text, ADDED datetime, CAPTION text)"),
+            QStringLiteral("create index if not exists FILE_LINK_OWNER on FILE_LINK (PCB_ID, "
+                           "ENTRY_ID)"),
+            QStringLiteral("create index if not exists FILE_LINK_SHA256 on FILE_LINK (SHA256)"),
+        },
+        QStringLiteral("select l.ID, l.SHA256, l.FILE_NAME, l.MIME_TYPE, b.BYTES, l.ADDED, "
+                       "l.CAPTION, b.THUMBNAIL from FILE_LINK l join FILE_BLOB b on b.SHA256 = "
+                       "l.SHA256 where l.PCB_ID = ? and l.ENTRY_ID is ? order by l.ID"),
+        QStringLiteral("select distinct ENTRY_ID from FILE_LINK where PCB_ID = ?"),
+        QStringLiteral("select CONTENT from FILE_BLOB where SHA256 = ?"),
+        QStringLiteral("select count(*) from FILE_BLOB where SHA256 = ?"),
+        QString(),
+        QStringLiteral("delete from FILE_BLOB where SHA256 not in (select SHA256 from FILE_LINK)"),
+        QStringLiteral("select ID, PCB_ID, ENTRY_ID, FILE_NAME from FILE_LINK order by ID"),
+        QString(),
+    };
+    return sql;
+}
 
 QString tr(const char* text)
 {
@@ -53,6 +68,12 @@ QByteArray bytesOf(const SqlCursor& c, int i)
     return QByteArray(b.data(), qsizetype(b.size()));
 }
 
+// The words that stand for where the attachments are in a message.
+QString serverPlace()
+{
+    return tr("the server's database");
+}
+
 QVariant entryValue(const std::optional<qint64>& entry)
 {
     return entry ? QVariant(qlonglong(*entry)) : QVariant();
@@ -67,66 +88,97 @@ QString quoted(const QString& path)
 
 struct AttachmentStore::Impl {
     QString path;
-    Session session;
+    Session own;               // the companion file's connection
+    Session* server = nullptr; // the inventory's own session, on a server
+    const AttachmentsSql* sql = &fileSql();
     bool ready = false; // open, with its tables
+
+    Session& session() { return server ? *server : own; }
+    // Where the attachments are, for messages: the quoted file, or the server's database.
+    QString place() const { return server ? serverPlace() : quoted(path); }
+    // The text that names the companion file, or the one said on a server.
+    QString either(const QString& onFile, const QString& onServer) const
+    {
+        return server ? onServer : onFile;
+    }
+
+    // Whether both tables are there; false with `failure` set when that can't be read.
+    bool hasTables(AttachmentError* error, bool& failure)
+    {
+        Sql probe(&session());
+        if (!probe.execute(sql->tables, {sql->tableNames.value(0), sql->tableNames.value(1)})) {
+            failed(error, either(tr("The attachments file %1 can't be read.").arg(quoted(path)),
+                                 tr("The attachments can't be read from the server's database.")));
+            if (!server)
+                own.close();
+            failure = true;
+            return false;
+        }
+        probe.fetch();
+        return probe[0].toLongLong() == 2;
+    }
 
     // Opens the file when it is not open yet. Without `create`, an absent file (or one that has
     // no tables yet) is not opened and no error: there are no attachments. Returns whether the
     // tables can be used; `failed` tells a failure (with the error set) from an absent file.
+    // On a server the tables are looked for in the inventory's database, and made there.
     bool open(bool create, AttachmentError* error, bool* failedToOpen = nullptr)
     {
         bool dummy = false;
         bool& failure = failedToOpen ? *failedToOpen : dummy;
         failure = false;
-        if (ready && session.isOpen())
+        Session& s = session();
+        if (ready && s.isOpen())
             return true;
-        if (!create && !QFileInfo::exists(path))
+        if (server && !server->isOpen()) {
+            setError(error, tr("The inventory is not open."));
+            failure = true;
             return false;
-        if (!session.isOpen() && !session.open(path)) {
+        }
+        if (!server && !create && !QFileInfo::exists(path))
+            return false;
+        if (!server && !own.isOpen() && !own.open(path)) {
             setError(error,
                      tr("The attachments file %1 can't be opened: it is damaged, read-only or "
                         "not a database file. The inventory itself is not affected.")
                          .arg(quoted(path)),
-                     session.errorText());
+                     own.errorText());
             failure = true;
             return false;
         }
-        Sql probe(&session);
-        if (!probe.execute(QStringLiteral("select count(*) from sqlite_master where type = "
-                                          "'table' and name in (?, ?)"),
-                           {FILE_BLOB.toString(), FILE_LINK.toString()})) {
-            failed(error, tr("The attachments file %1 can't be read.").arg(quoted(path)));
-            session.close();
-            failure = true;
-            return false;
-        }
-        probe.fetch();
-        const bool hasTables = probe[0].toLongLong() == 2;
-        if (hasTables) {
+        if (hasTables(error, failure)) {
             ready = true;
             return true;
         }
-        if (!create)
+        if (failure || !create)
             return false;
-        if (!session.begin()) {
-            failed(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
+        const QString cantWrite =
+            either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
+                   tr("The attachments' tables can't be made in the server's database."));
+        if (!s.begin()) {
+            failed(error, cantWrite);
             failure = true;
             return false;
         }
-        for (const char* st : schema) {
-            if (!session.execute(QString::fromLatin1(st))) {
-                rollback(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
-                failure = true;
-                return false;
-            }
+        bool made = true;
+        for (const QString& st : sql->schema)
+            if (!(made = s.execute(st)))
+                break;
+        if (made && s.commit()) {
+            ready = true;
+            return true;
         }
-        if (!session.commit()) {
-            rollback(error, tr("The attachments file %1 can't be written.").arg(quoted(path)));
-            failure = true;
-            return false;
+        rollback(error, cantWrite);
+        // Another copy of the program on the same server may have made them at the same moment.
+        AttachmentError ignored;
+        bool probeFailed = false;
+        if (server && hasTables(&ignored, probeFailed)) {
+            setError(error, {});
+            ready = true;
+            return true;
         }
-        ready = true;
-        return true;
+        failure = true;
+        return false;
     }
 
     // Whether the read failed; sets the error when it did.
@@ -134,25 +186,40 @@ struct AttachmentStore::Impl {
     {
         if (!c.failed())
             return false;
-        setError(error, tr("The attachments can't be read from %1.").arg(quoted(path)),
+        setError(error, tr("The attachments can't be read from %1.").arg(place()),
                  c.error().text);
-        session.clearError();
+        session().clearError();
         return true;
+    }
+
+    // On a server, a user whose role may only read is told so instead.
+    QString judged(const Session::Error& e, const QString& message) const
+    {
+        if (!server)
+            return message;
+        const DbFailureKind kind = dbFailureKind(e, QString());
+        if (kind == DbFailureKind::MayOnlyRead)
+            return dbFailureAdvice(kind, DbStep::Change);
+        if (kind == DbFailureKind::ConnectionLost)
+            return message + u' ' + dbFailureAdvice(kind, DbStep::Change);
+        return message;
     }
 
     void failed(AttachmentError* error, const QString& message)
     {
-        setError(error, message, session.errorText());
-        session.clearError();
+        Session& s = session();
+        setError(error, judged(s.error(), message), s.errorText());
+        s.clearError();
     }
 
     // Rolls the open transaction back, keeping the failure that caused it.
     bool rollback(AttachmentError* error, const QString& message)
     {
-        const QString detail = session.errorText();
-        session.rollback();
-        session.clearError();
-        setError(error, message, detail);
+        Session& s = session();
+        const Session::Error cause = s.error();
+        s.rollback();
+        s.clearError();
+        setError(error, judged(cause, message), cause.text);
         return false;
     }
 
@@ -163,12 +230,15 @@ struct AttachmentStore::Impl {
         bool failure = false;
         if (!open(false, error, &failure))
             return !failure; // no file: nothing stored, nothing to change
-        if (!SqlTransaction(statements, &session)) {
+        if (!SqlTransaction(statements, &session())) {
             failed(error, message);
             return false;
         }
         return true;
     }
+
+    // Drops the contents that no link names any more.
+    SqlStatement unusedContents() const { return {sql->unusedContents, {}}; }
 };
 
 QString AttachmentStore::companionPath(const QString& inventoryPath)
@@ -186,11 +256,16 @@ std::unique_ptr<AttachmentStore> g_instance;
 
 AttachmentStore& AttachmentStore::instance()
 {
-    const Session* inventory = Session::defaultSession();
+    Session* inventory = Session::defaultSession();
+    if (inventory && inventory->kind() == SessionKind::Postgres) {
+        if (!g_instance || g_instance->d->server != inventory)
+            g_instance = std::make_unique<AttachmentStore>(*inventory);
+        return *g_instance;
+    }
     const QString path = inventory ? companionPath(inventory->path())
                                    : companionPath(QCoreApplication::applicationDirPath() +
                                                    QStringLiteral("/TESK.db"));
-    if (!g_instance || g_instance->path() != path)
+    if (!g_instance || g_instance->d->server || g_instance->path() != path)
         g_instance = std::make_unique<AttachmentStore>(path);
     return *g_instance;
 }
@@ -205,7 +280,23 @@ AttachmentStore::AttachmentStore(const QString& companionFile) : d(std::make_uni
     d->path = companionFile;
 }
 
+AttachmentStore::AttachmentStore(Session& server) : d(std::make_unique<Impl>())
+{
+    d->server = &server;
+    d->sql = &AttachmentsPgSql::statements();
+}
+
 AttachmentStore::~AttachmentStore() = default;
+
+Session* AttachmentStore::openedSession(AttachmentError* error, bool* failure)
+{
+    return d->open(false, error, failure) ? &d->session() : nullptr;
+}
+
+const AttachmentsSql& AttachmentStore::statements() const
+{
+    return *d->sql;
+}
 
 QString AttachmentStore::path() const
 {
@@ -214,7 +305,7 @@ QString AttachmentStore::path() const
 
 bool AttachmentStore::exists() const
 {
-    return QFileInfo::exists(d->path);
+    return !d->server && QFileInfo::exists(d->path);
 }
 
 QList<Attachment> AttachmentStore::list(const AttachmentOwner& owner, AttachmentError* error)
@@ -232,12 +323,8 @@ QList<Attachment> AttachmentStore::listUndecoded(const AttachmentOwner& owner,
     QList<Attachment> found;
     if (!d->open(false, error))
         return found;
-    SqlCursor c(&d->session);
-    const QString sql = QStringLiteral(
-        "select l.ID, l.SHA256, l.FILE_NAME, l.MIME_TYPE, b.BYTES, l.ADDED, l.CAPTION, "
-        "b.THUMBNAIL from FILE_LINK l join FILE_BLOB b on b.SHA256 = l.SHA256 "
-        "where l.PCB_ID = ? and l.ENTRY_ID is ? order by l.ID");
-    if (c.prepare(sql, {qlonglong(owner.board), entryValue(owner.entry)})) {
+    SqlCursor c(&d->session());
+    if (c.prepare(d->sql->list, {qlonglong(owner.board), entryValue(owner.entry)})) {
         while (c.step()) {
             Attachment a;
             a.link = c.int64(0);
@@ -247,7 +334,7 @@ QList<Attachment> AttachmentStore::listUndecoded(const AttachmentOwner& owner,
             a.size = c.int64(4);
             a.added = QDateTime::fromString(c.text(5), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             a.caption = c.text(6);
-            a.thumbnailPng = bytesOf(c, 7);
+            a.thumbnailPng = c.blob(7);
             found << a;
         }
     }
@@ -265,9 +352,8 @@ QSet<qint64> AttachmentStore::entriesWithAttachments(qint64 board, bool* boardHa
     QSet<qint64> entries;
     if (!d->open(false, error))
         return entries;
-    SqlCursor c(&d->session);
-    if (c.prepare(QStringLiteral("select distinct ENTRY_ID from FILE_LINK where PCB_ID = ?"),
-                  {qlonglong(board)})) {
+    SqlCursor c(&d->session());
+    if (c.prepare(d->sql->entries, {qlonglong(board)})) {
         while (c.step()) {
             if (c.isNull(0)) {
                 if (boardHasFiles)
@@ -285,22 +371,20 @@ QSet<qint64> AttachmentStore::entriesWithAttachments(qint64 board, bool* boardHa
 QByteArray AttachmentStore::content(const QByteArray& sha256, AttachmentError* error)
 {
     setError(error, {});
-    const QString missing = tr("The attachment's content is no longer in %1.").arg(quoted(d->path));
+    const QString missing = tr("The attachment's content is no longer in %1.").arg(d->place());
     bool failure = false;
     if (!d->open(false, error, &failure)) {
         if (!failure)
             setError(error, missing);
         return {};
     }
-    SqlCursor c(&d->session);
-    if (c.prepare(QStringLiteral("select CONTENT from FILE_BLOB where SHA256 = ?"),
-                  {QString::fromLatin1(sha256)}) &&
-        c.step()) {
-        QByteArray bytes = bytesOf(c, 0);
+    SqlCursor c(&d->session());
+    if (c.prepare(d->sql->content, {QString::fromLatin1(sha256)}) && c.step()) {
+        QByteArray bytes = c.blob(0);
         // A content that does not match its digest was changed by another program.
         if (attachmentContent::sha256(bytes) == sha256)
             return bytes;
-        setError(error, tr("The attachment's content in %1 is damaged.").arg(quoted(d->path)));
+        setError(error, tr("The attachment's content in %1 is damaged.").arg(d->place()));
         return {};
     }
     if (!d->readFailed(c, error))
@@ -343,26 +427,28 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
         return 0;
 
     const QByteArray digest = attachmentContent::sha256(bytes);
-    const QString message = tr("%1 can't be stored in the attachments file %2.")
-                                .arg(quoted(filePath), quoted(d->path));
-    Session& s = d->session;
+    const QString message =
+        d->either(tr("%1 can't be stored in the attachments file %2.")
+                      .arg(quoted(filePath), quoted(d->path)),
+                  tr("%1 can't be stored in the server's database.").arg(quoted(filePath)));
+    Session& s = d->session();
     if (!s.begin()) {
         d->failed(error, message);
         return 0;
     }
     Sql known(&s);
-    if (!known.execute(QStringLiteral("select count(*) from FILE_BLOB where SHA256 = ?"),
-                       {QString::fromLatin1(digest)})) {
+    if (!known.execute(d->sql->known, {QString::fromLatin1(digest)})) {
         d->rollback(error, message);
         return 0;
     }
     known.fetch();
     if (known[0].toLongLong() == 0) {
         const QByteArray thumb = attachmentContent::pngBytes(attachmentContent::thumbnail(bytes));
-        if (!SqlExecute(SqlInsert(FILE_BLOB)(SHA256, QString::fromLatin1(digest))(CONTENT, bytes)(
-                            BYTES, qlonglong(bytes.size()))(
-                            THUMBNAIL, thumb.isEmpty() ? QVariant() : QVariant(thumb)),
-                        &s)) {
+        SqlStatement blob = SqlInsert(d->sql->blobs)(SHA256, QString::fromLatin1(digest))(
+            CONTENT, bytes)(BYTES, qlonglong(bytes.size()))(
+            THUMBNAIL, thumb.isEmpty() ? QVariant() : QVariant(thumb));
+        blob.text += d->sql->blobInsertTail;
+        if (!SqlExecute(blob, &s)) {
             d->rollback(error, message);
             return 0;
         }
@@ -370,7 +456,7 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
     const QString type = attachmentContent::mimeType(name, bytes);
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    if (!SqlExecute(SqlInsert(FILE_LINK)(PCB_ID, qlonglong(owner.board))(
+    if (!SqlExecute(SqlInsert(d->sql->links)(PCB_ID, qlonglong(owner.board))(
                         ENTRY_ID, entryValue(owner.entry))(SHA256, QString::fromLatin1(digest))(
                         FILE_NAME, name)(MIME_TYPE, type)(ADDED, now),
                     &s)) {
@@ -394,20 +480,12 @@ bool AttachmentStore::setCaption(qint64 link, const QString& caption, Attachment
             setError(error, tr("The attachment is no longer there."));
         return false;
     }
-    return d->write({SqlUpdate(FILE_LINK)(CAPTION, caption).where(ID == qlonglong(link))}, error,
-                    tr("The caption can't be stored in the attachments file %1.")
-                        .arg(quoted(d->path)));
+    return d->write({SqlUpdate(d->sql->links)(CAPTION, caption).where(ID == qlonglong(link))},
+                    error,
+                    d->either(tr("The caption can't be stored in the attachments file %1.")
+                                  .arg(quoted(d->path)),
+                              tr("The caption can't be stored in the server's database.")));
 }
-
-namespace {
-// Drops the contents that no link names any more.
-SqlStatement unusedContents()
-{
-    return {QStringLiteral("delete from FILE_BLOB where SHA256 not in "
-                           "(select SHA256 from FILE_LINK)"),
-            {}};
-}
-} // namespace
 
 bool AttachmentStore::remove(qint64 link, AttachmentError* error)
 {
@@ -417,9 +495,9 @@ bool AttachmentStore::remove(qint64 link, AttachmentError* error)
 bool AttachmentStore::removeBoardLinks(qint64 board, AttachmentError* error)
 {
     setError(error, {});
-    return d->write({SqlDelete(FILE_LINK).where(PCB_ID == qlonglong(board)), unusedContents()},
-                    error,
-                    tr("The board's attachments can't be removed from %1.").arg(quoted(d->path)));
+    return d->write(
+        {SqlDelete(d->sql->links).where(PCB_ID == qlonglong(board)), d->unusedContents()}, error,
+        tr("The board's attachments can't be removed from %1.").arg(d->place()));
 }
 
 bool AttachmentStore::removeEntryLinks(qint64 board, const QList<qint64>& entries,
@@ -430,12 +508,26 @@ bool AttachmentStore::removeEntryLinks(qint64 board, const QList<qint64>& entrie
         return true;
     QList<SqlStatement> statements;
     for (qint64 entry : entries)
-        statements << SqlDelete(FILE_LINK).where(PCB_ID == qlonglong(board) &&
-                                                 ENTRY_ID == qlonglong(entry));
-    statements << unusedContents();
+        statements << SqlDelete(d->sql->links).where(PCB_ID == qlonglong(board) &&
+                                                     ENTRY_ID == qlonglong(entry));
+    statements << d->unusedContents();
     return d->write(statements, error,
-                    tr("The entry's attachments can't be removed from %1.").arg(quoted(d->path)));
+                    tr("The entry's attachments can't be removed from %1.").arg(d->place()));
 }
+
+namespace {
+// A link as read by the orphans' statements: ID, PCB_ID, ENTRY_ID, FILE_NAME.
+OrphanLink orphanOf(const SqlCursor& c)
+{
+    OrphanLink o;
+    o.link = c.int64(0);
+    o.board = c.int64(1);
+    if (!c.isNull(2))
+        o.entry = c.int64(2);
+    o.name = c.text(3);
+    return o;
+}
+} // namespace
 
 QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* error)
 {
@@ -447,6 +539,16 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
         inventory = Session::defaultSession();
     if (!inventory || !inventory->isOpen()) {
         setError(error, tr("The inventory is not open."));
+        return found;
+    }
+    if (inventory == d->server) {
+        // The links and the inventory are in one database: the server joins them.
+        SqlCursor c(inventory);
+        if (c.prepare(d->sql->orphans))
+            while (c.step())
+                found << orphanOf(c);
+        if (d->readFailed(c, error))
+            return {};
         return found;
     }
     QSet<qint64> boards;
@@ -467,16 +569,10 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
             return {};
         }
     }
-    SqlCursor c(&d->session);
-    if (c.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, FILE_NAME from FILE_LINK "
-                                 "order by ID"))) {
+    SqlCursor c(&d->session());
+    if (c.prepare(d->sql->allLinks)) {
         while (c.step()) {
-            OrphanLink o;
-            o.link = c.int64(0);
-            o.board = c.int64(1);
-            if (!c.isNull(2))
-                o.entry = c.int64(2);
-            o.name = c.text(3);
+            const OrphanLink o = orphanOf(c);
             const bool boardGone = !boards.contains(o.board);
             const bool entryGone =
                 o.entry && (!entryBoard.contains(*o.entry) || entryBoard.value(*o.entry) != o.board);
@@ -496,8 +592,8 @@ bool AttachmentStore::removeLinks(const QList<qint64>& links, AttachmentError* e
         return true;
     QList<SqlStatement> statements;
     for (qint64 link : links)
-        statements << SqlDelete(FILE_LINK).where(ID == qlonglong(link));
-    statements << unusedContents();
+        statements << SqlDelete(d->sql->links).where(ID == qlonglong(link));
+    statements << d->unusedContents();
     return d->write(statements, error,
-                    tr("The attachments can't be removed from %1.").arg(quoted(d->path)));
+                    tr("The attachments can't be removed from %1.").arg(d->place()));
 }

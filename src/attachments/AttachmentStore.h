@@ -6,6 +6,9 @@
 // created with its tables on the first attachment. Each file's content is stored once, keyed by
 // its SHA-256; a link names the board's key and the entry's key (none for the board's own files).
 // Every write is one transaction.
+//
+// When the inventory is on a PostgreSQL server, the attachments are there too, in tables of their
+// own in the same database, read and written on the inventory's own session (no companion file).
 
 #include "toolkit/RecordId.h"
 
@@ -21,6 +24,19 @@
 #include <optional>
 
 class Session;
+struct AttachmentsSql;
+class AttachmentStore;
+struct AttachmentError;
+
+// Copies every attachment of the companion file `file` into the server database of `server`
+// (making its tables there first), links with their keys, the server's key generator moved past
+// the largest. Runs inside the server session's open transaction when there is one (the copy of
+// the whole inventory), else in one of its own; on failure nothing of it stays. `progress` is
+// told the rows done and the rows in all, and stops the copy by returning false. An absent
+// companion file copies nothing and succeeds.
+bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
+                             std::function<bool(qint64, qint64)> progress,
+                             AttachmentError* error = nullptr);
 
 // Where a file is linked: a board, and one entry of its tree or none for the board itself.
 struct AttachmentOwner {
@@ -65,16 +81,20 @@ public:
     // The companion of an inventory file: "<dir>/<base>-files.db" for "<dir>/<base>.db".
     static QString companionPath(const QString& inventoryPath);
 
-    // The store of the default session's inventory, opened lazily.
+    // The store of the default session's inventory, opened lazily: the companion file of a file,
+    // the server's own tables when the default session is on a server.
     static AttachmentStore& instance();
     // Drops the instance's connection (tests, restore): the next use opens the file again.
     static void resetInstance();
 
     explicit AttachmentStore(const QString& companionFile);
+    // The attachments in the server database of `server`, which must outlive the store.
+    explicit AttachmentStore(Session& server);
     ~AttachmentStore();
 
+    // The companion file (empty on a server).
     QString path() const;
-    // Whether the companion file exists (nothing is created by asking).
+    // Whether the companion file exists (nothing is created by asking); false on a server.
     bool exists() const;
 
     // Reading: an absent companion file means no attachments, not an error.
@@ -107,6 +127,12 @@ public:
     bool removeLinks(const QList<qint64>& links, AttachmentError* error = nullptr);
 
 private:
+    friend bool copyAttachmentsToServer(AttachmentStore&, Session&,
+                                        std::function<bool(qint64, qint64)>, AttachmentError*);
+    // The session with the tables, or null when there are none (`failure` tells an error).
+    Session* openedSession(AttachmentError* error, bool* failure);
+    const AttachmentsSql& statements() const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -472,8 +472,8 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
             }
             break;
         }
-        if (b.isEmpty())
-            continue; // stored as NULL, as the file stores it
+        if (b.isEmpty() && formats[size_t(i)] == 0)
+            continue; // empty text is NULL, as the file stores it; empty bytes stay bytes
         values[size_t(i)] = b.constData();
         lengths[size_t(i)] = int(b.size());
     }

@@ -1,5 +1,7 @@
-// The attachment store on a real companion file beside a test inventory: contents stored once,
-// 64-bit keys, orphan links, the size limit, damaged and locked files, exact names.
+// The attachment store on a real companion file beside a test inventory, and in a database of a
+// test server where that holds the inventory: contents stored once, 64-bit keys, orphan links,
+// an empty file, the size limit, damaged and locked files, exact names.
+#include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
 #include "DbLock.h"
 #include "FileFault.h"
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 using namespace attachmentFiles;
+using attachmentBackends::ServerInventory;
 
 class TestAttachmentStore : public QObject {
     Q_OBJECT
@@ -17,10 +20,17 @@ private slots:
     void init();
     void cleanup();
 
+    void absentFileIsNoAttachmentsAndStaysAbsent_data() { backendTable(); }
     void absentFileIsNoAttachmentsAndStaysAbsent();
+    void sameContentStoredOnce_data() { backendTable(); }
     void sameContentStoredOnce();
+    void emptyFileKeptAsEmpty_data() { backendTable(); }
+    void emptyFileKeptAsEmpty();
+    void bigKeys_data() { backendTable(); }
     void bigKeys();
+    void linksFollowTheirBoardAndEntries_data() { backendTable(); }
     void linksFollowTheirBoardAndEntries();
+    void orphansFoundAndRemoved_data() { backendTable(); }
     void orphansFoundAndRemoved();
     void sizeLimit();
     void damagedCompanion();
@@ -34,9 +44,24 @@ private slots:
 private:
     std::unique_ptr<TestDb> db;
     std::unique_ptr<QTemporaryDir> files;
+    PgServer pgServer;
+    std::unique_ptr<ServerInventory> onServer; // set in the "server" rows
     QString companion() const { return AttachmentStore::companionPath(db->path()); }
+    Session& inventory() { return onServer ? onServer->session() : db->session(); }
+    static void backendTable();
     int rowsOf(const QString& table);
+    int blobRows() { return rowsOf(onServer ? "ATTACHMENT_BLOB" : "FILE_BLOB"); }
+    int linkRows() { return rowsOf(onServer ? "ATTACHMENT_LINK" : "FILE_LINK"); }
+    // Whether anything was made to hold attachments: the companion file, or the server's tables.
+    bool storeMade();
 };
+
+void TestAttachmentStore::backendTable()
+{
+    attachmentBackends::addBackendColumn();
+    for (const auto& [name, server] : attachmentBackends::backends())
+        QTest::newRow(name.constData()) << server;
+}
 
 void TestAttachmentStore::init()
 {
@@ -48,12 +73,17 @@ void TestAttachmentStore::init()
 void TestAttachmentStore::cleanup()
 {
     AttachmentStore::resetInstance();
+    onServer.reset();
     files.reset();
     db.reset();
 }
 
 int TestAttachmentStore::rowsOf(const QString& table)
 {
+    if (onServer) {
+        const QVariant n = onServer->value(QStringLiteral("select count(*) from %1").arg(table));
+        return n.isValid() ? n.toInt() : -1;
+    }
     Session s;
     if (!s.open(companion()))
         return -1;
@@ -63,12 +93,22 @@ int TestAttachmentStore::rowsOf(const QString& table)
     return q[0].toInt();
 }
 
+bool TestAttachmentStore::storeMade()
+{
+    if (onServer)
+        return onServer->value("select count(*) from information_schema.tables where table_name "
+                               "like 'attachment%'")
+                   .toInt() != 0;
+    return QFile::exists(companion());
+}
+
 void TestAttachmentStore::absentFileIsNoAttachmentsAndStaysAbsent()
 {
+    ON_BACKEND(onServer, pgServer);
     QCOMPARE(AttachmentStore::companionPath(QStringLiteral("/a/b/TESK.db")),
              QStringLiteral("/a/b/TESK-files.db"));
     AttachmentStore& store = AttachmentStore::instance();
-    QCOMPARE(store.path(), companion());
+    QCOMPARE(store.path(), onServer ? QString() : companion());
     AttachmentError error;
     QVERIFY(store.list({1, {}}, &error).isEmpty());
     QVERIFY(error.isEmpty());
@@ -80,11 +120,13 @@ void TestAttachmentStore::absentFileIsNoAttachmentsAndStaysAbsent()
     QVERIFY(store.orphans(nullptr, &error).isEmpty());
     QVERIFY(error.isEmpty());
     QVERIFY(!store.exists());
+    QVERIFY(!storeMade());
     QVERIFY(!QFile::exists(companion()));
 }
 
 void TestAttachmentStore::sameContentStoredOnce()
 {
+    ON_BACKEND(onServer, pgServer);
     // Bytes that are no text: a zero byte and invalid UTF-8 must come back exactly.
     QByteArray bytes = picture("PNG", 30, 20);
     bytes += QByteArray("\0\xff\xfe\x80", 4);
@@ -97,8 +139,8 @@ void TestAttachmentStore::sameContentStoredOnce()
     const qint64 l2 = store.add({1, 7}, b, &error);
     const qint64 l3 = store.add({2, {}}, a, &error);
     QVERIFY(l2 > 0 && l3 > 0);
-    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
-    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 3);
+    QCOMPARE(blobRows(), 1);
+    QCOMPARE(linkRows(), 3);
 
     const QList<Attachment> own = store.list({1, {}}, &error);
     QCOMPARE(own.size(), 1);
@@ -114,15 +156,36 @@ void TestAttachmentStore::sameContentStoredOnce()
     // The content goes with the last link that uses it.
     QVERIFY(store.remove(l1, &error));
     QVERIFY(store.remove(l2, &error));
-    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
+    QCOMPARE(blobRows(), 1);
     QVERIFY(store.remove(l3, &error));
-    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 0);
+    QCOMPARE(blobRows(), 0);
     QVERIFY(store.content(own[0].sha256, &error).isEmpty());
     QVERIFY(!error.isEmpty());
 }
 
+void TestAttachmentStore::emptyFileKeptAsEmpty()
+{
+    ON_BACKEND(onServer, pgServer);
+    const QString f = write(files->path(), QStringLiteral("empty.log"), QByteArray());
+    AttachmentStore& store = AttachmentStore::instance();
+    AttachmentError error;
+    const qint64 link = store.add({4, {}}, f, &error);
+    QVERIFY2(link > 0, qPrintable(error.message + u' ' + error.detail));
+    const QList<Attachment> got = store.list({4, {}}, &error);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].size, 0);
+    QVERIFY(got[0].thumbnail.isNull());
+    // Its content is there, empty: not reported as missing.
+    QVERIFY(store.content(got[0].sha256, &error).isEmpty());
+    QVERIFY2(error.isEmpty(), qPrintable(error.message));
+    // A second empty file is the same content.
+    QVERIFY(store.add({4, 1}, write(files->path(), QStringLiteral("also empty"), {})) > 0);
+    QCOMPARE(blobRows(), 1);
+}
+
 void TestAttachmentStore::bigKeys()
 {
+    ON_BACKEND(onServer, pgServer);
     const qint64 board = (qint64(1) << 40) + 3;
     const qint64 entry = std::numeric_limits<qint64>::max();
     const QString f = write(files->path(), QStringLiteral("notes.txt"), "RAM at 6H\n");
@@ -139,6 +202,7 @@ void TestAttachmentStore::bigKeys()
 
 void TestAttachmentStore::linksFollowTheirBoardAndEntries()
 {
+    ON_BACKEND(onServer, pgServer);
     const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
     const QString g = write(files->path(), QStringLiteral("b.txt"), "b");
     AttachmentStore& store = AttachmentStore::instance();
@@ -150,7 +214,7 @@ void TestAttachmentStore::linksFollowTheirBoardAndEntries()
     QVERIFY(store.removeEntryLinks(1, {10, 12}));
     QCOMPARE(store.entriesWithAttachments(1), QSet<qint64>{11});
     QCOMPARE(store.list({2, 10}).size(), 1); // another board's entry of the same key stays
-    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1); // "b" had no other link
+    QCOMPARE(blobRows(), 1); // "b" had no other link
     QVERIFY(store.removeBoardLinks(1));
     QVERIFY(store.list({1, {}}).isEmpty());
     QVERIFY(store.list({1, 11}).isEmpty());
@@ -159,7 +223,8 @@ void TestAttachmentStore::linksFollowTheirBoardAndEntries()
 
 void TestAttachmentStore::orphansFoundAndRemoved()
 {
-    Session& s = db->session();
+    ON_BACKEND(onServer, pgServer);
+    Session& s = inventory();
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
                       "(1, 0, 1, 1, 'A'), (2, 0, 1, 1, 'B')"));
     // Entry 21's board is written as text by another program.
@@ -182,7 +247,7 @@ void TestAttachmentStore::orphansFoundAndRemoved()
     QCOMPARE(store.orphans(&s).size(), 3);
     QVERIFY(store.removeLinks(found, &error));
     QVERIFY(store.orphans().isEmpty());
-    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 3);
+    QCOMPARE(linkRows(), 3);
     QCOMPARE(store.list({1, 10}).at(0).link, keep2);
     QCOMPARE(store.list({1, {}}).at(0).link, keep1);
     QCOMPARE(store.list({2, 21}).at(0).link, keep3);
@@ -258,7 +323,7 @@ void TestAttachmentStore::lockedCompanion()
     QCOMPARE(store.list({1, {}}, &error).size(), 1);
     QVERIFY(error.isEmpty());
     QVERIFY(store.add({1, {}}, file, &error) > 0);
-    QCOMPARE(rowsOf(QStringLiteral("FILE_LINK")), 2);
+    QCOMPARE(linkRows(), 2);
 }
 
 void TestAttachmentStore::writeFaultsLeaveEverythingWhole_data()
@@ -302,26 +367,37 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
     QVERIFY2(error.isEmpty(), qPrintable(error.message + error.detail));
     QCOMPARE(now.size(), 1);
     QCOMPARE(now[0].caption, QStringLiteral("before"));
-    QCOMPARE(rowsOf(QStringLiteral("FILE_BLOB")), 1);
+    QCOMPARE(blobRows(), 1);
     QVERIFY(store.add({1, {}}, second, &error) > 0);
 }
 
 void TestAttachmentStore::namesAndCaptionsKeptExactly_data()
 {
+    attachmentBackends::addBackendColumn();
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("quotes") << QStringLiteral("O'Brien \"final\" ' or 1=1 --.txt")
-                            << QStringLiteral("it's \"done\"; drop table FILE_LINK");
-    QTest::newRow("backslashes") << QStringLiteral("C:\\boards\\6H.txt")
-                                 << QStringLiteral("before/after \\ side A/B");
-    QTest::newRow("right to left") << QStringLiteral("לוח ראשי (צד א).txt")
-                                   << QStringLiteral("\u202Bمخطط اللوحة\u202C 6H");
-    QTest::newRow("percent and underscore") << QStringLiteral("100%_ok.txt")
-                                            << QStringLiteral("%1 %s _");
+    const struct {
+        const char* tag;
+        QString name;
+        QString caption;
+    } cases[] = {
+        {"quotes", QStringLiteral("O'Brien \"final\" ' or 1=1 --.txt"),
+         QStringLiteral("it's \"done\"; drop table FILE_LINK")},
+        {"backslashes", QStringLiteral("C:\\boards\\6H.txt"),
+         QStringLiteral("before/after \\ side A/B")},
+        {"right to left", QStringLiteral("לוח ראשי (צד א).txt"),
+         QStringLiteral("\u202Bمخطط اللوحة\u202C 6H")},
+        {"percent and underscore", QStringLiteral("100%_ok.txt"), QStringLiteral("%1 %s _")},
+        {"question mark and dollar", QStringLiteral("$1 ?.txt"), QStringLiteral("? $$ $2")},
+    };
+    for (const auto& [place, server] : attachmentBackends::backends())
+        for (const auto& c : cases)
+            QTest::addRow("%s: %s", place.constData(), c.tag) << server << c.name << c.caption;
 }
 
 void TestAttachmentStore::namesAndCaptionsKeptExactly()
 {
+    ON_BACKEND(onServer, pgServer);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     const QString f = write(files->path(), name, "x");

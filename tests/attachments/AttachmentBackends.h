@@ -1,0 +1,80 @@
+#pragma once
+// The two places an inventory's attachments live, for tests run on both: the test file with its
+// companion file, or a fresh database of the suite's own PostgreSQL server, holding the program's
+// tables and installed as the default session (the attachments then live in that database).
+
+#include "PgServer.h"
+#include "db/Schema.h"
+#include "toolkit/Session.h"
+
+#include <QTest>
+#include <memory>
+
+namespace attachmentBackends {
+
+// The column "server" and one row per place, each case named "<place>" or "<place>: <name>".
+inline void addBackendColumn()
+{
+    QTest::addColumn<bool>("server");
+}
+inline QList<std::pair<QByteArray, bool>> backends()
+{
+    return {{"file", false}, {"server", true}};
+}
+
+// A database of the server, open on a session of its own and installed as the default session
+// while it lives.
+class ServerInventory {
+public:
+    // False with `reason` when the server or the database can't be had.
+    bool open(PgServer& server, QString* reason)
+    {
+        if (!server.isRunning() && !server.start()) {
+            *reason = QStringLiteral("no PostgreSQL server: ") + server.reason();
+            return false;
+        }
+        database_ = server.createDatabase();
+        if (database_.isEmpty()) {
+            *reason = server.reason();
+            return false;
+        }
+        conninfo_ = server.conninfo(database_);
+        if (!session_.openServer(conninfo_) || !upgradeSchema(&session_)) {
+            *reason = session_.errorText();
+            return false;
+        }
+        Session::setDefault(&session_);
+        return true;
+    }
+    Session& session() { return session_; }
+    QString conninfo() const { return conninfo_; }
+    // The value of the first row of a query, read on a connection of its own (what is stored).
+    QVariant value(const QString& sql)
+    {
+        Session other;
+        Sql q(&other);
+        if (!other.openServer(conninfo_) || !q.execute(sql) || !q.fetch())
+            return QVariant();
+        return q[0];
+    }
+
+private:
+    QString database_;
+    QString conninfo_;
+    Session session_;
+};
+
+} // namespace attachmentBackends
+
+// In a test of a backend table: for its "server" rows, `inventory` is made on `pgServer` and is
+// the default session (the test skips where no server can be started); for "file" it stays null.
+#define ON_BACKEND(inventory, pgServer)                                                            \
+    do {                                                                                           \
+        QFETCH(bool, server);                                                                      \
+        if (server) {                                                                              \
+            QString why;                                                                           \
+            (inventory) = std::make_unique<attachmentBackends::ServerInventory>();                 \
+            if (!(inventory)->open(pgServer, &why))                                                \
+                QSKIP(qPrintable(why));                                                            \
+        }                                                                                          \
+    } while (0)
