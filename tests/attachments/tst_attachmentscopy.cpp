@@ -1,0 +1,230 @@
+// A companion file's attachments copied into a server database: the same links with their keys
+// (64-bit ones among them) and contents, the server's keys moved past them, progress, a value the
+// server's columns do not take, a cancelled copy, and a copy inside a transaction of the caller's.
+#include "AttachmentBackends.h"
+#include "AttachmentFiles.h"
+#include "TestSupport.h"
+#include "attachments/AttachmentStore.h"
+
+#include <QTemporaryDir>
+
+using namespace attachmentFiles;
+using attachmentBackends::ServerInventory;
+
+class TestAttachmentsCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void sameLinksAndContentsOnTheServer();
+    void refusedValueStopsTheCopy_data();
+    void refusedValueStopsTheCopy();
+    void cancelledCopyLeavesNothing();
+    void insideTheCallersTransaction();
+    void noCompanionFileCopiesNothing();
+
+private:
+    std::unique_ptr<TestDb> db;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<AttachmentStore> file;
+    PgServer pgServer;
+    std::unique_ptr<ServerInventory> server;
+    // The server database and the file's store; false (and the test skipped or failed) when not.
+    bool setUp();
+    // Board 1's photo and notes, an entry's copy of the photo, an empty file on a 64-bit board.
+    void addFiles();
+    bool fileExecute(const QString& sql);
+    int serverCount(const QString& sql) { return server->value(sql).toInt(); }
+    int attachmentTables()
+    {
+        return serverCount("select count(*) from information_schema.tables where table_name like "
+                           "'attachment%'");
+    }
+};
+
+void TestAttachmentsCopy::init()
+{
+    db = std::make_unique<TestDb>();
+    files = std::make_unique<QTemporaryDir>();
+    AttachmentStore::resetInstance();
+    file = std::make_unique<AttachmentStore>(AttachmentStore::companionPath(db->path()));
+}
+
+void TestAttachmentsCopy::cleanup()
+{
+    AttachmentStore::resetInstance();
+    file.reset();
+    server.reset();
+    files.reset();
+    db.reset();
+}
+
+bool TestAttachmentsCopy::setUp()
+{
+    server = std::make_unique<ServerInventory>();
+    QString why;
+    if (!server->open(pgServer, &why)) {
+        QTest::qSkip(qPrintable(why), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void TestAttachmentsCopy::addFiles()
+{
+    const QString photo = write(files->path(), "front.jpg", picture("JPEG", 64, 48));
+    QVERIFY(file->add({1, {}}, photo) > 0);
+    QVERIFY(file->add({1, {}}, write(files->path(), "notes.txt", "RAM at 6H\n")) > 0);
+    QVERIFY(file->add({1, 10}, photo) > 0);
+    const qint64 big = file->add({(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()},
+                                 write(files->path(), "empty.log", {}));
+    QVERIFY(big > 0);
+    QVERIFY(file->setCaption(big, QStringLiteral("it's empty")));
+    // A link whose key another program gave beyond 32 bits.
+    QVERIFY(fileExecute(QStringLiteral("update FILE_LINK set ID = 9007199254740993 where ID = 2")));
+}
+
+bool TestAttachmentsCopy::fileExecute(const QString& sql)
+{
+    Session s;
+    return s.open(file->path()) && s.execute(sql);
+}
+
+void TestAttachmentsCopy::sameLinksAndContentsOnTheServer()
+{
+    if (!setUp())
+        return;
+    addFiles();
+    QList<std::pair<qint64, qint64>> told;
+    AttachmentError error;
+    QVERIFY2(copyAttachmentsToServer(*file, server->session(),
+                                     [&](qint64 done, qint64 total) {
+                                         told << std::pair(done, total);
+                                         return true;
+                                     },
+                                     &error),
+             qPrintable(error.message + u' ' + error.detail));
+    // Three contents and four links, each told once.
+    QCOMPARE(told.size(), 8);
+    QCOMPARE(told.first(), std::pair(qint64(0), qint64(7)));
+    QCOMPARE(told.last(), std::pair(qint64(7), qint64(7)));
+
+    AttachmentStore& onServer = AttachmentStore::instance();
+    QVERIFY(onServer.path().isEmpty());
+    const AttachmentOwner owners[] = {
+        {1, {}}, {1, 10}, {(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()}};
+    for (const AttachmentOwner& o : owners) {
+        const QList<Attachment> was = file->list(o);
+        const QList<Attachment> now = onServer.list(o, &error);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(now.size(), was.size());
+        for (int i = 0; i < was.size(); ++i) {
+            QCOMPARE(now[i].link, was[i].link);
+            QCOMPARE(now[i].name, was[i].name);
+            QCOMPARE(now[i].type, was[i].type);
+            QCOMPARE(now[i].size, was[i].size);
+            QCOMPARE(now[i].added, was[i].added);
+            QCOMPARE(now[i].caption, was[i].caption);
+            QCOMPARE(now[i].thumbnailPng, was[i].thumbnailPng);
+            QCOMPARE(onServer.content(now[i].sha256, &error), file->content(was[i].sha256));
+            QVERIFY(error.isEmpty());
+        }
+    }
+    QCOMPARE(onServer.list({1, {}}).at(1).link, qint64(9007199254740993));
+    QCOMPARE(serverCount("select count(*) from ATTACHMENT_BLOB"), 3);
+    // The next link the server gives comes after the largest copied.
+    const qint64 next = onServer.add({1, {}}, write(files->path(), "later.txt", "later"), &error);
+    QCOMPARE(next, qint64(9007199254740994));
+}
+
+void TestAttachmentsCopy::refusedValueStopsTheCopy_data()
+{
+    // The file's own tables take anything: another program wrote them.
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("text in a board's key")
+        << QStringList{"update FILE_LINK set PCB_ID = 'S1' where ID = 3"}
+        << "row 3 of FILE_LINK|PCB_ID";
+    QTest::newRow("a real as an entry's key")
+        << QStringList{"update FILE_LINK set ENTRY_ID = 2.5 where ID = 3"}
+        << "row 3 of FILE_LINK|ENTRY_ID";
+    QTest::newRow("a date that is none")
+        << QStringList{"update FILE_LINK set ADDED = 'last Tuesday' where ID = 4"}
+        << "row 4 of FILE_LINK|ADDED";
+    QTest::newRow("a content that is missing")
+        << QStringList{"create table T as select * from FILE_BLOB", "drop table FILE_BLOB",
+                       "alter table T rename to FILE_BLOB",
+                       "update FILE_BLOB set CONTENT = null where BYTES = 0"}
+        << "FILE_BLOB|CONTENT";
+}
+
+void TestAttachmentsCopy::refusedValueStopsTheCopy()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, named);
+    if (!setUp())
+        return;
+    addFiles();
+    for (const QString& change : changes)
+        QVERIFY2(fileExecute(change), qPrintable(change));
+    AttachmentError error;
+    QVERIFY(!copyAttachmentsToServer(*file, server->session(), {}, &error));
+    for (const QString& part : named.split(u'|'))
+        QVERIFY2(error.message.contains(part), qPrintable(error.message));
+    QCOMPARE(attachmentTables(), 0);
+    // The session goes on working.
+    QVERIFY(server->session().execute("update PCB_TYPE set LABEL = LABEL"));
+}
+
+void TestAttachmentsCopy::cancelledCopyLeavesNothing()
+{
+    if (!setUp())
+        return;
+    addFiles();
+    AttachmentError error;
+    QVERIFY(!copyAttachmentsToServer(
+        *file, server->session(), [](qint64 done, qint64) { return done < 5; }, &error));
+    QVERIFY(error.message.contains(QLatin1String("cancelled")));
+    QCOMPARE(attachmentTables(), 0);
+}
+
+void TestAttachmentsCopy::insideTheCallersTransaction()
+{
+    if (!setUp())
+        return;
+    addFiles();
+    Session& s = server->session();
+    // A failed copy leaves the caller's transaction usable; its rows stay the caller's to commit.
+    QVERIFY(s.begin());
+    QVERIFY(s.execute("insert into LOCATION(ID, LABEL) values (5, 'Bench 2')"));
+    QVERIFY(!copyAttachmentsToServer(*file, s, [](qint64 d, qint64) { return d < 2; }));
+    QVERIFY(s.execute("insert into LOCATION(ID, LABEL) values (6, 'Bench 3')"));
+    // Not committed by the copy: another connection sees nothing yet.
+    AttachmentError error;
+    QVERIFY2(copyAttachmentsToServer(*file, s, {}, &error), qPrintable(error.detail));
+    QCOMPARE(serverCount("select count(*) from LOCATION where ID in (5, 6)"), 0);
+    QCOMPARE(attachmentTables(), 0);
+    QVERIFY(s.rollback());
+    QCOMPARE(attachmentTables(), 0);
+    QVERIFY(s.begin());
+    QVERIFY(s.execute("insert into LOCATION(ID, LABEL) values (5, 'Bench 2')"));
+    QVERIFY(copyAttachmentsToServer(*file, s, {}, &error));
+    QVERIFY(s.commit());
+    QCOMPARE(serverCount("select count(*) from LOCATION where ID = 5"), 1);
+    QCOMPARE(serverCount("select count(*) from ATTACHMENT_LINK"), 4);
+}
+
+void TestAttachmentsCopy::noCompanionFileCopiesNothing()
+{
+    if (!setUp())
+        return;
+    AttachmentError error;
+    QVERIFY(copyAttachmentsToServer(*file, server->session(), {}, &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!file->exists());
+    QCOMPARE(attachmentTables(), 0);
+}
+
+QTEST_MAIN(TestAttachmentsCopy)
+#include "tst_attachmentscopy.moc"
