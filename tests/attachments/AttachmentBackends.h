@@ -64,17 +64,20 @@ private:
     Session session_;
 };
 
-} // namespace attachmentBackends
+// In a test of a backend table: for its "server" rows, `inventory` is made on `pgServer` and is the
+// default session; for "file" it stays null. False when the test is to end here: skipped where no
+// server can be started.
+inline bool useBackend(PgServer& pgServer, std::unique_ptr<ServerInventory>& inventory)
+{
+    QFETCH(bool, server);
+    if (!server)
+        return true;
+    inventory = std::make_unique<ServerInventory>();
+    QString why;
+    if (inventory->open(pgServer, &why))
+        return true;
+    QTest::qSkip(qPrintable(why), __FILE__, __LINE__);
+    return false;
+}
 
-// In a test of a backend table: for its "server" rows, `inventory` is made on `pgServer` and is
-// the default session (the test skips where no server can be started); for "file" it stays null.
-#define ON_BACKEND(inventory, pgServer)                                                            \
-    do {                                                                                           \
-        QFETCH(bool, server);                                                                      \
-        if (server) {                                                                              \
-            QString why;                                                                           \
-            (inventory) = std::make_unique<attachmentBackends::ServerInventory>();                 \
-            if (!(inventory)->open(pgServer, &why))                                                \
-                QSKIP(qPrintable(why));                                                            \
-        }                                                                                          \
-    } while (0)
+} // namespace attachmentBackends

@@ -1,6 +1,8 @@
 // The "Attachments" window driven as a user does: keys with nothing selected and with a file
 // selected, adding through the file dialog and by dropping, the caption edited in place, removal
-// after the question, a cancelled add, the viewer's keys, the clean-up and a damaged file.
+// after the question, a cancelled add, the viewer's keys, the clean-up and a damaged file; the
+// commands that read and write the attachments on a file's inventory and on a server's.
+#include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
 #include "FocusRound.h"
 #include "TestSupport.h"
@@ -41,18 +43,29 @@ private slots:
     void keysWithNothingSelected();
     void keysWithAFileSelected();
     void viewerKeysAndZoom();
+    void addThroughTheFileDialog_data() { backendTable(); }
     void addThroughTheFileDialog();
     void dropFilesAndAFolder();
     void cancelledAddKeepsWholeFiles();
+    void captionEditedInPlace_data() { backendTable(); }
     void captionEditedInPlace();
+    void removeAsksFirst_data() { backendTable(); }
     void removeAsksFirst();
+    void openAndSaveAs_data() { backendTable(); }
     void openAndSaveAs();
+    void cleanUpAsksFirst_data() { backendTable(); }
     void cleanUpAsksFirst();
     void damagedCompanionShownAndWindowWorks();
     void tabGoesRound();
 
 private:
     std::unique_ptr<TestDb> db;
+    PgServer pgServer;
+    std::unique_ptr<attachmentBackends::ServerInventory> onServer; // in the "server" rows
+    static void backendTable();
+    // In the "server" rows, the inventory is a server database holding the same board and entry.
+    // False when the test is to end here.
+    bool onBackend();
     std::unique_ptr<QTemporaryDir> files;
     std::unique_ptr<AttachmentsDlg> dlg;
     // Board 1's own files: a photo, a PDF that can't be read, a picture (stored in this order).
@@ -65,21 +78,48 @@ private:
     QListView* grid() const { return dlg->TAB_Files; }
 };
 
+namespace {
+// Board 1 and its entry 10.
+bool insertBoardAndEntry(Session& s)
+{
+    return s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
+                     "(1, 0, 1, 1, 'S1')") &&
+           s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, COMMENTARY, FINISHED, "
+                     "ACTION_TYPE) values (10, 1, 0, 'x', '0', 0)");
+}
+} // namespace
+
+void TestAttachmentsDlg::backendTable()
+{
+    attachmentBackends::addBackendColumn();
+    for (const auto& [name, server] : attachmentBackends::backends())
+        QTest::newRow(name.constData()) << server;
+}
+
+bool TestAttachmentsDlg::onBackend()
+{
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return false;
+    if (onServer && !insertBoardAndEntry(onServer->session())) {
+        QTest::qFail(qPrintable(onServer->session().errorText()), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
 void TestAttachmentsDlg::init()
 {
     db = std::make_unique<TestDb>();
     files = std::make_unique<QTemporaryDir>();
     AttachmentStore::resetInstance();
-    QVERIFY(db->session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) "
-                                  "values (1, 0, 1, 1, 'S1')"));
-    QVERIFY(db->session().execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, COMMENTARY, "
-                                  "FINISHED, ACTION_TYPE) values (10, 1, 0, 'x', '0', 0)"));
+    QVERIFY(insertBoardAndEntry(db->session()));
 }
 
 void TestAttachmentsDlg::cleanup()
 {
     dlg.reset();
     AttachmentStore::resetInstance();
+    onServer.reset();
     files.reset();
     db.reset();
 }
@@ -257,6 +297,8 @@ void TestAttachmentsDlg::viewerKeysAndZoom()
 
 void TestAttachmentsDlg::addThroughTheFileDialog()
 {
+    if (!onBackend())
+        return;
     open({1, 10});
     QVERIFY(dlg->L_Status->text().contains(QLatin1String("no files yet")));
     const QString a = write(files->path(), "פינים.txt", "pin 1 GND\n");
@@ -320,6 +362,8 @@ void TestAttachmentsDlg::cancelledAddKeepsWholeFiles()
 
 void TestAttachmentsDlg::captionEditedInPlace()
 {
+    if (!onBackend())
+        return;
     addBoardFiles();
     open();
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, itemPoint(2));
@@ -347,6 +391,8 @@ void TestAttachmentsDlg::captionEditedInPlace()
 
 void TestAttachmentsDlg::removeAsksFirst()
 {
+    if (!onBackend())
+        return;
     addBoardFiles();
     AttachmentStore& store = AttachmentStore::instance();
     // The same photo on the entry: removing it from the board keeps it there.
@@ -376,6 +422,8 @@ void TestAttachmentsDlg::removeAsksFirst()
 
 void TestAttachmentsDlg::openAndSaveAs()
 {
+    if (!onBackend())
+        return;
     addBoardFiles();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
@@ -403,6 +451,8 @@ void TestAttachmentsDlg::openAndSaveAs()
 
 void TestAttachmentsDlg::cleanUpAsksFirst()
 {
+    if (!onBackend())
+        return;
     AttachmentStore& store = AttachmentStore::instance();
     const QString f = write(files->path(), "n.txt", "n");
     QVERIFY(store.add({1, 10}, f) > 0);
@@ -427,6 +477,8 @@ void TestAttachmentsDlg::cleanUpAsksFirst()
     QTest::mouseClick(dlg->BTN_CleanUp, Qt::LeftButton);
     QVERIFY(modalAnswersUsed());
     QVERIFY(!said.isEmpty());
+    // On a server nothing was put beside the inventory's file.
+    QCOMPARE(QFile::exists(AttachmentStore::companionPath(db->path())), !onServer);
 }
 
 void TestAttachmentsDlg::damagedCompanionShownAndWindowWorks()

@@ -104,7 +104,8 @@ bool TestAttachmentStore::storeMade()
 
 void TestAttachmentStore::absentFileIsNoAttachmentsAndStaysAbsent()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     QCOMPARE(AttachmentStore::companionPath(QStringLiteral("/a/b/TESK.db")),
              QStringLiteral("/a/b/TESK-files.db"));
     AttachmentStore& store = AttachmentStore::instance();
@@ -126,7 +127,8 @@ void TestAttachmentStore::absentFileIsNoAttachmentsAndStaysAbsent()
 
 void TestAttachmentStore::sameContentStoredOnce()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     // Bytes that are no text: a zero byte and invalid UTF-8 must come back exactly.
     QByteArray bytes = picture("PNG", 30, 20);
     bytes += QByteArray("\0\xff\xfe\x80", 4);
@@ -165,7 +167,8 @@ void TestAttachmentStore::sameContentStoredOnce()
 
 void TestAttachmentStore::emptyFileKeptAsEmpty()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     const QString f = write(files->path(), QStringLiteral("empty.log"), QByteArray());
     AttachmentStore& store = AttachmentStore::instance();
     AttachmentError error;
@@ -185,7 +188,8 @@ void TestAttachmentStore::emptyFileKeptAsEmpty()
 
 void TestAttachmentStore::bigKeys()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     const qint64 board = (qint64(1) << 40) + 3;
     const qint64 entry = std::numeric_limits<qint64>::max();
     const QString f = write(files->path(), QStringLiteral("notes.txt"), "RAM at 6H\n");
@@ -202,7 +206,8 @@ void TestAttachmentStore::bigKeys()
 
 void TestAttachmentStore::linksFollowTheirBoardAndEntries()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
     const QString g = write(files->path(), QStringLiteral("b.txt"), "b");
     AttachmentStore& store = AttachmentStore::instance();
@@ -223,7 +228,8 @@ void TestAttachmentStore::linksFollowTheirBoardAndEntries()
 
 void TestAttachmentStore::orphansFoundAndRemoved()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     Session& s = inventory();
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
                       "(1, 0, 1, 1, 'A'), (2, 0, 1, 1, 'B')"));
@@ -397,7 +403,8 @@ void TestAttachmentStore::namesAndCaptionsKeptExactly_data()
 
 void TestAttachmentStore::namesAndCaptionsKeptExactly()
 {
-    ON_BACKEND(onServer, pgServer);
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     QFETCH(QString, name);
     QFETCH(QString, caption);
     const QString f = write(files->path(), name, "x");
