@@ -47,6 +47,7 @@ public:
         return true;
     }
     Session& session() { return session_; }
+    QString database() const { return database_; }
     QString conninfo() const { return conninfo_; }
     // The value of the first row of a query, read on a connection of its own (what is stored).
     QVariant value(const QString& sql)
