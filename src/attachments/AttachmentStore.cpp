@@ -155,7 +155,8 @@ struct AttachmentStore::Impl {
         const QString cantWrite =
             either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
                    tr("The attachments' tables can't be made in the server's database."));
-        if (!s.begin()) {
+        StoreWrite w(s);
+        if (!w.begin()) {
             failed(error, cantWrite);
             failure = true;
             return false;
@@ -164,11 +165,11 @@ struct AttachmentStore::Impl {
         for (const QString& st : sql->schema)
             if (!(made = s.execute(st)))
                 break;
-        if (made && s.commit()) {
+        if (made && w.commit()) {
             ready = true;
             return true;
         }
-        rollback(error, cantWrite);
+        rollback(w, error, cantWrite);
         // Another copy of the program on the same server may have made them at the same moment.
         AttachmentError ignored;
         bool probeFailed = false;
@@ -213,11 +214,11 @@ struct AttachmentStore::Impl {
     }
 
     // Rolls the open transaction back, keeping the failure that caused it.
-    bool rollback(AttachmentError* error, const QString& message)
+    bool rollback(StoreWrite& w, AttachmentError* error, const QString& message)
     {
         Session& s = session();
         const Session::Error cause = s.error();
-        s.rollback();
+        w.rollback();
         s.clearError();
         setError(error, judged(cause, message), cause.text);
         return false;
@@ -230,11 +231,15 @@ struct AttachmentStore::Impl {
         bool failure = false;
         if (!open(false, error, &failure))
             return !failure; // no file: nothing stored, nothing to change
-        if (!SqlTransaction(statements, &session())) {
+        StoreWrite w(session());
+        if (!w.begin()) {
             failed(error, message);
             return false;
         }
-        return true;
+        for (const SqlStatement& st : statements)
+            if (!SqlExecute(st, &session()))
+                return rollback(w, error, message);
+        return w.commit() || rollback(w, error, message);
     }
 
     // Drops the contents that no link names any more.
@@ -432,13 +437,14 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
                       .arg(quoted(filePath), quoted(d->path)),
                   tr("%1 can't be stored in the server's database.").arg(quoted(filePath)));
     Session& s = d->session();
-    if (!s.begin()) {
+    StoreWrite w(s);
+    if (!w.begin()) {
         d->failed(error, message);
         return 0;
     }
     Sql known(&s);
     if (!known.execute(d->sql->known, {QString::fromLatin1(digest)})) {
-        d->rollback(error, message);
+        d->rollback(w, error, message);
         return 0;
     }
     known.fetch();
@@ -449,7 +455,7 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
             THUMBNAIL, thumb.isEmpty() ? QVariant() : QVariant(thumb));
         blob.text += d->sql->blobInsertTail;
         if (!SqlExecute(blob, &s)) {
-            d->rollback(error, message);
+            d->rollback(w, error, message);
             return 0;
         }
     }
@@ -460,12 +466,12 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
                         ENTRY_ID, entryValue(owner.entry))(SHA256, QString::fromLatin1(digest))(
                         FILE_NAME, name)(MIME_TYPE, type)(ADDED, now),
                     &s)) {
-        d->rollback(error, message);
+        d->rollback(w, error, message);
         return 0;
     }
     const qint64 link = s.lastInsertId();
-    if (!s.commit()) {
-        d->rollback(error, message);
+    if (!w.commit()) {
+        d->rollback(w, error, message);
         return 0;
     }
     return link;

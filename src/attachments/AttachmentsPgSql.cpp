@@ -44,3 +44,28 @@ const AttachmentsSql& statements()
 }
 
 } // namespace AttachmentsPgSql
+
+namespace {
+const QString savepoint = QStringLiteral("ATTACHMENTS");
+}
+
+bool StoreWrite::begin()
+{
+    nested_ = s_.inTransaction();
+    return nested_ ? s_.execute(QStringLiteral("savepoint ") + savepoint) : s_.begin();
+}
+
+bool StoreWrite::commit()
+{
+    return nested_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint) : s_.commit();
+}
+
+void StoreWrite::rollback()
+{
+    const Session::Error cause = s_.error();
+    if (nested_)
+        s_.execute(QStringLiteral("rollback to savepoint ") + savepoint);
+    else
+        s_.rollback();
+    s_.restoreError(cause);
+}

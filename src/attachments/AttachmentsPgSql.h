@@ -49,3 +49,19 @@ struct AttachmentsSql {
 namespace AttachmentsPgSql {
 const AttachmentsSql& statements();
 } // namespace AttachmentsPgSql
+
+// One write of the store: a transaction of its own, or, when the caller has one open on the same
+// session (the inventory's own session, on a server), a savepoint in it, so that the caller's
+// transaction is neither committed early nor spoilt by a failure of the store's.
+class StoreWrite {
+public:
+    explicit StoreWrite(Session& session) : s_(session) {}
+    bool begin();
+    bool commit();
+    void rollback(); // leaves the session's error state as it was
+    Session& session() const { return s_; }
+
+private:
+    Session& s_;
+    bool nested_ = false;
+};

@@ -12,9 +12,6 @@ namespace {
 using namespace attachmentColumns;
 
 
-// Marks where the copy began inside a transaction of the caller's.
-const QString savepoint = QStringLiteral("ATTACHMENTS_COPY");
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("AttachmentStore", text);
@@ -34,40 +31,16 @@ QString refused(const SqlId& table, const QString& row, const SqlId& column)
         .arg(table.toString(), row, column.toString());
 }
 
-// The server side of one copy: its transaction, or a savepoint in the caller's.
-class ServerWrite {
-public:
-    explicit ServerWrite(Session& server) : s_(server) {}
-
-    bool begin()
-    {
-        if (s_.execute(QStringLiteral("savepoint ") + savepoint))
-            return inCallers_ = true;
-        s_.clearError(); // no transaction of the caller's: one of its own
-        return s_.begin();
-    }
-    bool finish()
-    {
-        return inCallers_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint)
-                          : s_.commit();
-    }
-    // Undoes what was written, keeping the failure that caused it in `error`.
-    bool abandon(AttachmentError* error, const QString& message)
-    {
-        const QString detail = s_.errorText();
-        if (inCallers_)
-            s_.execute(QStringLiteral("rollback to savepoint ") + savepoint);
-        else
-            s_.rollback();
-        s_.clearError();
-        setError(error, message, detail);
-        return false;
-    }
-
-private:
-    Session& s_;
-    bool inCallers_ = false;
-};
+// The server's part of the copy, undone, with the failure that caused it kept in `error`.
+bool abandon(StoreWrite& w, AttachmentError* error, const QString& message)
+{
+    Session& s = w.session();
+    const QString detail = s.errorText();
+    w.rollback();
+    s.clearError();
+    setError(error, message, detail);
+    return false;
+}
 
 qint64 countOf(Session* s, const SqlId& table, bool* ok)
 {
@@ -109,33 +82,33 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
         setError(error, cancelled);
         return false;
     }
-    ServerWrite w(server);
+    StoreWrite w(server);
     // A read of the file that failed: the server's part undone, the file's reason kept.
     const auto unreadable = [&](const SqlCursor& c) {
         const QString detail = c.error().text;
         from->clearError();
-        w.abandon(error, readFailed);
+        abandon(w, error, readFailed);
         setError(error, readFailed, detail);
         return false;
     };
     if (!w.begin())
-        return w.abandon(error, cantWrite);
+        return abandon(w, error, cantWrite);
     for (const QString& st : to.schema)
         if (!server.execute(st))
-            return w.abandon(error, cantWrite);
+            return abandon(w, error, cantWrite);
 
     // Each content once: one already on the server (the same digest) is the same bytes.
     SqlCursor b(from);
     if (b.prepare(QStringLiteral("select SHA256, CONTENT, THUMBNAIL from ") + in.blobs.toString())) {
         while (b.step()) {
             if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
-                return w.abandon(error, refused(in.blobs, b.text(0), SHA256));
+                return abandon(w, error, refused(in.blobs, b.text(0), SHA256));
             const QString digest = b.text(0);
             if (b.isNull(1))
-                return w.abandon(error, refused(in.blobs, digest, CONTENT));
+                return abandon(w, error, refused(in.blobs, digest, CONTENT));
             Sql known(&server);
             if (!known.execute(to.known, {digest}) || !known.fetch())
-                return w.abandon(error, cantWrite);
+                return abandon(w, error, cantWrite);
             if (known[0].toLongLong() == 0) {
                 const QByteArray bytes = b.blob(1);
                 SqlStatement st = SqlInsert(to.blobs)(SHA256, digest)(CONTENT, bytes)(
@@ -143,11 +116,11 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
                     THUMBNAIL, b.isNull(2) ? QVariant() : QVariant(b.blob(2)));
                 st.text += to.blobInsertTail;
                 if (!SqlExecute(st, &server))
-                    return w.abandon(error, cantWrite);
+                    return abandon(w, error, cantWrite);
             }
             ++done;
             if (!step())
-                return w.abandon(error, cancelled);
+                return abandon(w, error, cancelled);
         }
     }
     if (b.failed())
@@ -160,19 +133,19 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
         while (l.step()) {
             const QString row = l.text(0);
             if (l.columnType(0) != SqlColumnType::Integer)
-                return w.abandon(error, refused(in.links, row, ID));
+                return abandon(w, error, refused(in.links, row, ID));
             if (l.columnType(1) != SqlColumnType::Integer)
-                return w.abandon(error, refused(in.links, row, PCB_ID));
+                return abandon(w, error, refused(in.links, row, PCB_ID));
             if (!l.isNull(2) && l.columnType(2) != SqlColumnType::Integer)
-                return w.abandon(error, refused(in.links, row, ENTRY_ID));
+                return abandon(w, error, refused(in.links, row, ENTRY_ID));
             if (l.columnType(3) != SqlColumnType::Text)
-                return w.abandon(error, refused(in.links, row, SHA256));
+                return abandon(w, error, refused(in.links, row, SHA256));
             QVariant added;
             if (!l.isNull(6)) {
                 const QDateTime t =
                     QDateTime::fromString(l.text(6), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
                 if (!t.isValid())
-                    return w.abandon(error, refused(in.links, row, ADDED));
+                    return abandon(w, error, refused(in.links, row, ADDED));
                 added = t;
             }
             const SqlStatement st = SqlInsert(to.links)(ID, qlonglong(l.int64(0)))(
@@ -181,16 +154,16 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
                 SHA256, l.text(3))(FILE_NAME, l.text(4))(MIME_TYPE, l.text(5))(ADDED, added)(
                 CAPTION, l.text(7));
             if (!SqlExecute(st, &server))
-                return w.abandon(error, cantWrite);
+                return abandon(w, error, cantWrite);
             ++done;
             if (!step())
-                return w.abandon(error, cancelled);
+                return abandon(w, error, cancelled);
         }
     }
     if (l.failed())
         return unreadable(l);
     Sql past(&server);
-    if (!past.execute(PgDialect::moveKeyPast(to.links)) || !w.finish())
-        return w.abandon(error, cantWrite);
+    if (!past.execute(PgDialect::moveKeyPast(to.links)) || !w.commit())
+        return abandon(w, error, cantWrite);
     return true;
 }

@@ -522,6 +522,12 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
     return nullptr;
 }
 
+bool PgConnection::inTransaction() const
+{
+    const PGTransactionStatusType status = conn_ ? PQtransactionStatus(conn_) : PQTRANS_UNKNOWN;
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
 bool PgConnection::listen(const QString& channel)
 {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK)

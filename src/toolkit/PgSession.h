@@ -82,6 +82,7 @@ public:
     std::unique_ptr<PgRows> run(const PgStatementText& st, const QVariantList& params,
                                 SqlError& error);
     qint64 lastInsertId() const { return lastInsertId_; }
+    bool inTransaction() const;
 
     bool listen(const QString& channel);
     void setNotificationHandler(NotificationHandler handler) { handler_ = std::move(handler); }

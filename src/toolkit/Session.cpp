@@ -184,6 +184,13 @@ qint64 Session::lastInsertId() const
     return db_ ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
+bool Session::inTransaction() const
+{
+    if (pg_)
+        return pg_->inTransaction();
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
 void Session::traceStatement(const QString& sql) const
 {
     if (trace_)

@@ -104,6 +104,8 @@ public:
     bool begin();
     bool commit();
     bool rollback();
+    // Whether a transaction begun on this session is open (then begin() would not start one).
+    bool inTransaction() const;
 
     // Notifications between the sessions of one server. listen() is false where they are not to
     // be had (a file, or a server that refuses); it leaves the error state as it was. notify()

@@ -32,8 +32,6 @@ private slots:
     void linksFollowTheirBoardAndEntries();
     void orphansFoundAndRemoved_data() { backendTable(); }
     void orphansFoundAndRemoved();
-    void serverRoleThatMayOnlyRead_data();
-    void serverRoleThatMayOnlyRead();
     void sizeLimit();
     void damagedCompanion();
     void lockedCompanion();
@@ -259,50 +257,6 @@ void TestAttachmentStore::orphansFoundAndRemoved()
     QCOMPARE(store.list({1, 10}).at(0).link, keep2);
     QCOMPARE(store.list({1, {}}).at(0).link, keep1);
     QCOMPARE(store.list({2, 21}).at(0).link, keep3);
-}
-
-void TestAttachmentStore::serverRoleThatMayOnlyRead_data()
-{
-    QTest::addColumn<bool>("tablesThere");
-    QTest::newRow("first attachment") << false;
-    QTest::newRow("tables there") << true;
-}
-
-void TestAttachmentStore::serverRoleThatMayOnlyRead()
-{
-    QFETCH(bool, tablesThere);
-    onServer = std::make_unique<ServerInventory>();
-    QString why;
-    if (!onServer->open(pgServer, &why))
-        QSKIP(qPrintable(why));
-    const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
-    if (tablesThere)
-        QVERIFY(AttachmentStore::instance().add({1, {}}, f) > 0);
-    // Roles belong to the whole server: one of its own for each database.
-    const QString role = QStringLiteral("r_") + onServer->database();
-    QVERIFY2(pgServer.psql(onServer->database(),
-                           QStringLiteral("create role %1 login; grant select on all tables in "
-                                          "schema public to %1")
-                               .arg(role)),
-             qPrintable(pgServer.reason()));
-    Session reader;
-    QVERIFY2(reader.openServer(pgServer.conninfo(onServer->database(), role)),
-             qPrintable(reader.errorText()));
-    Session::setDefault(&reader);
-    AttachmentStore::resetInstance();
-    AttachmentStore& store = AttachmentStore::instance();
-    AttachmentError error;
-    QCOMPARE(store.add({1, {}}, f, &error), 0);
-    QCOMPARE(error.message, QStringLiteral("You may read this inventory but not change it."));
-    QVERIFY(!error.detail.isEmpty());
-    // What is there can still be read, and nothing was half-written.
-    QCOMPARE(store.list({1, {}}, &error).size(), tablesThere ? 1 : 0);
-    QVERIFY(error.isEmpty());
-    QCOMPARE(linkRows(), tablesThere ? 1 : -1);
-    QCOMPARE(storeMade(), tablesThere);
-    QVERIFY(reader.execute("select 1"));
-    AttachmentStore::resetInstance();
-    Session::setDefault(&onServer->session());
 }
 
 void TestAttachmentStore::sizeLimit()

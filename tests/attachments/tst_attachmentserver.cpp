@@ -1,6 +1,8 @@
-// A companion file's attachments copied into a server database: the same links with their keys
-// (64-bit ones among them) and contents, the server's keys moved past them, progress, a value the
-// server's columns do not take, a cancelled copy, and a copy inside a transaction of the caller's.
+// What only a server's attachments have: the store's writes inside a transaction of the caller's on
+// the same session, a role that may only read; and a companion file's attachments copied into a
+// server database: the same links with their keys (64-bit ones among them) and contents, the
+// server's keys moved past them, progress, a value the server's columns do not take, a cancelled
+// copy, and a copy inside a transaction of the caller's.
 #include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
 #include "TestSupport.h"
@@ -11,12 +13,15 @@
 using namespace attachmentFiles;
 using attachmentBackends::ServerInventory;
 
-class TestAttachmentsCopy : public QObject {
+class TestAttachmentServer : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
 
+    void writesJoinTheCallersTransaction();
+    void roleThatMayOnlyRead_data();
+    void roleThatMayOnlyRead();
     void sameLinksAndContentsOnTheServer();
     void refusedValueStopsTheCopy_data();
     void refusedValueStopsTheCopy();
@@ -43,7 +48,7 @@ private:
     }
 };
 
-void TestAttachmentsCopy::init()
+void TestAttachmentServer::init()
 {
     db = std::make_unique<TestDb>();
     files = std::make_unique<QTemporaryDir>();
@@ -51,7 +56,7 @@ void TestAttachmentsCopy::init()
     file = std::make_unique<AttachmentStore>(AttachmentStore::companionPath(db->path()));
 }
 
-void TestAttachmentsCopy::cleanup()
+void TestAttachmentServer::cleanup()
 {
     AttachmentStore::resetInstance();
     file.reset();
@@ -60,7 +65,7 @@ void TestAttachmentsCopy::cleanup()
     db.reset();
 }
 
-bool TestAttachmentsCopy::setUp()
+bool TestAttachmentServer::setUp()
 {
     server = std::make_unique<ServerInventory>();
     QString why;
@@ -71,7 +76,7 @@ bool TestAttachmentsCopy::setUp()
     return true;
 }
 
-void TestAttachmentsCopy::addFiles()
+void TestAttachmentServer::addFiles()
 {
     const QString photo = write(files->path(), "front.jpg", picture("JPEG", 64, 48));
     QVERIFY(file->add({1, {}}, photo) > 0);
@@ -85,13 +90,82 @@ void TestAttachmentsCopy::addFiles()
     QVERIFY(fileExecute(QStringLiteral("update FILE_LINK set ID = 9007199254740993 where ID = 2")));
 }
 
-bool TestAttachmentsCopy::fileExecute(const QString& sql)
+bool TestAttachmentServer::fileExecute(const QString& sql)
 {
     Session s;
     return s.open(file->path()) && s.execute(sql);
 }
 
-void TestAttachmentsCopy::sameLinksAndContentsOnTheServer()
+void TestAttachmentServer::writesJoinTheCallersTransaction()
+{
+    if (!setUp())
+        return;
+    Session& s = server->session();
+    AttachmentStore& store = AttachmentStore::instance();
+    const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
+    // A board and its first file in one transaction of the caller's: neither is stored before
+    // the caller commits.
+    QVERIFY(s.begin());
+    QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID) values (1, 0, 1, 1)"));
+    const qint64 link = store.add({1, {}}, f);
+    QVERIFY(link > 0);
+    QVERIFY(s.inTransaction());
+    QCOMPARE(server->value("select count(*) from PCB").toInt(), 0);
+    QCOMPARE(attachmentTables(), 0);
+    QVERIFY(s.commit());
+    QCOMPARE(serverCount("select count(*) from ATTACHMENT_LINK"), 1);
+    // Rolled back by the caller: the link's removal goes with it.
+    QVERIFY(s.begin());
+    QVERIFY(s.execute("delete from PCB where ID = 1"));
+    QVERIFY(store.removeBoardLinks(1));
+    QVERIFY(s.rollback());
+    QCOMPARE(store.list({1, {}}).size(), 1);
+    QVERIFY(!s.inTransaction());
+}
+
+void TestAttachmentServer::roleThatMayOnlyRead_data()
+{
+    QTest::addColumn<bool>("tablesThere");
+    QTest::newRow("first attachment") << false;
+    QTest::newRow("tables there") << true;
+}
+
+void TestAttachmentServer::roleThatMayOnlyRead()
+{
+    QFETCH(bool, tablesThere);
+    if (!setUp())
+        return;
+    const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
+    if (tablesThere)
+        QVERIFY(AttachmentStore::instance().add({1, {}}, f) > 0);
+    // Roles belong to the whole server: one of its own for each database.
+    const QString role = QStringLiteral("r_") + server->database();
+    QVERIFY2(pgServer.psql(server->database(),
+                           QStringLiteral("create role %1 login; grant select on all tables in "
+                                          "schema public to %1")
+                               .arg(role)),
+             qPrintable(pgServer.reason()));
+    Session reader;
+    QVERIFY2(reader.openServer(pgServer.conninfo(server->database(), role)),
+             qPrintable(reader.errorText()));
+    Session::setDefault(&reader);
+    AttachmentStore::resetInstance();
+    AttachmentStore& store = AttachmentStore::instance();
+    AttachmentError error;
+    QCOMPARE(store.add({1, {}}, f, &error), 0);
+    QCOMPARE(error.message, QStringLiteral("You may read this inventory but not change it."));
+    QVERIFY(!error.detail.isEmpty());
+    // What is there can still be read, and nothing was half-written.
+    QCOMPARE(store.list({1, {}}, &error).size(), tablesThere ? 1 : 0);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(attachmentTables(), tablesThere ? 2 : 0);
+    QCOMPARE(serverCount("select count(*) from ATTACHMENT_LINK"), tablesThere ? 1 : 0);
+    QVERIFY(reader.execute("select 1"));
+    AttachmentStore::resetInstance();
+    Session::setDefault(&server->session());
+}
+
+void TestAttachmentServer::sameLinksAndContentsOnTheServer()
 {
     if (!setUp())
         return;
@@ -138,7 +212,7 @@ void TestAttachmentsCopy::sameLinksAndContentsOnTheServer()
     QCOMPARE(next, qint64(9007199254740994));
 }
 
-void TestAttachmentsCopy::refusedValueStopsTheCopy_data()
+void TestAttachmentServer::refusedValueStopsTheCopy_data()
 {
     // The file's own tables take anything: another program wrote them.
     QTest::addColumn<QStringList>("changes");
@@ -159,7 +233,7 @@ void TestAttachmentsCopy::refusedValueStopsTheCopy_data()
         << "FILE_BLOB|CONTENT";
 }
 
-void TestAttachmentsCopy::refusedValueStopsTheCopy()
+void TestAttachmentServer::refusedValueStopsTheCopy()
 {
     QFETCH(QStringList, changes);
     QFETCH(QString, named);
@@ -177,7 +251,7 @@ void TestAttachmentsCopy::refusedValueStopsTheCopy()
     QVERIFY(server->session().execute("update PCB_TYPE set LABEL = LABEL"));
 }
 
-void TestAttachmentsCopy::cancelledCopyLeavesNothing()
+void TestAttachmentServer::cancelledCopyLeavesNothing()
 {
     if (!setUp())
         return;
@@ -189,7 +263,7 @@ void TestAttachmentsCopy::cancelledCopyLeavesNothing()
     QCOMPARE(attachmentTables(), 0);
 }
 
-void TestAttachmentsCopy::insideTheCallersTransaction()
+void TestAttachmentServer::insideTheCallersTransaction()
 {
     if (!setUp())
         return;
@@ -215,7 +289,7 @@ void TestAttachmentsCopy::insideTheCallersTransaction()
     QCOMPARE(serverCount("select count(*) from ATTACHMENT_LINK"), 4);
 }
 
-void TestAttachmentsCopy::noCompanionFileCopiesNothing()
+void TestAttachmentServer::noCompanionFileCopiesNothing()
 {
     if (!setUp())
         return;
@@ -226,5 +300,5 @@ void TestAttachmentsCopy::noCompanionFileCopiesNothing()
     QCOMPARE(attachmentTables(), 0);
 }
 
-QTEST_MAIN(TestAttachmentsCopy)
-#include "tst_attachmentscopy.moc"
+QTEST_MAIN(TestAttachmentServer)
+#include "tst_attachmentserver.moc"
