@@ -102,6 +102,10 @@ struct AttachmentStore::Impl {
         return server ? onServer : onFile;
     }
 
+    // Whether tables found or made stay: not while a transaction of the caller's is open on the
+    // server's session, which may still undo them.
+    bool settled() { return !server || !server->inTransaction(); }
+
     // Whether both tables are there; false with `failure` set when that can't be read.
     bool hasTables(AttachmentError* error, bool& failure)
     {
@@ -147,7 +151,7 @@ struct AttachmentStore::Impl {
             return false;
         }
         if (hasTables(error, failure)) {
-            ready = true;
+            ready = settled();
             return true;
         }
         if (failure || !create)
@@ -166,7 +170,7 @@ struct AttachmentStore::Impl {
             if (!(made = s.execute(st)))
                 break;
         if (made && w.commit()) {
-            ready = true;
+            ready = settled();
             return true;
         }
         rollback(w, error, cantWrite);
@@ -175,7 +179,7 @@ struct AttachmentStore::Impl {
         bool probeFailed = false;
         if (server && hasTables(&ignored, probeFailed)) {
             setError(error, {});
-            ready = true;
+            ready = settled();
             return true;
         }
         failure = true;

@@ -103,6 +103,14 @@ void TestAttachmentServer::writesJoinTheCallersTransaction()
     Session& s = server->session();
     AttachmentStore& store = AttachmentStore::instance();
     const QString f = write(files->path(), QStringLiteral("a.txt"), "a");
+    // The first file, its tables with it, undone by the caller: the store does not count on them.
+    QVERIFY(s.begin());
+    QVERIFY(store.add({1, {}}, f) > 0);
+    QVERIFY(s.rollback());
+    QCOMPARE(attachmentTables(), 0);
+    AttachmentError error;
+    QVERIFY(store.list({1, {}}, &error).isEmpty());
+    QVERIFY2(error.isEmpty(), qPrintable(error.message + u' ' + error.detail));
     // A board and its first file in one transaction of the caller's: neither is stored before
     // the caller commits.
     QVERIFY(s.begin());
