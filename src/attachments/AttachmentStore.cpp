@@ -240,9 +240,12 @@ struct AttachmentStore::Impl {
             failed(error, message);
             return false;
         }
-        for (const SqlStatement& st : statements)
-            if (!SqlExecute(st, &session()))
+        for (const SqlStatement& st : statements) {
+            const bool dropsUnused = server && st.text == sql->unusedContents;
+            if (!(dropsUnused ? AttachmentsPgSql::dropUnusedContents(*server)
+                              : SqlExecute(st, &session())))
                 return rollback(w, error, message);
+        }
         return w.commit() || rollback(w, error, message);
     }
 

@@ -48,6 +48,13 @@ struct AttachmentsSql {
 
 namespace AttachmentsPgSql {
 const AttachmentsSql& statements();
+
+// Runs the statements' `unusedContents` inside the open transaction. Another user may link a
+// content at the moment it seems unused here: the link holds the content's row, so the removal
+// waits for that user at most the lock timeout and then keeps the content, as it does when the
+// link is stored meanwhile (a later removal takes it once it is unused indeed). False, with the
+// session's error, on any other failure.
+bool dropUnusedContents(Session& session);
 } // namespace AttachmentsPgSql
 
 // One write of the store: a transaction of its own, or, when the caller has one open on the same

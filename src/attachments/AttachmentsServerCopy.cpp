@@ -154,7 +154,11 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
                 SHA256, l.text(3))(FILE_NAME, l.text(4))(MIME_TYPE, l.text(5))(ADDED, added)(
                 CAPTION, l.text(7));
             if (!SqlExecute(st, &server))
-                return abandon(w, error, cantWrite);
+                // A link to a content the file does not hold.
+                return abandon(w, error,
+                               server.error().sqlState == "23503"
+                                   ? refused(in.links, row, SHA256)
+                                   : cantWrite);
             ++done;
             if (!step())
                 return abandon(w, error, cancelled);

@@ -20,6 +20,7 @@ private slots:
     void cleanup();
 
     void writesJoinTheCallersTransaction();
+    void contentLinkedMeanwhileIsKept();
     void roleThatMayOnlyRead_data();
     void roleThatMayOnlyRead();
     void sameLinksAndContentsOnTheServer();
@@ -131,6 +132,34 @@ void TestAttachmentServer::writesJoinTheCallersTransaction()
     QVERIFY(!s.inTransaction());
 }
 
+void TestAttachmentServer::contentLinkedMeanwhileIsKept()
+{
+    if (!setUp())
+        return;
+    const QByteArray photo = picture("PNG", 40, 30);
+    const QString f = write(files->path(), QStringLiteral("front.png"), photo);
+    AttachmentStore& mine = AttachmentStore::instance();
+    const qint64 first = mine.add({1, {}}, f);
+    QVERIFY(first > 0);
+    // This user links the same photo to another board, in a transaction not yet committed,
+    // while another user removes the photo's only stored link.
+    Session& s = server->session();
+    QVERIFY(s.begin());
+    QVERIFY(mine.add({2, {}}, f) > 0);
+    Session other;
+    QVERIFY(other.openServer(server->conninfo()));
+    AttachmentStore theirs(other);
+    AttachmentError error;
+    QVERIFY2(theirs.remove(first, &error), qPrintable(error.message + u' ' + error.detail));
+    QVERIFY(s.commit());
+    // The photo stays for the link that names it now; the other link is gone.
+    const QList<Attachment> now = mine.list({2, {}}, &error);
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(mine.content(now[0].sha256, &error), photo);
+    QVERIFY2(error.isEmpty(), qPrintable(error.message));
+    QVERIFY(theirs.list({1, {}}).isEmpty());
+}
+
 void TestAttachmentServer::roleThatMayOnlyRead_data()
 {
     QTest::addColumn<bool>("tablesThere");
@@ -234,6 +263,9 @@ void TestAttachmentServer::refusedValueStopsTheCopy_data()
     QTest::newRow("a date that is none")
         << QStringList{"update FILE_LINK set ADDED = 'last Tuesday' where ID = 4"}
         << "row 4 of FILE_LINK|ADDED";
+    QTest::newRow("a link to no content")
+        << QStringList{"update FILE_LINK set SHA256 = 'gone' where ID = 3"}
+        << "row 3 of FILE_LINK|SHA256";
     QTest::newRow("a content that is missing")
         << QStringList{"create table T as select * from FILE_BLOB", "drop table FILE_BLOB",
                        "alter table T rename to FILE_BLOB",
@@ -253,7 +285,7 @@ void TestAttachmentServer::refusedValueStopsTheCopy()
     AttachmentError error;
     QVERIFY(!copyAttachmentsToServer(*file, server->session(), {}, &error));
     for (const QString& part : named.split(u'|'))
-        QVERIFY2(error.message.contains(part), qPrintable(error.message));
+        QVERIFY2(error.message.contains(part), qPrintable(error.message + u' ' + error.detail));
     QCOMPARE(attachmentTables(), 0);
     // The session goes on working.
     QVERIFY(server->session().execute("update PCB_TYPE set LABEL = LABEL"));
