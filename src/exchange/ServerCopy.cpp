@@ -1,5 +1,6 @@
 #include "exchange/ServerCopy.h"
 
+#include "attachments/AttachmentStore.h"
 #include "db/Ids.h"
 #include "db/PgDialect.h"
 #include "db/Schema.h"
@@ -169,6 +170,8 @@ public:
             return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
         }
         ServerCopyOutcome out = copyAll(mode);
+        if (out.ok() && mode == ServerRows::IntoEmpty)
+            copyAttachments(&out);
         if (out.ok() && !server_.commit())
             out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
         if (!out.ok()) {
@@ -182,6 +185,33 @@ public:
     }
 
 private:
+    // The photos and documents of the file's companion go with its rows, in the same
+    // transaction; a file without a companion has none.
+    void copyAttachments(ServerCopyOutcome* out)
+    {
+        if (from_.path().isEmpty())
+            return;
+        AttachmentStore files(AttachmentStore::companionPath(from_.path()));
+        if (!files.exists())
+            return;
+        AttachmentError error;
+        bool stopped = false;
+        const bool copied = copyAttachmentsToServer(
+            files, server_,
+            [this, &stopped](qint64 done, qint64 total) {
+                stopped = progress_ && !progress_(done_ + done, total_ + total);
+                return !stopped;
+            },
+            &error);
+        if (copied)
+            return;
+        if (stopped)
+            *out = cancel();
+        else
+            out->error = error.detail.isEmpty() ? error.message
+                                                : error.message + u'\n' + error.detail;
+    }
+
     ServerCopyOutcome failed(const QString& why)
     {
         ServerCopyOutcome out;

@@ -3,12 +3,14 @@
 #include "BigKeys.h"
 #include "PgServer.h"
 #include "ServerRowsUtil.h"
+#include "attachments/AttachmentStore.h"
 #include "db/PgDialect.h"
 #include "exchange/Backup.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <limits>
@@ -24,6 +26,7 @@ private slots:
     void serverThatHoldsRowsIsRefused_data();
     void serverThatHoldsRowsIsRefused();
     void cancelledCopyCopiesNothing();
+    void attachmentsGoWithTheRows();
 
 private:
     // A new server database with a session on it; false (the test skips or fails) otherwise.
@@ -205,6 +208,33 @@ void TestServerCopy::cancelledCopyCopiesNothing()
     QVERIFY(out.cancelled);
     QVERIFY(sent > 0);
     QCOMPARE(allRows(server), 0);
+}
+
+void TestServerCopy::attachmentsGoWithTheRows()
+{
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db;
+    addBoards(db.session(), 2);
+    const QString path = db.dir() + QStringLiteral("/schematic.txt");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("pinout of the board");
+    }
+    AttachmentError error;
+    QVERIFY2(AttachmentStore::instance().add({2, {}}, path, &error) > 0, qPrintable(error.message));
+    AttachmentStore::resetInstance();
+
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    AttachmentStore there(server);
+    const QList<Attachment> got = there.list({2, {}}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error.message));
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].name, QStringLiteral("schematic.txt"));
+    QCOMPARE(there.content(got[0].sha256), QByteArray("pinout of the board"));
 }
 
 QTEST_MAIN(TestServerCopy)
