@@ -1,5 +1,6 @@
 #include "inventory/PcbDlg.h"
 
+#include "db/BoardNotify.h"
 #include "db/Ids.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
@@ -151,8 +152,11 @@ bool PcbDlg::saveNew()
     Session::Error error;
     qint64 id = 0;
     const QList<Reference> refs = references();
-    if (writeChecked([&refs](Session* s, QString* gone) { return referencesExist(refs, gone, s); },
-                     {ctrls.insert(PCB)}, &refusal, &error, &id)) {
+    if (writeChecked(
+            [&refs](Session* s, QString* gone) {
+                return referencesExist(refs, gone, s) && notifyBoardsChanged(s);
+            },
+            {ctrls.insert(PCB)}, &refusal, &error, &id)) {
         newId_ = id;
         // The key may be one a removed board had: what was linked to that board is not this one's.
         dropBoardLinks(id);
@@ -186,7 +190,7 @@ bool PcbDlg::saveEdit(qint64 pcbId)
             else if (stored == Stored::Changed)
                 *refused = tr("This board was changed by another program since you opened it.");
             else
-                return referencesExist(refs, refused, s);
+                return referencesExist(refs, refused, s) && notifyBoardsChanged(s);
             return true;
         },
         {ctrls.update(PCB, ID, pcbId)}, &refusal, &error);

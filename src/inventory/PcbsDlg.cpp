@@ -1,5 +1,6 @@
 #include "inventory/PcbsDlg.h"
 
+#include "db/BoardNotify.h"
 #include "db/Ids.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ReportDlg.h"
@@ -7,8 +8,10 @@
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/InventorySql.h"
+#include "db/Rechecks.h"
 #include "inventory/ListFills.h"
 #include "inventory/PcbRows.h"
+#include "inventory/ReloadBar.h"
 #include "layouts/MyImages.h"
 #include "toolkit/BusyCursor.h"
 #include "toolkit/DatabaseErrorDlg.h"
@@ -49,6 +52,30 @@ PcbsDlg::PcbsDlg(RecordId startState)
 
     ascending = true;
     LoadPcbs(ascending);
+
+    // On a server, other users' writes of boards are offered for reloading.
+    boardWatch_ = std::make_unique<BoardWatch>([this] { reloadBar_->offer(); });
+    if (boardWatch_->isLive())
+        reloadBar_ = new ReloadBar(TAB_pcbs, [this] { reloadKeeping(); });
+    else
+        boardWatch_.reset();
+}
+
+PcbsDlg::~PcbsDlg() = default;
+
+void PcbsDlg::reloadKeeping()
+{
+    const int row = TAB_pcbs->cursor();
+    const QVariant key = row >= 0 ? TAB_pcbs->key(row) : QVariant();
+    const int sorted = TAB_pcbs->sortColumn();
+    const bool descending = TAB_pcbs->isSortDescending();
+    LoadPcbs(ascending);
+    if (sorted > 0)
+        TAB_pcbs->doColumnSort(sorted, descending);
+    const int again = key.isValid() ? TAB_pcbs->find(key) : -1;
+    if (again >= 0)
+        TAB_pcbs->setCursor(again);
+    TAB_pcbs->setFocus();
 }
 
 void PcbsDlg::BuildFaultFilters()
@@ -140,8 +167,12 @@ void PcbsDlg::RemovePcb()
     if (!PromptYesNo(tr("Delete PCB ?")))
         return;
     // The board and its analyses and actions go together, or not at all.
-    if (!SqlTransaction({SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)}))
-        reportFailure(tr("Can't delete record."), DbStep::Change);
+    QString refusal;
+    Session::Error error;
+    if (!writeChecked([](Session* s, QString*) { return notifyBoardsChanged(s); },
+                      {SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)},
+                      &refusal, &error))
+        reportFailure(tr("Can't delete record."), DbStep::Change, error);
     else
         dropBoardLinks(id);
     LoadPcbs(ascending);

@@ -7,15 +7,19 @@
 #include "layouts/PcbsLayout.h"
 
 #include <QList>
+#include <memory>
 
+class BoardWatch;
 class FaultBoxes;
 class QMenu;
+class ReloadBar;
 
 class PcbsDlg : public WithPcbsLayout<TopWindow> {
     Q_OBJECT
 public:
     // Opens on the boards of one state when given a PCB_STATE.ID, else on "All".
     explicit PcbsDlg(RecordId startState = 0);
+    ~PcbsDlg() override;
 
     void BuildFaultFilters();
     // Fills the list from the query of the current filters in the given direction.
@@ -29,6 +33,8 @@ public:
     void ListMenu(QMenu& menu);
 
     FaultBoxes* faultFilters() const { return faultFilters_; }
+    // Shown when another session of the server changed boards; null on a file.
+    ReloadBar* reloadBar() const { return reloadBar_; }
 
     // The remembered direction of the order by manufacturer and game; it always matches the
     // order shown after a reload.
@@ -37,5 +43,9 @@ public:
     QList<RecordId> faultIds;
 
 private:
+    // Reloads with the filters, the order and the selected board kept.
+    void reloadKeeping();
     FaultBoxes* faultFilters_ = nullptr;
+    std::unique_ptr<BoardWatch> boardWatch_;
+    ReloadBar* reloadBar_ = nullptr;
 };

@@ -128,6 +128,17 @@ int runOnBothBackends(QObject* suite, int argc, char** argv)
     return onFiles != 0 ? onFiles : onServer;
 }
 
+bool TestDb::openAnother(Session& other, const QString& user)
+{
+    return onServer() ? g_server && other.openServer(g_server->conninfo(database_, user))
+                      : other.open(path());
+}
+
+PgServer* TestDb::server() const
+{
+    return onServer() ? g_server : nullptr;
+}
+
 void TestDb::keysWritten()
 {
     if (!onServer())

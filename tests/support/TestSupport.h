@@ -65,6 +65,11 @@ public:
     // The file's path (on the server, a file that is never made).
     QString path() const;
     bool onServer() const { return !database_.isEmpty(); }
+    // Opens `other` on the same database (the file, or the server database as the same user, or
+    // as `user` when given): a second program, or a second user.
+    bool openAnother(Session& other, const QString& user = QString());
+    // The server this database is on (null on a file).
+    PgServer* server() const;
     // After rows were written with keys of their own: the server's key generators are moved past
     // them, as the file gives one more than the largest key by itself.
     void keysWritten();

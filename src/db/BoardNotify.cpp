@@ -1,0 +1,57 @@
+#include "db/BoardNotify.h"
+
+#include "toolkit/PgSession.h"
+
+#include <QList>
+
+namespace {
+// Every live watch of the process; several windows may watch the same session.
+QList<BoardWatch*>& watches()
+{
+    static QList<BoardWatch*> all;
+    return all;
+}
+} // namespace
+
+QString boardsChannel()
+{
+    return QStringLiteral("tesk_boards");
+}
+
+bool notifyBoardsChanged(Session* session)
+{
+    Session* s = session ? session : Session::defaultSession();
+    return s && s->notify(boardsChannel(), QStringLiteral("PCB"));
+}
+
+BoardWatch::BoardWatch(std::function<void()> changed, Session* session)
+    : changed_(std::move(changed))
+{
+    Session* s = session ? session : Session::defaultSession();
+    if (!s || s->kind() != SessionKind::Postgres)
+        return;
+    // A refused LISTEN leaves the session's error state as it was: the window works as before,
+    // only without hearing of other sessions' writes.
+    if (!s->listen(boardsChannel()))
+        return;
+    session_ = s;
+    watches().append(this);
+    s->setNotificationHandler([s](const SessionNotification& n) {
+        if (!n.own && n.channel == boardsChannel())
+            dispatch(s);
+    });
+}
+
+BoardWatch::~BoardWatch()
+{
+    watches().removeAll(this);
+}
+
+void BoardWatch::dispatch(Session* session)
+{
+    // A handler may close its window, and with it the watch.
+    const QList<BoardWatch*> now = watches();
+    for (BoardWatch* w : now)
+        if (watches().contains(w) && w->session_ == session && w->changed_)
+            w->changed_();
+}
