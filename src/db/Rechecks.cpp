@@ -46,13 +46,25 @@ bool sameStored(const QVariant& a, const QVariant& b)
     return a.toString() == b.toString();
 }
 
+namespace {
+// On a server the row a re-check read stays as read until the write's transaction ends: another
+// session's change or removal of it waits for that (as a file's lock makes it wait), instead of
+// slipping in between the check and the write. A row that is only named keeps its key.
+SqlStatement holding(SqlStatement st, Session* s, const char* lock)
+{
+    if (s && s->kind() == SessionKind::Postgres)
+        st.text += QLatin1String(lock);
+    return st;
+}
+} // namespace
+
 Stored storedRow(const SqlStatement& select, const QVariantList& before, Session* session,
                  QVariantList* now)
 {
     Sql q(session);
     if (q.session())
         q.session()->clearError(); // a failure is told by this select alone
-    if (!q.execute(select))
+    if (!q.execute(holding(select, q.session(), " for update")))
         return Stored::Failed;
     if (!q.fetch())
         return q.session() && q.session()->wasError() ? Stored::Failed : Stored::Gone;
@@ -81,7 +93,8 @@ bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* s
     Sql q(session);
     if (q.session())
         q.session()->clearError(); // a failure is told by this select alone
-    if (!q.execute(SqlSelect({ID}).from(table).where(ID == key)))
+    if (!q.execute(holding(SqlSelect({ID}).from(table).where(ID == key), q.session(),
+                           " for key share")))
         return false;
     *exists = q.fetch();
     return !(q.session() && q.session()->wasError());

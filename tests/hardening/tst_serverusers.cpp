@@ -1,0 +1,265 @@
+// Several users on one server, through the real windows: a board another user holds locked is
+// waited for two seconds and then reported as a locked file is; a write that depends on what the
+// window read keeps the row it checked until it commits; a user whose role may only read is told
+// so and nothing is written; and a server restarted during an edit is reported, the typed values
+// stay, and OK again once it is back stores them.
+#include "DatabaseErrorAnswer.h"
+#include "InPlaceGrid.h"
+#include "Inventory.h"
+#include "db/Ids.h"
+#include "PgServer.h"
+#include "TestSupport.h"
+#include "UserInput.h"
+#include "inventory/PcbDlg.h"
+#include "inventory/PcbsDlg.h"
+#include "layouts/MyImages.h"
+#include "toolkit/DbFailure.h"
+#include "toolkit/SqlArray.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+const QString mayOnlyRead = QStringLiteral("You may read this inventory but not change it.");
+
+// Board 1 ("First") of the inventory fixture.
+void addBoard(TestDb& db)
+{
+    addInventoryFixture(db);
+    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
+                                 "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)"));
+    db.keysWritten();
+}
+
+// Opens board 1's editor from the list, types `tag` over its tag, runs `meanwhile` and presses
+// OK; `afterOk` runs while the editor is still open (the failure box answered), then Cancel.
+void editBoard(const QString& tag, std::function<void()> meanwhile, std::function<void(PcbDlg*)> afterOk)
+{
+    whenWindow<PcbDlg>([=](PcbDlg* w) {
+        w->ES_Tag->setText(tag);
+        meanwhile();
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+        if (w->isVisible()) {
+            afterOk(w);
+            if (w->isVisible())
+                QTest::mouseClick(w->cancel, Qt::LeftButton);
+        }
+    });
+}
+} // namespace
+
+class TestServerUsers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { useServerBackend(nullptr); }
+    void init();
+    void cleanup();
+    void lockedBoardWaitsTwoSeconds();
+    void checkedRowHeldUntilCommit();
+    void readOnlyRole_data();
+    void readOnlyRole();
+    void serverRestartedDuringBoardEdit();
+    void serverRestartedDuringInPlaceEdit();
+
+private:
+    QString database();
+    PgServer server;
+    std::unique_ptr<TestDb> db;
+    Session other; // another user's program
+};
+
+void TestServerUsers::initTestCase()
+{
+    registerImages();
+    PG_SERVER_OR_SKIP(server);
+    const QString first = server.createDatabase();
+    QVERIFY(!first.isEmpty());
+    QVERIFY2(server.psql(first, "create role reader login"), qPrintable(server.reason()));
+    useServerBackend(&server);
+}
+
+void TestServerUsers::init()
+{
+    db = std::make_unique<TestDb>();
+    addBoard(*db);
+    QVERIFY(db->openAnother(other));
+}
+
+void TestServerUsers::cleanup()
+{
+    clearModalAnswers();
+    other.close();
+    db.reset();
+}
+
+QString TestServerUsers::database()
+{
+    return db->value("select current_database()").toString();
+}
+
+// Another user's transaction holds board 1: OK waits for it two seconds, then says what a locked
+// file says; the editor keeps what was typed, and once the other user is done OK stores it.
+void TestServerUsers::lockedBoardWaitsTwoSeconds()
+{
+    PcbsDlg list;
+    DatabaseErrorSeen seen;
+    qint64 waited = 0;
+    editBoard(
+        "Mine",
+        [&] {
+            QVERIFY(other.begin());
+            QVERIFY(other.execute("update PCB set LOCATION_ID = 2 where ID = 1"));
+            answerDatabaseError(&seen);
+        },
+        [&](PcbDlg* w) {
+            QCOMPARE(w->ES_Tag->text(), QStringLiteral("Mine"));
+            QVERIFY(other.rollback());
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+    QElapsedTimer clock;
+    clock.start();
+    list.EditPcb(1);
+    waited = clock.elapsed();
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't update record."));
+    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::Locked, DbStep::Save));
+    QVERIFY2(waited >= 1900 && waited < 20000, qPrintable(QString::number(waited)));
+    QCOMPARE(db->rows("select TAG, LOCATION_ID from PCB"), QStringList{"Mine|1"});
+}
+
+// The re-check and the write are one: another user's change of the same board, tried between
+// the editor's check and its update, waits for the editor's commit instead of being overwritten.
+void TestServerUsers::checkedRowHeldUntilCommit()
+{
+    QVERIFY(other.execute("set lock_timeout = '200ms'"));
+    bool tried = false, otherWrote = true;
+    db->session().setTrace([&](const QString& sql) {
+        if (!tried && sql.startsWith(u"update PCB")) {
+            tried = true;
+            otherWrote = other.execute("update PCB set TAG = 'Other' where ID = 1");
+        }
+    });
+    PcbsDlg list;
+    editBoard("Mine", [] {}, [](PcbDlg*) { QFAIL("the editor's save failed"); });
+    list.EditPcb(1);
+    db->session().setTrace({});
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(tried);
+    QVERIFY(!otherWrote);
+    QCOMPARE(dbFailureKind(other.error(), QString()), DbFailureKind::Locked);
+    QCOMPARE(db->rows("select TAG from PCB"), QStringList{"Mine"});
+}
+
+// A role that may only read: the first write of each kind tells it, and nothing is written.
+void TestServerUsers::readOnlyRole_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("board editor, edit") << "edit";
+    QTest::newRow("board editor, new board") << "create";
+    QTest::newRow("board list, remove") << "remove";
+    QTest::newRow("manufacturers grid, rename") << "rename";
+}
+
+void TestServerUsers::readOnlyRole()
+{
+    QFETCH(QString, write);
+    QVERIFY2(server.psql(database(), "grant select on all tables in schema public to reader"),
+             qPrintable(server.reason()));
+    const QStringList before = db->contents();
+    Session reader;
+    QVERIFY2(db->openAnother(reader, "reader"), qPrintable(reader.errorText()));
+    Session::setDefault(&reader);
+    DatabaseErrorSeen seen;
+    if (write == u"edit" || write == u"create") {
+        PcbsDlg list;
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            if (write == u"create") {
+                QVERIFY(pickEntry(w->DL_Game, "Capcom - Strider"));
+                QVERIFY(pickEntry(w->DL_Type, "Original"));
+                QVERIFY(pickEntry(w->DL_State, w->DL_State->itemText(1)));
+            }
+            w->ES_Tag->setText(QStringLiteral("Mine"));
+            answerDatabaseError(&seen);
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+            QVERIFY(w->isVisible()); // what was typed stays
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+        });
+        if (write == u"create")
+            list.NewPcb();
+        else
+            list.EditPcb(1);
+    } else if (write == u"remove") {
+        PcbsDlg list;
+        showExposed(list);
+        answerBox(QMessageBox::Yes);
+        answerDatabaseError(&seen);
+        whenMenu(QStringLiteral("Remove"));
+        rightClick(list.TAB_pcbs->viewport(), rowPoint(list.TAB_pcbs, 0, 1));
+    } else {
+        InPlaceGrid w(QStringLiteral("MAKER"));
+        showExposed(*w.dlg);
+        w.grid->setCursor(0);
+        QVERIFY(w.grid->doEdit());
+        w.edit->setText(QStringLiteral("Mine"));
+        answerDatabaseError(&seen);
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        QVERIFY(w.grid->isEdit());
+        QCOMPARE(w.edit->text(), QStringLiteral("Mine"));
+    }
+    QVERIFY(modalAnswersUsed());
+    Session::setDefault(&db->session());
+    QCOMPARE(seen.advice, mayOnlyRead);
+    QCOMPARE(db->contents(), before);
+}
+
+// The server goes away and comes back while the board editor is open: OK says the connection
+// was lost, the editor stays with its values, and OK again reconnects and stores them.
+void TestServerUsers::serverRestartedDuringBoardEdit()
+{
+    PcbsDlg list;
+    DatabaseErrorSeen seen;
+    editBoard(
+        "Mine",
+        [&] {
+            QVERIFY2(server.restart(), qPrintable(server.reason()));
+            answerDatabaseError(&seen);
+        },
+        [&](PcbDlg* w) {
+            QCOMPARE(w->ES_Tag->text(), QStringLiteral("Mine"));
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        });
+    list.EditPcb(1);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Save));
+    QCOMPARE(db->rows("select TAG from PCB"), QStringList{"Mine"});
+}
+
+// The same during a manufacturer's name typed in place: Enter tells it, the row stays open with
+// the typed name, and Enter again stores it once.
+void TestServerUsers::serverRestartedDuringInPlaceEdit()
+{
+    QVERIFY(db->session().execute("insert into MAKER(ID, MAKER_NAME) values (4, 'Sega')"));
+    InPlaceGrid w(QStringLiteral("MAKER"));
+    showExposed(*w.dlg);
+    w.grid->setCursor(rowWith(w.grid, MAKER_NAME, "Sega"));
+    QVERIFY(w.grid->doEdit());
+    w.edit->setText(QStringLiteral("Sega2"));
+    QVERIFY2(server.restart(), qPrintable(server.reason()));
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Save));
+    QVERIFY(w.grid->isEdit());
+    QCOMPARE(w.edit->text(), QStringLiteral("Sega2"));
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(!w.grid->isEdit());
+    QCOMPARE(db->rows("select MAKER_NAME from MAKER where ID = 4"), QStringList{"Sega2"});
+}
+
+QTEST_MAIN(TestServerUsers)
+#include "tst_serverusers.moc"
