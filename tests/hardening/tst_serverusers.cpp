@@ -6,7 +6,6 @@
 #include "DatabaseErrorAnswer.h"
 #include "InPlaceGrid.h"
 #include "Inventory.h"
-#include "db/Ids.h"
 #include "PgServer.h"
 #include "TestSupport.h"
 #include "UserInput.h"
@@ -238,27 +237,28 @@ void TestServerUsers::serverRestartedDuringBoardEdit()
     QCOMPARE(db->rows("select TAG from PCB"), QStringList{"Mine"});
 }
 
-// The same during a manufacturer's name typed in place: Enter tells it, the row stays open with
-// the typed name, and Enter again stores it once.
+// The same during a type's name typed in place: Enter tells it, the row stays open with the
+// typed name, and Enter again stores it once.
 void TestServerUsers::serverRestartedDuringInPlaceEdit()
 {
-    QVERIFY(db->session().execute("insert into MAKER(ID, MAKER_NAME) values (4, 'Sega')"));
-    InPlaceGrid w(QStringLiteral("MAKER"));
+    InPlaceGrid w(QStringLiteral("PCB_TYPE"));
     showExposed(*w.dlg);
-    w.grid->setCursor(rowWith(w.grid, MAKER_NAME, "Sega"));
+    w.grid->setCursor(0);
+    const QVariant key = w.grid->key(0);
     QVERIFY(w.grid->doEdit());
-    w.edit->setText(QStringLiteral("Sega2"));
+    w.edit->setText(QStringLiteral("Mine"));
     QVERIFY2(server.restart(), qPrintable(server.reason()));
     DatabaseErrorSeen seen;
     answerDatabaseError(&seen);
     QTest::keyClick(w.edit, Qt::Key_Return);
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Save));
+    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::ConnectionLost, DbStep::Change));
     QVERIFY(w.grid->isEdit());
-    QCOMPARE(w.edit->text(), QStringLiteral("Sega2"));
+    QCOMPARE(w.edit->text(), QStringLiteral("Mine"));
     QTest::keyClick(w.edit, Qt::Key_Return);
     QVERIFY(!w.grid->isEdit());
-    QCOMPARE(db->rows("select MAKER_NAME from MAKER where ID = 4"), QStringList{"Sega2"});
+    QCOMPARE(db->rows("select LABEL from PCB_TYPE where ID = ?", {key}), QStringList{"Mine"});
+    QCOMPARE(db->rows("select count(*) from PCB_TYPE where LABEL = 'Mine'"), QStringList{"1"});
 }
 
 QTEST_MAIN(TestServerUsers)
