@@ -1,4 +1,4 @@
-// Several users on one server, through the real windows: a board another user holds locked is
+// Several users on one server, through the real windows: a row another user holds locked is
 // waited for two seconds and then reported as a locked file is; a write that depends on what the
 // window read keeps the row it checked until it commits; a user whose role may only read is told
 // so and nothing is written; and a server restarted during an edit is reported, the typed values
@@ -9,14 +9,18 @@
 #include "PgServer.h"
 #include "TestSupport.h"
 #include "UserInput.h"
+#include "db/Ids.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
+#include "reference/LocationDlg.h"
+#include "reference/LocationsDlg.h"
 #include "layouts/MyImages.h"
 #include "toolkit/DbFailure.h"
 #include "toolkit/SqlArray.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -55,7 +59,8 @@ private slots:
     void cleanupTestCase() { useServerBackend(nullptr); }
     void init();
     void cleanup();
-    void lockedBoardWaitsTwoSeconds();
+    void lockHeldByAnotherUser_data();
+    void lockHeldByAnotherUser();
     void checkedRowHeldUntilCommit();
     void readOnlyRole_data();
     void readOnlyRole();
@@ -98,35 +103,108 @@ QString TestServerUsers::database()
     return db->value("select current_database()").toString();
 }
 
-// Another user's transaction holds board 1: OK waits for it two seconds, then says what a locked
-// file says; the editor keeps what was typed, and once the other user is done OK stores it.
-void TestServerUsers::lockedBoardWaitsTwoSeconds()
+// Another user's open transaction holds the row a save needs: the save waits for it two seconds,
+// then says what a locked file says; the window keeps what was typed, and once the other user is
+// done the same action stores it.
+void TestServerUsers::lockHeldByAnotherUser_data()
 {
-    PcbsDlg list;
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("hold"); // run in the other user's open transaction
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("stored"); // once saved again
+    const int save = int(DbStep::Save), change = int(DbStep::Change);
+    QTest::newRow("board editor, edit")
+        << "board" << "update PCB set LOCATION_ID = 2 where ID = 1" << "Can't update record."
+        << save << "select TAG, LOCATION_ID from PCB" << QStringList{"Mine|1"};
+    QTest::newRow("board list, remove")
+        << "remove" << "update PCB set TAG = 'Held' where ID = 1" << "Can't delete record."
+        << change << "select count(*) from PCB" << QStringList{"0"};
+    QTest::newRow("locations form, edit")
+        << "location" << "update LOCATION set LABEL = 'Held' where ID = 2" << "Can't update record."
+        << save << "select LABEL from LOCATION where ID = 2" << QStringList{"Mine"};
+    QTest::newRow("types grid, in place")
+        << "type" << "update PCB_TYPE set LABEL = 'Held' where ID = 1" << "Can't update record."
+        << change << "select LABEL from PCB_TYPE where ID = 1" << QStringList{"Mine"};
+}
+
+void TestServerUsers::lockHeldByAnotherUser()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, hold);
+    QFETCH(QString, message);
+    QFETCH(int, step);
+    QFETCH(QString, query);
+    QFETCH(QStringList, stored);
     DatabaseErrorSeen seen;
-    qint64 waited = 0;
-    editBoard(
-        "Mine",
-        [&] {
-            QVERIFY(other.begin());
-            QVERIFY(other.execute("update PCB set LOCATION_ID = 2 where ID = 1"));
-            answerDatabaseError(&seen);
-        },
-        [&](PcbDlg* w) {
+    QElapsedTimer clock;
+    qint64 waited = -1;
+    const auto holdRow = [&] {
+        QVERIFY(other.begin());
+        QVERIFY2(other.execute(hold), qPrintable(other.errorText()));
+        answerDatabaseError(&seen);
+        clock.start();
+    };
+    const auto release = [&] {
+        waited = clock.elapsed();
+        QVERIFY(modalAnswersUsed());
+        QVERIFY(other.rollback());
+    };
+
+    if (window == u"board") {
+        PcbsDlg list;
+        editBoard("Mine", holdRow, [&](PcbDlg* w) {
+            release();
             QCOMPARE(w->ES_Tag->text(), QStringLiteral("Mine"));
-            QVERIFY(other.rollback());
             QTest::mouseClick(w->ok, Qt::LeftButton);
             QVERIFY(!w->isVisible());
         });
-    QElapsedTimer clock;
-    clock.start();
-    list.EditPcb(1);
-    waited = clock.elapsed();
-    QVERIFY(modalAnswersUsed());
-    QCOMPARE(seen.message, QStringLiteral("Can't update record."));
-    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::Locked, DbStep::Save));
+        list.EditPcb(1);
+    } else if (window == u"remove") {
+        PcbsDlg list;
+        showExposed(list);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            answerBox(QMessageBox::Yes);
+            if (attempt == 0)
+                holdRow();
+            whenMenu(QStringLiteral("Remove"));
+            rightClick(list.TAB_pcbs->viewport(), rowPoint(list.TAB_pcbs, 0, 1));
+            if (attempt == 0)
+                release();
+        }
+    } else if (window == u"location") {
+        LocationsDlg list;
+        showExposed(list);
+        whenWindow<LocationDlg>([&](LocationDlg* f) {
+            f->LE_Label->setPlainText(QStringLiteral("Mine"));
+            holdRow();
+            QTest::mouseClick(f->ok, Qt::LeftButton);
+            release();
+            QCOMPARE(f->LE_Label->toPlainText(), QStringLiteral("Mine"));
+            QTest::mouseClick(f->ok, Qt::LeftButton);
+            QVERIFY(!f->isVisible());
+        });
+        list.TAB_locations->setCursor(rowWith(list.TAB_locations, LABEL, "Attic"));
+        menuEntry(list.TAB_locations, QStringLiteral("Edit"));
+    } else {
+        InPlaceGrid w(QStringLiteral("PCB_TYPE"));
+        showExposed(*w.dlg);
+        w.grid->setCursor(w.grid->find(1));
+        QVERIFY(w.grid->doEdit());
+        w.edit->setText(QStringLiteral("Mine"));
+        holdRow();
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        release();
+        QVERIFY(w.grid->isEdit());
+        QCOMPARE(w.edit->text(), QStringLiteral("Mine"));
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        QVERIFY(!w.grid->isEdit());
+    }
+    QCOMPARE(seen.message, message);
+    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::Locked, DbStep(step)));
     QVERIFY2(waited >= 1900 && waited < 20000, qPrintable(QString::number(waited)));
-    QCOMPARE(db->rows("select TAG, LOCATION_ID from PCB"), QStringList{"Mine|1"});
+    QCOMPARE(db->rows(query), stored);
 }
 
 // The re-check and the write are one: another user's change of the same board, tried between
