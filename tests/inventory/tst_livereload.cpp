@@ -1,6 +1,7 @@
 // Several users on one server: each write of a board through the windows is announced to the
 // other sessions inside its own transaction, and an open board list offers to reload what
 // another user changed, keeping the user's filter, order and selection. On a file none of it shows.
+#include "DatabaseErrorAnswer.h"
 #include "Inventory.h"
 #include "PgServer.h"
 #include "TestSupport.h"
@@ -74,6 +75,7 @@ private slots:
     void otherUsersWrite_data();
     void otherUsersWrite();
     void ownWritesOfferNothing();
+    void heardAgainAfterServerRestart();
     void nothingOnAFile();
 
 private:
@@ -242,6 +244,30 @@ void TestLiveReload::ownWritesOfferNothing()
     QTest::mouseClick(dlg.reloadBar()->button(), Qt::LeftButton);
     QTest::qWait(300);
     QVERIFY(!dlg.reloadBar()->isVisible());
+}
+
+// The server restarts under an open list: the first read after it fails and says so, the next one
+// connects again, and from then on other users' writes are offered again.
+void TestLiveReload::heardAgainAfterServerRestart()
+{
+    PcbsDlg dlg;
+    showExposed(dlg);
+    const QString state = db->value("select LABEL from PCB_STATE where ID = 1").toString();
+    QVERIFY2(server.restart(), qPrintable(server.reason()));
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    QVERIFY(pickEntry(dlg.DL_State, state)); // the read that finds the connection broken
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't read records."));
+    QVERIFY(pickEntry(dlg.DL_State, QStringLiteral("All")));
+    QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
+
+    if (!other.begin()) // the other program finds its connection broken too
+        QVERIFY2(other.begin(), qPrintable(other.errorText()));
+    QVERIFY(other.execute("update PCB set TAG = 'F2' where ID = 3"));
+    QVERIFY(notifyBoardsChanged(&other));
+    QVERIFY(other.commit());
+    QTRY_VERIFY(dlg.reloadBar()->isVisible());
 }
 
 void TestLiveReload::nothingOnAFile()
