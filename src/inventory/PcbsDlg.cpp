@@ -103,6 +103,8 @@ void PcbsDlg::LoadPcbs(bool up)
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
     TAB_pcbs->setSortMark(0, !up);
     busy.paint(TAB_pcbs);
+    if (!failed && reloadBar_) // the list is current again
+        reloadBar_->hide();
     if (failed)
         reportFailure(tr("Can't read records."), DbStep::Read, s);
 }

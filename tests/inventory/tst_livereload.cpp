@@ -76,6 +76,8 @@ private slots:
     void otherUsersWrite();
     void ownWritesOfferNothing();
     void heardAgainAfterServerRestart();
+    void otherReloadsTakeTheBarAway_data();
+    void otherReloadsTakeTheBarAway();
     void nothingOnAFile();
 
 private:
@@ -244,6 +246,34 @@ void TestLiveReload::ownWritesOfferNothing()
     QTest::mouseClick(dlg.reloadBar()->button(), Qt::LeftButton);
     QTest::qWait(300);
     QVERIFY(!dlg.reloadBar()->isVisible());
+}
+
+// Any reload that reads the list again makes it current: a filter changed or a header clicked
+// takes the bar away too.
+void TestLiveReload::otherReloadsTakeTheBarAway_data()
+{
+    QTest::addColumn<bool>("filter");
+    QTest::newRow("state filter") << true;
+    QTest::newRow("header click") << false;
+}
+
+void TestLiveReload::otherReloadsTakeTheBarAway()
+{
+    QFETCH(bool, filter);
+    PcbsDlg dlg;
+    showExposed(dlg);
+    QVERIFY(other.begin());
+    QVERIFY(other.execute("update PCB set TAG = 'F2' where ID = 3"));
+    QVERIFY(notifyBoardsChanged(&other));
+    QVERIFY(other.commit());
+    QTRY_VERIFY(dlg.reloadBar()->isVisible());
+    if (filter)
+        QVERIFY(pickEntry(dlg.DL_State,
+                          db->value("select LABEL from PCB_STATE where ID = 1").toString()));
+    else
+        clickHeader(dlg.TAB_pcbs, 0);
+    QVERIFY(!dlg.reloadBar()->isVisible());
+    QVERIFY(shownColumn(dlg.TAB_pcbs, 2).contains(QStringLiteral("F2")));
 }
 
 // The server restarts under an open list: the first read after it fails and says so, the next one
