@@ -81,6 +81,8 @@ private slots:
     void nothingOnAFile();
 
 private:
+    // The other user's write, announced as the program announces it, committed or rolled back.
+    void otherWrites(const QString& sql, bool commit = true);
     PgServer server;
     std::unique_ptr<TestDb> db;
     Session other; // another user's program
@@ -112,6 +114,14 @@ void TestLiveReload::cleanup()
     clearModalAnswers();
     other.close();
     db.reset();
+}
+
+void TestLiveReload::otherWrites(const QString& sql, bool commit)
+{
+    QVERIFY(other.begin());
+    QVERIFY2(other.execute(sql), qPrintable(other.errorText()));
+    QVERIFY(notifyBoardsChanged(&other));
+    QVERIFY(commit ? other.commit() : other.rollback());
 }
 
 // Each write of a board the user makes is heard by the other session once it is committed; a
@@ -196,10 +206,7 @@ void TestLiveReload::otherUsersWrite()
     QTest::mouseClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, 1, 1));
     QCOMPARE(dlg.TAB_pcbs->cursor(), 1);
 
-    QVERIFY(other.begin());
-    QVERIFY2(other.execute(write.sql), qPrintable(other.errorText()));
-    QVERIFY(notifyBoardsChanged(&other));
-    QVERIFY(write.commit ? other.commit() : other.rollback());
+    otherWrites(write.sql, write.commit);
 
     ReloadBar* bar = dlg.reloadBar();
     QVERIFY(bar);
@@ -262,10 +269,7 @@ void TestLiveReload::otherReloadsTakeTheBarAway()
     QFETCH(bool, filter);
     PcbsDlg dlg;
     showExposed(dlg);
-    QVERIFY(other.begin());
-    QVERIFY(other.execute("update PCB set TAG = 'F2' where ID = 3"));
-    QVERIFY(notifyBoardsChanged(&other));
-    QVERIFY(other.commit());
+    otherWrites("update PCB set TAG = 'F2' where ID = 3");
     QTRY_VERIFY(dlg.reloadBar()->isVisible());
     if (filter)
         QVERIFY(pickEntry(dlg.DL_State,
