@@ -104,10 +104,41 @@ ServerFailure serverFailure(const QByteArray& state)
     return ServerFailure::Other;
 }
 
+namespace {
+// The program's inserts name the key column with a value that is NULL for a new row, so that
+// the file picks the next key. A server's identity column refuses an explicit NULL: there the key
+// is the value given, or else the next one of the column's generator.
+QString withKeyDefault(const QString& sql)
+{
+    static const QRegularExpression insert(
+        QStringLiteral("^(\\s*insert\\s+into\\s+)(\\w+)(\\s*\\()([^()]*)(\\)\\s*values\\s*\\()([^()]*)(\\)\\s*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = insert.match(sql);
+    if (!m.hasMatch())
+        return sql;
+    const QStringList columns = m.captured(4).split(u',');
+    QStringList values = m.captured(6).split(u',');
+    if (columns.size() != values.size())
+        return sql;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].trimmed().compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0 ||
+            values[i].trimmed() != QLatin1String("?"))
+            continue;
+        const QString table = m.captured(2).toLower();
+        values[i].replace(QLatin1String("?"),
+                          QStringLiteral("coalesce(?, nextval(pg_get_serial_sequence('%1', 'id')))")
+                              .arg(table));
+        return m.captured(1) + m.captured(2) + m.captured(3) + m.captured(4) + m.captured(5) +
+               values.join(u',') + m.captured(7);
+    }
+    return sql;
+}
+} // namespace
+
 PgStatementText pgStatementText(const QString& sql)
 {
     PgStatementText st;
-    const QByteArray in = sql.toUtf8();
+    const QByteArray in = withKeyDefault(sql).toUtf8();
     QByteArray& out = st.text;
     out.reserve(in.size() + 16);
     qsizetype end = 0;  // the output up to the last character that belongs to the statement

@@ -374,8 +374,6 @@ void TestTwoWriters::interleavings()
     QFETCH(QString, query);
     QFETCH(QStringList, file);
 
-    if (db->onServer() && scenario == u"board create")
-        QSKIP("a new board's insert names its empty key, which the server refuses");
     QString seen;
     runScenario(scenario, change, &seen);
     if (QTest::currentTestFailed())

@@ -179,6 +179,19 @@ void TestPgSession::statementText_data()
     QTest::newRow("insert gets its key")
         << "insert into t(v) values (?)"
         << "insert into t(v) values ($1) returning ID" << 1 << none;
+    QTest::newRow("new row's key from the generator")
+        << "insert into PCB(ID, TAG) values (?, ?)"
+        << "insert into PCB(ID, TAG) values (coalesce($1, nextval(pg_get_serial_sequence('pcb', "
+           "'id'))), $2) returning ID"
+        << 2 << none;
+    QTest::newRow("key named later")
+        << "insert into MAKER(MAKER_NAME, ID) values (?, ?)"
+        << "insert into MAKER(MAKER_NAME, ID) values ($1, coalesce($2, "
+           "nextval(pg_get_serial_sequence('maker', 'id')))) returning ID"
+        << 2 << none;
+    QTest::newRow("key given as a number")
+        << "insert into MAKER(ID, MAKER_NAME) values (4, ?)"
+        << "insert into MAKER(ID, MAKER_NAME) values (4, $1) returning ID" << 1 << none;
     QTest::newRow("insert with its own returning")
         << "insert into t(v) values (?) returning v"
         << "insert into t(v) values ($1) returning v" << 1 << none;
@@ -351,7 +364,21 @@ void TestPgSession::newKeysAndLiterals()
     QCOMPARE(s->lastInsertId(), big);
     QCOMPARE(trace.last(),
              kind == File ? QStringLiteral("insert into T(ID, V) values (?, '?')")
-                          : QStringLiteral("insert into T(ID, V) values ($1, '?') returning ID"));
+                          : QStringLiteral("insert into T(ID, V) values (coalesce($1, "
+                                           "nextval(pg_get_serial_sequence('t', 'id'))), '?') "
+                                           "returning ID"));
+    // A key given as NULL asks for a new one, as the board editor's insert of a new board does.
+    QVERIFY2(s->execute(QStringLiteral("insert into T(ID, V) values (?, ?)"),
+                        {QVariant(), QStringLiteral("n")}),
+             qPrintable(s->errorText()));
+    const qint64 fresh = s->lastInsertId();
+    QVERIFY(fresh > 0 && fresh != big);
+    {
+        Sql q(s.get());
+        QVERIFY(q.execute(QStringLiteral("select V from T where ID = ?"), {fresh}));
+        QVERIFY(q.fetch());
+        QCOMPARE(q[0].toString(), QStringLiteral("n"));
+    }
 
     Sql q(s.get());
     QVERIFY(q.execute(QStringLiteral("select V, ? from T where ID = ? -- why?"),
@@ -368,7 +395,7 @@ void TestPgSession::newKeysAndLiterals()
              QStringLiteral("The statement has 1 parameters; 0 values were given."));
     QVERIFY(q.execute(QStringLiteral("select count(*) from T")));
     QVERIFY(q.fetch());
-    QCOMPARE(q[0].toLongLong(), qlonglong(2));
+    QCOMPARE(q[0].toLongLong(), qlonglong(3));
 }
 
 void TestPgSession::lockIsWaitedForThenLocked()
