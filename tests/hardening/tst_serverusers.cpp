@@ -202,7 +202,8 @@ void TestServerUsers::lockHeldByAnotherUser()
         QVERIFY(!w.grid->isEdit());
     }
     QCOMPARE(seen.message, message);
-    QCOMPARE(seen.advice, dbFailureAdvice(DbFailureKind::Locked, DbStep(step)));
+    QCOMPARE(seen.advice,
+             dbFailureAdvice(DbFailureKind::Locked, DbStep(step), SessionKind::Postgres));
     QVERIFY2(waited >= 1900 && waited < 20000, qPrintable(QString::number(waited)));
     QCOMPARE(db->rows(query), stored);
 }
