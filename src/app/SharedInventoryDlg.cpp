@@ -26,7 +26,7 @@ bool takeRestartRequest()
 
 SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
 {
-    applyLayout(320, 196);
+    applyLayout(320, 216);
     setTitle(tr("Shared inventory"));
     okCancel(ok, cancel);
     // libpq's own default is chosen until the ini names another.
