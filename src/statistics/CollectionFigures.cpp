@@ -1,6 +1,8 @@
 #include "statistics/CollectionFigures.h"
 
+#include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
+#include "statistics/StatisticsPgSql.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -98,28 +100,40 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
         if (s.id == 0)
             continue;
-        ok = readCount(QStringLiteral("select count(*) from (") + pcbListQuery(s.id, {}, true) + ')',
+        const QString list = pcbListQuery(s.id, {}, true);
+        ok = readCount(PgDialect::onServer()
+                           ? StatisticsPgSql::counted(list)
+                           : QStringLiteral("select count(*) from (") + list + ')',
                        {}, tr("the boards of a state"), failed, s.boards);
     }
 
     ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
                          failed, out.boards);
+    const bool server = PgDialect::onServer();
+    const QString typeLabel = server ? StatisticsPgSql::labelOrder(QStringLiteral("PCB_TYPE.LABEL"))
+                                     : QStringLiteral("PCB_TYPE.LABEL");
+    const QString makerName = server
+                                  ? StatisticsPgSql::labelOrder(QStringLiteral("MAKER.MAKER_NAME"))
+                                  : QStringLiteral("MAKER.MAKER_NAME");
     ok = ok && readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
                                    QStringLiteral("group by PCB_TYPE.ID "
-                                                  "order by 2 desc, PCB_TYPE.LABEL, PCB_TYPE.ID"),
+                                                  "order by 2 desc, %1, PCB_TYPE.ID")
+                                       .arg(typeLabel),
                                tr("the boards per type"), failed, out.types);
     ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
                                    QStringLiteral("group by MAKER.ID "
-                                                  "order by 2 desc, MAKER.MAKER_NAME, MAKER.ID "
-                                                  "limit %1")
+                                                  "order by 2 desc, %1, MAKER.ID "
+                                                  "limit %2")
+                                       .arg(makerName)
                                        .arg(CollectionFigures::MakerCount),
                                tr("the boards per manufacturer"), failed, out.makers);
 
     // More than a year old: before the same day a year ago. A text that is no date counts as
     // never tested.
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards +
-                             QStringLiteral("and (date(pcb.last_test_date) is null "
-                                            "or date(pcb.last_test_date) < ?)"),
+    const QString untested = server ? StatisticsPgSql::untested
+                                    : QStringLiteral("and (date(pcb.last_test_date) is null "
+                                                     "or date(pcb.last_test_date) < ?)");
+    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards + untested,
                          {today.addYears(-1)}, tr("the test dates"), failed, out.untested);
     ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
 
@@ -132,7 +146,7 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     // The bounds are date-times as the column holds them, so that the comparison is the text's.
     const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
     const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    ok = ok && readRows(entriesPerMonth, {from, to}, tr("the entries per month"), failed,
+    ok = ok && readRows(server ? StatisticsPgSql::entriesPerMonth : entriesPerMonth, {from, to}, tr("the entries per month"), failed,
                         [&](Sql& q) {
                             const auto it = index.constFind(q[0].toString());
                             if (it == index.constEnd())

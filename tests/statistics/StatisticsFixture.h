@@ -18,4 +18,5 @@ inline void addStatisticsBoards(TestDb& db)
         "(1, 1, 1, 1, '2025-06-01'), (2, 3, 2, 6, NULL), (3, 2, 3, 1, '2020-06-01'), "
         "(4, 4, 1, 4, '2025-12-01'), (5, 5, 1, 6, NULL), (6, NULL, 1, 1, NULL), "
         "(7, 1, 9, 1, NULL), (8, 1, 1, NULL, NULL), (9, 1, 1, 99, NULL)"));
+    db.keysWritten();
 }

@@ -34,7 +34,8 @@ CollectionFigures read()
     CollectionFigures f;
     QString failed;
     if (!readCollectionFigures(today, f, &failed))
-        qWarning("figures not read: %s", qPrintable(failed));
+        qWarning("figures not read: %s: %s", qPrintable(failed),
+                 qPrintable(Session::defaultSession()->errorText()));
     return f;
 }
 
@@ -85,15 +86,16 @@ void TestCollectionFigures::typesAndMakers()
 void TestCollectionFigures::fifteenMakersWithMostBoards()
 {
     // Seventeen manufacturers M01 to M17 with a board each; M09 has three, M03 two.
-    QVERIFY(db->session().execute(
-        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 17) "
-        "insert into MAKER(ID, MAKER_NAME) select 100 + i, printf('M%02d', i) from n"));
+    for (int i = 1; i <= 17; ++i)
+        QVERIFY(db->session().execute("insert into MAKER(ID, MAKER_NAME) values (?, ?)",
+                                      {100 + i, QStringLiteral("M%1").arg(i, 2, 10, QChar(u'0'))}));
     QVERIFY(db->session().execute(
         "insert into GAME(ID, MAKER_ID, GAME_NAME) select ID, ID, 'G' from MAKER where ID > 100"));
     QVERIFY(db->session().execute(
         "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID) "
         "select ID, 1, 1 from GAME where ID > 100 union all "
         "select 109, 1, 1 union all select 109, 1, 1 union all select 103, 1, 1"));
+    db->keysWritten();
     const CollectionFigures f = read();
     QCOMPARE(labelCounts(f.makers),
              QStringList({"M09 3", "M03 2", "M01 1", "M02 1", "M04 1", "M05 1", "M06 1", "M07 1",
@@ -142,6 +144,8 @@ void TestCollectionFigures::untested()
 {
     QFETCH(QVariant, lastTest);
     QFETCH(int, untested);
+    if (!lastTest.isNull() && !QDate::fromString(lastTest.toString(), Qt::ISODate).isValid())
+        FILE_ONLY("a date column holds dates only");
     // Board 2 is not listed (no type): its missing date does not count.
     QVERIFY(db->session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, "
                                   "LAST_TEST_DATE) values (1, 1, 1, 1, ?), (2, 1, 9, 1, NULL)",
@@ -174,5 +178,5 @@ void TestCollectionFigures::openActions()
     QCOMPARE(read().openActions, open);
 }
 
-QTEST_MAIN(TestCollectionFigures)
+TESK_TEST_MAIN_ON_BOTH(TestCollectionFigures)
 #include "tst_collectionfigures.moc"

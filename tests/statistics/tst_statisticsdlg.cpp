@@ -213,11 +213,13 @@ void TestStatisticsDlg::failedReadIsTold()
     StatisticsDlg w(today);
     QVERIFY(modalAnswersUsed());
     QCOMPARE(seen.message, QStringLiteral("Can't read the open actions."));
-    QVERIFY2(seen.details.contains(QStringLiteral("no such table: PCB_ACTION")),
-             qPrintable(seen.details));
+    // The engine's own words for the missing table.
+    const QString missing = onFile() ? QStringLiteral("no such table: PCB_ACTION")
+                                     : QStringLiteral("relation \"pcb_action\" does not exist");
+    QVERIFY2(seen.details.contains(missing), qPrintable(seen.details));
     for (QChartView* v : views(w))
         QCOMPARE(v->chart()->title(), QStringLiteral("Can't read the figures."));
 }
 
-QTEST_MAIN(TestStatisticsDlg)
+TESK_TEST_MAIN_ON_BOTH(TestStatisticsDlg)
 #include "tst_statisticsdlg.moc"
