@@ -289,7 +289,8 @@ bool NoteIndex::load(Session* session, SqlError* error)
     if (o.failed())
         return fail(o);
 
-    // Newest first; entries without a date last, the newest boards first among them.
+    // Newest first; entries without a date last, the newest boards first among them, then by
+    // kind and key.
     std::stable_sort(entries.begin(), entries.end(),
                      [this](const NoteEntry& x, const NoteEntry& y) {
                          const bool xd = x.stamp != 0, yd = y.stamp != 0;
@@ -303,7 +304,10 @@ bool NoteIndex::load(Session* session, SqlError* error)
                              return x.id > y.id;
                          if (xb != yb)
                              return xb > yb;
-                         return x.kind < y.kind;
+                         if (x.kind != y.kind)
+                             return x.kind < y.kind;
+                         // By key, as the file gives them: a server's rows come in no order.
+                         return x.id < y.id;
                      });
     return true;
 }

@@ -1,8 +1,10 @@
 #include "search/SearchNotesDlg.h"
 
+#include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"
+#include "search/SearchPgSql.h"
 #include "toolkit/AttrText.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/GridDisplay.h"
@@ -153,26 +155,35 @@ SearchNotesDlg::~SearchNotesDlg()
 bool SearchNotesDlg::loadIndex()
 {
     // The version first: a write that comes while the texts are read is seen at the next search.
-    dataVersion_ = fileVersion();
+    dataVersion_ = notesVersion();
     auto index = std::make_shared<NoteIndex>();
     SqlError error;
     const bool ok = index->load(Session::defaultSession(), &error);
     index_ = index;
     if (!ok) {
         reportFailure(tr("Can't read the notes."), DbStep::Read, error);
-        dataVersion_ = -1;
+        dataVersion_.clear();
         return false;
     }
     return true;
 }
 
-// The count SQLite raises whenever another connection commits to the file; -1 when unknown.
-qint64 SearchNotesDlg::fileVersion()
+// What tells that the notes changed: on a file the count SQLite raises whenever another
+// connection commits to it, on a server a digest of the notes' tables. Null when unknown.
+QString SearchNotesDlg::notesVersion()
 {
     SqlCursor c;
-    if (c.prepare(QStringLiteral("pragma data_version")) && c.step())
-        return c.int64(0);
-    return -1;
+    if (!PgDialect::onServer()) {
+        if (c.prepare(QStringLiteral("pragma data_version")) && c.step())
+            return QString::number(c.int64(0));
+        return QString();
+    }
+    if (!c.prepare(SearchPgSql::notesDigest) || !c.step())
+        return QString();
+    QString version(u'|');
+    for (int i = 0; i < c.columnCount(); ++i)
+        version += c.text(i) + u'|';
+    return version;
 }
 
 void SearchNotesDlg::Search()
@@ -182,7 +193,7 @@ void SearchNotesDlg::Search()
         cancel_->store(true);
     // Another program may have written since the texts were read (our own writes go through the
     // editor, after which everything is read again anyway).
-    if (dataVersion_ < 0 || fileVersion() != dataVersion_)
+    if (dataVersion_.isNull() || notesVersion() != dataVersion_)
         loadIndex();
     const int generation = ++started_;
     std::vector<std::string> words = searchWords(ES_Search->text());

@@ -35,13 +35,13 @@ public:
 
 private:
     bool loadIndex();
-    static qint64 fileVersion();
+    static QString notesVersion();
     void showResults(int generation, const NoteIndex& index, std::vector<int> found,
                      std::vector<std::string> words);
 
     std::shared_ptr<const NoteIndex> index_;
     std::shared_ptr<std::atomic<bool>> cancel_;
-    qint64 dataVersion_ = -1;
+    QString dataVersion_; // null when unknown
     int started_ = 0;
     int shown_ = 0;
     QVariant keepKey_; // the row to select again once the next rows are shown

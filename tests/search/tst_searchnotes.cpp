@@ -29,6 +29,8 @@ private slots:
     void openBoard_data();
     void openBoard();
     void entryDeletedMeanwhile();
+    void changeMeanwhile_data();
+    void changeMeanwhile();
     void readFailureShown();
     void tabGoesRound();
 
@@ -47,18 +49,22 @@ void addNotes(TestDb& db)
         "values "
         "(1, 1, 1, 1, 'S1', 1, 1), (2, 3, 2, 6, 'G%1', 1, 1), (3, 2, 3, 1, 'F_1', 2, 2)"));
     QVERIFY(s.execute("update ORIGIN set COMMENTARY = 'Lot from Café Retro' where ID = 1"));
+    // Dates another program wrote that are no date; a server's date column holds none, so
+    // there the two entries have no date at all, which the search shows alike.
+    const QVariant notDate = onFile() ? QVariant("yesterday") : QVariant();
+    const QVariant number = onFile() ? QVariant(20140101) : QVariant();
     QVERIFY(s.execute(
         "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
         "ACTION_TYPE) values "
-        "(1, 1, 0, '2012-01-01 10:00:00', 'Watchdog resets' || char(10) || 'RAM at 6H is bad', "
-        "'0', 0),"
+        "(1, 1, 0, '2012-01-01 10:00:00', ?, '0', 0),"
         "(2, 1, 1, '2012-01-02 10:00:00', 'Replaced RAM 6H', '1', 1),"
         "(3, 2, 0, '2013-05-01 09:00:00', 'Sprites garbled; 100% RAM fault?', '0', 0),"
         "(4, 2, 1, '2013-05-02 09:00:00', 'Check the ÉCRAN and ram_test', '0', 1),"
         "(5, 3, 0, '2011-03-03 08:00:00', 'Board''s \"dead\" régulateur', '0', 0),"
         "(6, 9, 0, '2014-01-01 08:00:00', 'RAM of a board that is gone', '0', 0),"
-        "(7, 3, 1, 'yesterday', 'Fuse blown', '0', 1), (8, 3, 1, 20140101, 'Fuse changed', '1', "
-        "1)"));
+        "(7, 3, 1, ?, 'Fuse blown', '0', 1), (8, 3, 1, ?, 'Fuse changed', '1', 1)",
+        {QStringLiteral("Watchdog resets\nRAM at 6H is bad"), notDate, number}));
+    db.keysWritten();
 }
 
 void typeWords(SearchNotesDlg& dlg, const QString& words)
@@ -273,7 +279,7 @@ void TestSearchNotes::entryDeletedMeanwhile()
     {
         // Another program deletes one entry and rewrites another.
         Session other;
-        QVERIFY(other.open(db->path()));
+        QVERIFY(db->openAnother(other));
         QVERIFY(other.execute("delete from PCB_ACTION where ID = 3"));
         QVERIFY(other.execute("update PCB_ACTION set COMMENTARY = 'Replaced ROM' where ID = 2"));
     }
@@ -285,6 +291,50 @@ void TestSearchNotes::entryDeletedMeanwhile()
                                            "S1|2012-01-01|analysis|RAM at 6H is bad"}));
 }
 
+void TestSearchNotes::changeMeanwhile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("comment written anew")
+        << "update PCB_ACTION set COMMENTARY = 'Fuse: the new one' where ID = 8"
+        << QStringList{"F_1||action|Fuse blown", "F_1||actionDone|Fuse: the new one"};
+    QTest::newRow("entry added")
+        << "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+           "ACTION_TYPE) values (9, 1, 0, '2015-01-01 10:00:00', 'Fuse holder', '0', 0)"
+        << QStringList{"S1|2015-01-01|analysis|Fuse holder", "F_1||action|Fuse blown",
+                       "F_1||actionDone|Fuse changed"};
+    QTest::newRow("entry moved to another board")
+        << "update PCB_ACTION set PCB_ID = 2 where ID = 7"
+        << QStringList{"F_1||actionDone|Fuse changed", "G%1||action|Fuse blown"};
+    QTest::newRow("action finished") << "update PCB_ACTION set FINISHED = '1' where ID = 7"
+                                     << QStringList{"F_1||actionDone|Fuse blown",
+                                                    "F_1||actionDone|Fuse changed"};
+    QTest::newRow("tag renamed, same length")
+        << "update PCB set TAG = 'F_2' where ID = 3"
+        << QStringList{"F_2||action|Fuse blown", "F_2||actionDone|Fuse changed"};
+}
+
+void TestSearchNotes::changeMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, rows);
+    SearchNotesDlg dlg;
+    showExposed(dlg);
+    typeWords(dlg, "fuse");
+    QVERIFY(settled(dlg));
+    QCOMPARE(dlg.TAB_results->count(), 2);
+    {
+        // Another user of the same inventory.
+        Session other;
+        QVERIFY(db->openAnother(other));
+        QVERIFY2(other.execute(change), qPrintable(other.errorText()));
+    }
+    // The next search reads the notes again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(settled(dlg));
+    QCOMPARE(resultRows(dlg), rows);
+}
+
 void TestSearchNotes::readFailureShown()
 {
     QVERIFY(db->session().execute("alter table PCB_ACTION rename to OLD_ACTION"));
@@ -293,7 +343,9 @@ void TestSearchNotes::readFailureShown()
     SearchNotesDlg dlg;
     QVERIFY(modalAnswersUsed());
     QCOMPARE(seen.message, QStringLiteral("Can't read the notes."));
-    QVERIFY2(seen.details.contains("no such table: PCB_ACTION"), qPrintable(seen.details));
+    const QString missing = onFile() ? QStringLiteral("no such table: PCB_ACTION")
+                                     : QStringLiteral("relation \"pcb_action\" does not exist");
+    QVERIFY2(seen.details.contains(missing), qPrintable(seen.details));
     showExposed(dlg);
     typeWords(dlg, "ram");
     // The texts are read again for the search, and fail again: told once more, no rows.
@@ -318,5 +370,5 @@ void TestSearchNotes::tabGoesRound()
     QVERIFY(stops.contains(dlg.BTN_Close));
 }
 
-QTEST_MAIN(TestSearchNotes)
+TESK_TEST_MAIN_ON_BOTH(TestSearchNotes)
 #include "tst_searchnotes.moc"
