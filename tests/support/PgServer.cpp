@@ -1,5 +1,6 @@
 #include "PgServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,7 +134,30 @@ bool PgServer::start()
         return false;
     }
     running_ = true;
+    watchThisProcess();
     return true;
+}
+
+void PgServer::watchThisProcess()
+{
+    // A test that is killed (its time ran out) never reaches the destructor: a watcher of its own
+    // stops the server and removes the folder once this process is gone.
+    if (watched_)
+        return;
+    watched_ = true;
+    const QString stop = (runAs_.isEmpty() ? QString() : QStringLiteral("runuser -u %1 -- ").arg(runAs_)) +
+                         QStringLiteral("'%1' -D '%2' -m immediate stop").arg(tool(QStringLiteral("pg_ctl")), data_);
+    QProcess watcher;
+    watcher.setProgram(QStringLiteral("sh"));
+    watcher.setArguments({QStringLiteral("-c"),
+                          QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; "
+                                         "if [ -d '%2' ]; then %3; rm -rf '%4'; fi")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(data_, stop, dir_->path())});
+    watcher.setStandardInputFile(QProcess::nullDevice());
+    watcher.setStandardOutputFile(QProcess::nullDevice());
+    watcher.setStandardErrorFile(QProcess::nullDevice());
+    watcher.startDetached();
 }
 
 void PgServer::stop()

@@ -1,7 +1,8 @@
 #pragma once
 // A PostgreSQL server of the test's own: a data folder in a temporary folder, listening on a Unix
-// socket in that folder only (no TCP port), stopped and removed when the object goes. Nothing
-// else on the machine is reached. The server programs are found through `pg_config --bindir`
+// socket in that folder only (no TCP port), stopped and removed when the object goes, or by a
+// watcher once the test process is gone without it (killed at its time limit). Nothing else on
+// the machine is reached. The server programs are found through `pg_config --bindir`
 // (Debian keeps initdb and pg_ctl in a versioned folder that is not on the path). initdb refuses
 // to run as root, so as root the server runs as the existing unprivileged account "nobody" (or
 // "postgres"); no account is created. Where none of this works, `start()` says why and the test
@@ -41,6 +42,7 @@ private:
     bool run(const QString& program, const QStringList& args, QString* output = nullptr,
              int timeoutMs = 60000);
     QString tool(const QString& name) const;
+    void watchThisProcess();
     std::unique_ptr<QTemporaryDir> dir_;
     QString bindir_;
     QString runAs_; // the account the server runs as, when this process is root
@@ -48,6 +50,7 @@ private:
     int port_ = 5432;
     int databases_ = 0;
     bool running_ = false;
+    bool watched_ = false;
     QString reason_;
 };
 

@@ -3,6 +3,8 @@
 #include "PgServer.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <cstdio>
 #include <QtTest>
 
 class TestPgServer : public QObject {
@@ -27,6 +29,45 @@ private slots:
             QVERIFY(!server.psql(b, QStringLiteral("select v from t")));
         }
         QVERIFY(!QFileInfo::exists(socketDir));
+    }
+
+    // A test killed at its time limit never stops its server itself: the server and its folder
+    // still go once the process is gone.
+    void killedTestLeavesNoServer()
+    {
+        if (qEnvironmentVariableIsSet("TESK_PGSERVER_CHILD")) {
+            static PgServer server; // never destroyed: the process is killed
+            PG_SERVER_OR_SKIP(server);
+            std::printf("%s\n", qPrintable(server.socketDir()));
+            std::fflush(stdout);
+            QTest::qWait(60000);
+            return;
+        }
+        {
+            PgServer probe;
+            PG_SERVER_OR_SKIP(probe);
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESK_PGSERVER_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("killedTestLeavesNoServer")});
+        QVERIFY(child.waitForStarted());
+        QString socketDir, out;
+        const auto announced = [&] {
+            child.waitForReadyRead(100);
+            out += QString::fromLocal8Bit(child.readAllStandardOutput());
+            for (const QString& line : out.split(u'\n'))
+                if (line.startsWith(u'/'))
+                    socketDir = line.trimmed();
+            return !socketDir.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announced(), 30000);
+        QVERIFY(QFileInfo::exists(socketDir + QStringLiteral("/.s.PGSQL.5432")));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(socketDir), 20000);
     }
 };
 
