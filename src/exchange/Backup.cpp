@@ -162,6 +162,21 @@ QString freeSafetyName(const QString& folder, const QString& prefix, const QDate
     return name;
 }
 
+QString reservePart(const QString& target, QString* error)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    QTemporaryFile name(
+        QDir(folder).filePath(QFileInfo(target).fileName() + QStringLiteral(".part-XXXXXX")));
+    name.setAutoRemove(false);
+    if (!name.open()) {
+        *error = tr("Cannot write in the folder %1: %2\n"
+                    "Choose a folder you may write to.")
+                     .arg(folder, name.errorString());
+        return QString();
+    }
+    return name.fileName();
+}
+
 BackupOutcome backupDatabase(const QString& source, const QString& target,
                              const BackupOptions& options)
 {
@@ -176,20 +191,9 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
                        "Choose another file name.");
         return out;
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    QString part;
-    {
-        QTemporaryFile name(QDir(folder).filePath(QFileInfo(target).fileName() +
-                                                  QStringLiteral(".part-XXXXXX")));
-        name.setAutoRemove(false);
-        if (!name.open()) {
-            out.error = tr("Cannot write in the folder %1: %2\n"
-                           "Choose a folder you may write to.")
-                            .arg(folder, name.errorString());
-            return out;
-        }
-        part = name.fileName();
-    }
+    const QString part = reservePart(target, &out.error);
+    if (part.isEmpty())
+        return out;
     auto fail = [&](const QString& what) {
         QFile::remove(part);
         QFile::remove(part + QStringLiteral("-journal"));

@@ -34,6 +34,11 @@ struct BackupOutcome {
 BackupOutcome backupDatabase(const QString& source, const QString& target,
                              const BackupOptions& options = {});
 
+// Reserves the temporary file "<target>.part-XXXXXX" beside `target` that a copy is written to
+// before it is moved into place. Empty (with what to do in `error`) when the folder cannot be
+// written to.
+QString reservePart(const QString& target, QString* error);
+
 // Moves a finished file to its name; without `replace` an existing file is never replaced.
 // False (with the system's reason in `error`) when it cannot be moved.
 bool moveIntoPlace(const QString& from, const QString& to, bool replace, QString* error);

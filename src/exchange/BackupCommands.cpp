@@ -3,6 +3,7 @@
 #include "attachments/AttachmentStore.h"
 #include "exchange/Backup.h"
 #include "exchange/BackupPair.h"
+#include "exchange/ProgressWindow.h"
 #include "exchange/ServerCommands.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
@@ -19,22 +20,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("BackupCommands", text);
 }
-
-const char* dbFilter = QT_TRANSLATE_NOOP("BackupCommands", "Database files (*.db);;All files (*)");
-
-// A progress window for a copy; the copy asks it after each step whether to go on.
-BackupProgress showProgress(QProgressDialog& dlg)
-{
-    dlg.setWindowModality(Qt::WindowModal);
-    dlg.setMinimumDuration(500);
-    dlg.setAutoReset(false);
-    return [&dlg](int done, int total) {
-        dlg.setMaximum(total);
-        dlg.setValue(done);
-        QCoreApplication::processEvents();
-        return !dlg.wasCanceled();
-    };
-}
 } // namespace
 
 void BackUpDatabase(Session& live, QWidget* parent)
@@ -44,12 +29,12 @@ void BackUpDatabase(Session& live, QWidget* parent)
     const QString suggested = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(defaultBackupName(QDate::currentDate()));
     const QString target = QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested,
-                                                        tr(dbFilter));
+                                                        databaseFileFilter());
     if (target.isEmpty())
         return;
     QProgressDialog dlg(tr("Copying the database…"), tr("Cancel"), 0, 0, parent);
     BackupOptions options;
-    options.progress = showProgress(dlg);
+    options.progress = progressWindow(dlg);
     const bool withFiles = QFileInfo::exists(AttachmentStore::companionPath(live.path()));
     const BackupOutcome out = backupPair(live.path(), target, options);
     dlg.close();
@@ -71,7 +56,7 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
     if (live.kind() == SessionKind::Postgres)
         return RestoreServerFromBackup(live, parent);
     const QString from = QFileDialog::getOpenFileName(
-        parent, tr("Restore from backup"), QFileInfo(live.path()).absolutePath(), tr(dbFilter));
+        parent, tr("Restore from backup"), QFileInfo(live.path()).absolutePath(), databaseFileFilter());
     if (from.isEmpty())
         return false;
     const QString problem = checkDatabaseFile(from);
@@ -98,7 +83,7 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
     RestoredPair kept;
     QProgressDialog dlg(tr("Copying the open database first…"), tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
-        restorePair(live, from, alone, &kept, QDateTime::currentDateTime(), showProgress(dlg));
+        restorePair(live, from, alone, &kept, QDateTime::currentDateTime(), progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return false;

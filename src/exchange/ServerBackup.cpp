@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -94,20 +93,9 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
         out.error = tr("No server database is open.");
         return out;
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    QString part;
-    {
-        QTemporaryFile name(
-            QDir(folder).filePath(QFileInfo(target).fileName() + QStringLiteral(".part-XXXXXX")));
-        name.setAutoRemove(false);
-        if (!name.open()) {
-            out.error = tr("Cannot write in the folder %1: %2\n"
-                           "Choose a folder you may write to.")
-                            .arg(folder, name.errorString());
-            return out;
-        }
-        part = name.fileName();
-    }
+    const QString part = reservePart(target, &out.error);
+    if (part.isEmpty())
+        return out;
     auto removePart = [&part] {
         for (const char* suffix : {"", "-journal", "-wal", "-shm"})
             QFile::remove(part + QLatin1String(suffix));

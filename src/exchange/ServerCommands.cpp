@@ -1,5 +1,6 @@
 #include "exchange/ServerCommands.h"
 
+#include "exchange/ProgressWindow.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
 #include "toolkit/Prompts.h"
@@ -17,23 +18,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("ServerCommands", text);
 }
-
-const char* dbFilter = QT_TRANSLATE_NOOP("ServerCommands", "Database files (*.db);;All files (*)");
-
-// A progress window over rows; the copy asks it after each group of rows whether to go on.
-RowProgress showProgress(QProgressDialog& dlg)
-{
-    dlg.setWindowModality(Qt::WindowModal);
-    dlg.setMinimumDuration(500);
-    dlg.setAutoReset(false);
-    return [&dlg](qint64 done, qint64 total) {
-        // The bar counts in thousandths, so that any number of rows fits its int range.
-        dlg.setMaximum(1000);
-        dlg.setValue(total > 0 ? int(done * 1000 / total) : 0);
-        QCoreApplication::processEvents();
-        return !dlg.wasCanceled();
-    };
-}
 } // namespace
 
 bool copyInventoryToServer(QWidget* parent, Session& file, const QString& conninfo)
@@ -45,7 +29,7 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
     }
     QProgressDialog dlg(tr("Copying the inventory to the server…"), tr("Cancel"), 0, 0, parent);
     const ServerCopyOutcome out =
-        copyRowsToServer(file, server, ServerRows::IntoEmpty, showProgress(dlg));
+        copyRowsToServer(file, server, ServerRows::IntoEmpty, progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return false;
@@ -64,11 +48,11 @@ void BackUpServer(Session& server, QWidget* parent)
     const QString suggested = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(defaultBackupName(QDate::currentDate()));
     const QString target =
-        QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested, tr(dbFilter));
+        QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested, databaseFileFilter());
     if (target.isEmpty())
         return;
     QProgressDialog dlg(tr("Copying the server's rows…"), tr("Cancel"), 0, 0, parent);
-    const BackupOutcome out = backupServer(server, target, showProgress(dlg));
+    const BackupOutcome out = backupServer(server, target, progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return;
@@ -83,7 +67,7 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
 {
     const QString from =
         QFileDialog::getOpenFileName(parent, tr("Restore from backup"),
-                                     QCoreApplication::applicationDirPath(), tr(dbFilter));
+                                     QCoreApplication::applicationDirPath(), databaseFileFilter());
     if (from.isEmpty())
         return false;
     const QString problem = checkDatabaseFile(from);
@@ -99,7 +83,7 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     QProgressDialog dlg(tr("Restoring the server database…"), tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
         restoreServer(server, from, QCoreApplication::applicationDirPath(), &safety,
-                      QDateTime::currentDateTime(), showProgress(dlg));
+                      QDateTime::currentDateTime(), progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return false;

@@ -1,0 +1,17 @@
+#pragma once
+// What the exchange commands share around a long copy: the progress window that can cancel it,
+// and the file dialogs' filter for database files.
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class QProgressDialog;
+
+// Makes `dlg` window-modal, shown once the copy has taken half a second, and returns the progress
+// the copy calls after each step: the bar shows done of total (in thousandths, so that any count
+// fits), events are handled, and false means the user pressed Cancel.
+std::function<bool(qint64 done, qint64 total)> progressWindow(QProgressDialog& dlg);
+
+// "Database files (*.db);;All files (*)", translated.
+QString databaseFileFilter();
