@@ -5,7 +5,7 @@ set -eu
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3
   libpq-dev postgresql

@@ -1,9 +1,13 @@
 #include "toolkit/AppStyle.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 class AppStyle;
@@ -75,7 +79,57 @@ public:
 };
 } // namespace
 
+namespace {
+// Qt lists the generic names "Serif", "Sans Serif" and "Monospace" among the families without a
+// font behind them: asked for one of them, it searches its fallbacks.
+bool isFontFamily(const QString& family, const QStringList& installed)
+{
+    static const QStringList generic = {QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                        QStringLiteral("Monospace")};
+    return installed.contains(family, Qt::CaseInsensitive) &&
+           !generic.contains(family, Qt::CaseInsensitive);
+}
+
+// The first installed family that fontconfig's settings put in place of `family`; empty when
+// there is none.
+QString fontconfigChoice(const QString& family, const QStringList& installed)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return QString();
+    const QByteArray name = family.toUtf8();
+    QString found;
+    if (FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData())) &&
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+        FcChar8* candidate = nullptr;
+        for (int i = 0; found.isEmpty() &&
+                        FcPatternGetString(pattern, FC_FAMILY, i, &candidate) == FcResultMatch;
+             ++i) {
+            const QString c = QString::fromUtf8(reinterpret_cast<const char*>(candidate));
+            if (isFontFamily(c, installed))
+                found = c;
+        }
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+void nameInstalledFamily()
+{
+    QFont font = QApplication::font();
+    const QStringList installed = QFontDatabase::families();
+    if (installed.isEmpty() || isFontFamily(font.family(), installed))
+        return;
+    const QString family = fontconfigChoice(font.family(), installed);
+    if (family.isEmpty())
+        return;
+    font.setFamilies({family});
+    QApplication::setFont(font);
+}
+} // namespace
+
 void installAppStyle()
 {
     QApplication::setStyle(new AppStyle);
+    nameInstalledFamily();
 }

@@ -7,5 +7,12 @@
 // shared libraries) to ask each whether it knows the file. The main window is built with a menu
 // bar that always fits, so its extension button is never shown, and start-up need not pay this.
 
-// Installs the style on the application (which must exist); the application owns it.
+//
+// The application's font keeps the platform's choice, named by a family that is installed: where
+// no desktop sets a font, the platform names a generic one ("Sans Serif") that no font carries,
+// and Qt would then sort fontconfig's whole list of fallbacks before the first letter it measures.
+// The family fontconfig puts first for that name draws the same letters.
+
+// Installs the style and names the font's family on the application (which must exist); the
+// application owns the style.
 void installAppStyle();

@@ -1,7 +1,10 @@
-// The application style reads the extension buttons' icons late: they must still show.
+// The application style reads the extension buttons' icons late: they must still show. It names
+// the application font by a family that is installed, the one Qt would draw anyway.
 #include "toolkit/AppStyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -17,6 +20,8 @@ private slots:
     void extensionIcons_data();
     void extensionIcons();
     void menuBarTooNarrowShowsItsExtensionIcon();
+    void fontNamesTheFamilyDrawn_data();
+    void fontNamesTheFamilyDrawn();
 };
 
 void TestAppStyle::extensionIcons_data()
@@ -69,6 +74,48 @@ void TestAppStyle::menuBarTooNarrowShowsItsExtensionIcon()
             painted = shot.pixel(x, y) != background;
     QVERIFY(painted);
     QVERIFY(!ext->icon().pixmap(16, 16).isNull());
+}
+
+void TestAppStyle::fontNamesTheFamilyDrawn_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("kept");
+    QString real;
+    for (const QString& f : QFontDatabase::families())
+        if (f != QLatin1String("Serif") && f != QLatin1String("Sans Serif") &&
+            f != QLatin1String("Monospace") && QFontInfo(QFont(f)).family() == f) {
+            real = f;
+            break;
+        }
+    QVERIFY2(!real.isEmpty(), "no installed font family");
+    QTest::newRow("generic sans") << QStringLiteral("Sans Serif") << false;
+    QTest::newRow("generic serif") << QStringLiteral("Serif") << false;
+    QTest::newRow("generic monospace") << QStringLiteral("Monospace") << false;
+    QTest::newRow("unknown") << QStringLiteral("No Such Family 4711") << false;
+    QTest::newRow("installed") << real << true;
+}
+
+// The letters stay those Qt chose for the platform's font; only the name becomes the one drawn,
+// and the size and weight stay as they were.
+void TestAppStyle::fontNamesTheFamilyDrawn()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, kept);
+    const QFont before = QApplication::font();
+    QFont asked(before);
+    asked.setFamilies({family});
+    asked.setPointSize(11);
+    asked.setBold(true);
+    QApplication::setFont(asked);
+    const QString drawn = QFontInfo(asked).family();
+
+    installAppStyle();
+    const QFont now = QApplication::font();
+    QApplication::setFont(before);
+    QCOMPARE(now.family(), kept ? family : drawn);
+    QCOMPARE(QFontInfo(now).family(), now.family());
+    QCOMPARE(now.pointSize(), 11);
+    QVERIFY(now.bold());
 }
 
 QTEST_MAIN(TestAppStyle)
