@@ -102,7 +102,12 @@ void useServerBackend(PgServer* server)
 
 int runOnBothBackends(QObject* suite, int argc, char** argv)
 {
-    const int onFiles = QTest::qExec(suite, argc, argv);
+    // CTest runs each half as a test of its own (with a time limit of its own): TESK_TEST_BACKEND
+    // names the one to run.
+    const QByteArray only = qgetenv("TESK_TEST_BACKEND");
+    const int onFiles = only == "server" ? 0 : QTest::qExec(suite, argc, argv);
+    if (only == "file")
+        return onFiles;
     PgServer server;
     QString why;
     if (!server.start()) {

@@ -35,7 +35,8 @@ inline bool onFile()
 
 // Runs the suite on database files, then once more on a PostgreSQL server of its own. The second
 // run is left out, with the reason, where no server or no server session can be had. Nonzero
-// when a test failed in either run.
+// when a test failed in either run. With TESK_TEST_BACKEND set to "file" or "server", runs that
+// half only (CTest runs the two halves as two tests, the second named <suite>_server).
 int runOnBothBackends(QObject* suite, int argc, char** argv);
 #define TESK_TEST_MAIN_ON_BOTH(TestObject)                                                         \
     int main(int argc, char* argv[])                                                               \
