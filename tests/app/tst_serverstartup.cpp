@@ -71,9 +71,15 @@ QByteArray standardOutputOf(const std::function<void()>& action)
     return capture.readAll();
 }
 
-void keyOnFocus(int key)
+// The key goes where the window, once active, has put the focus (a modal window that has just
+// opened may not be active yet on a busy machine).
+void keyOnFocus(QWidget* window, int key)
 {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == window);
+    QTest::keyClick(focus, Qt::Key(key));
 }
 
 QStringList folderEntries(const QString& dir)
@@ -217,7 +223,11 @@ void TestServerStartup::cancelledFormEndsTheStart()
     const QByteArray iniText = "[database]\nserver=host=/nonexistent/tesk-socket dbname=tesk\n";
     QVERIFY(writeBytes(ini, iniText));
     answerBox(QMessageBox::Yes);
-    whenWindow<SharedInventoryDlg>([](SharedInventoryDlg*) { keyOnFocus(Qt::Key_Escape); });
+    whenWindow<SharedInventoryDlg>([](SharedInventoryDlg* form) {
+        keyOnFocus(form, Qt::Key_Escape);
+        if (QTest::currentTestFailed())
+            form->close(); // the start must still end
+    });
     bool ran = true;
     standardOutputOf([&] { ran = runTesk(db, closeAtOnce); });
     QVERIFY(modalAnswersUsed());
