@@ -2,6 +2,7 @@
 #include "Answers.h"
 #include "FileBytes.h"
 #include "PgServer.h"
+#include "UserInput.h"
 #include "app/SharedInventoryDlg.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
@@ -69,17 +70,6 @@ QByteArray standardOutputOf(const std::function<void()>& action)
     ::close(saved);
     capture.seek(0);
     return capture.readAll();
-}
-
-// The key goes where the window, once active, has put the focus (a modal window that has just
-// opened may not be active yet on a busy machine).
-void keyOnFocus(QWidget* window, int key)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus && focus->window() == window);
-    QTest::keyClick(focus, Qt::Key(key));
 }
 
 QStringList folderEntries(const QString& dir)
@@ -225,8 +215,6 @@ void TestServerStartup::cancelledFormEndsTheStart()
     answerBox(QMessageBox::Yes);
     whenWindow<SharedInventoryDlg>([](SharedInventoryDlg* form) {
         keyOnFocus(form, Qt::Key_Escape);
-        if (QTest::currentTestFailed())
-            form->close(); // the start must still end
     });
     bool ran = true;
     standardOutputOf([&] { ran = runTesk(db, closeAtOnce); });

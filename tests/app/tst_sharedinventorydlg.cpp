@@ -24,10 +24,6 @@ void typeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-void keyOnFocus(int key)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-}
 } // namespace
 
 class TestSharedInventoryDlg : public QObject {
@@ -131,7 +127,7 @@ void TestSharedInventoryDlg::enterWritesTheIniAndThePasswordFile()
     typeInto(dlg.password, QStringLiteral("pa:ss word"));
     QVERIFY(pickEntry(dlg.sslMode, QStringLiteral("verify-full")));
     QTest::mouseClick(dlg.user, Qt::LeftButton);
-    QTimer::singleShot(0, [] { keyOnFocus(Qt::Key_Return); });
+    QTimer::singleShot(0, [&dlg] { keyOnFocus(&dlg, Qt::Key_Return); });
     QCOMPARE(dlg.run(), int(TopWindow::IDOK));
     QCOMPARE(fileBytes(ini_),
              QByteArray(
@@ -175,7 +171,7 @@ void TestSharedInventoryDlg::escapeWritesNothing()
     whenWindow<SharedInventoryDlg>([](SharedInventoryDlg* dlg) {
         typeInto(dlg->host, QStringLiteral("db"));
         typeInto(dlg->password, QStringLiteral("secret"));
-        keyOnFocus(Qt::Key_Escape);
+        keyOnFocus(dlg, Qt::Key_Escape);
     });
     QVERIFY(!SharedInventoryDlg::edit(ini_));
     QVERIFY(modalAnswersUsed());

@@ -79,6 +79,19 @@ int rowWith(const ArrayCtrl* grid, const SqlId& column, const QString& text)
     return -1;
 }
 
+void keyOnFocus(QWidget* window, Qt::Key key)
+{
+    window->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(window);
+    QWidget* focus = QApplication::focusWidget();
+    if (!active || !focus || focus->window() != window) {
+        QTest::qFail("the window did not take the focus", __FILE__, __LINE__);
+        window->close();
+        return;
+    }
+    QTest::keyClick(focus, key);
+}
+
 void typeFollowingFocus(QWidget* window, QWidget* field, const QString& keys)
 {
     field->setFocus();

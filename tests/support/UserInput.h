@@ -18,6 +18,11 @@ void showExposed(QWidget& w);
 // the widget that has the window's focus then.
 void typeFollowingFocus(QWidget* window, QWidget* field, const QString& keys);
 
+// Presses the key where the window, once active, has put the focus: a window that has just
+// opened (a modal one, say) may not be active yet on a busy machine. Fails the test, and closes
+// the window so that what opened it goes on, when nothing in the window has the focus.
+void keyOnFocus(QWidget* window, Qt::Key key);
+
 // Clicks a check box on its indicator, as a user would.
 void clickBox(QWidget* box);
 
