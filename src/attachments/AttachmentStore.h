@@ -127,8 +127,7 @@ public:
     bool removeLinks(const QList<qint64>& links, AttachmentError* error = nullptr);
 
 private:
-    friend bool copyAttachmentsToServer(AttachmentStore&, Session&,
-                                        std::function<bool(qint64, qint64)>, AttachmentError*);
+    friend struct AttachmentCopy; // AttachmentsServerCopy.cpp
     // The session with the tables, or null when there are none (`failure` tells an error).
     Session* openedSession(AttachmentError* error, bool* failure);
     const AttachmentsSql& statements() const;

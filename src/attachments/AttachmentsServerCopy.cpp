@@ -1,4 +1,6 @@
-// The companion file's attachments copied into a server database, keys kept.
+// The attachments copied between a companion file and a server database, keys kept, either way.
+#include "attachments/AttachmentsServerCopy.h"
+
 #include "attachments/AttachmentStore.h"
 #include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
@@ -7,10 +9,10 @@
 #include "toolkit/SqlCursor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 using namespace attachmentColumns;
-
 
 QString tr(const char* text)
 {
@@ -23,32 +25,186 @@ void setError(AttachmentError* error, const QString& message, const QString& det
         *error = {message, detail};
 }
 
-// A value of the file that the server's column would not take: the table, the row and the column.
-QString refused(const SqlId& table, const QString& row, const SqlId& column)
-{
-    return tr("The attachments can't be copied to the server: the row %2 of %1 holds a value that "
-              "the server's column %3 does not take. Nothing was copied.")
-        .arg(table.toString(), row, column.toString());
-}
-
-// The server's part of the copy, undone, with the failure that caused it kept in `error`.
-bool abandon(StoreWrite& w, AttachmentError* error, const QString& message)
-{
-    Session& s = w.session();
-    const QString detail = s.errorText();
-    w.rollback();
-    s.clearError();
-    setError(error, message, detail);
-    return false;
-}
-
 qint64 countOf(Session* s, const SqlId& table, bool* ok)
 {
     Sql q(s);
     *ok = q.execute(QStringLiteral("select count(*) from ") + table.toString()) && q.fetch();
     return *ok ? q[0].toLongLong() : 0;
 }
+
+// A text cell as it is stored: NULL stays NULL.
+QVariant textOrNull(const SqlCursor& c, int i)
+{
+    return c.isNull(i) ? QVariant() : QVariant(c.text(i));
+}
+
+// The time a file was linked, as either kind stores it (a server may hold fractions of a
+// second); invalid when the cell holds no such time.
+QDateTime linkedAt(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.z"));
+    return t;
+}
+
+// What a copy says, in the words of its direction.
+struct CopyTexts {
+    QString readFailed; // the source cannot be read
+    QString cantWrite;  // the target cannot be written
+    QString cancelled;
+    // A value the target's column would not take: %1 the table, %2 the row, %3 the column.
+    QString refused;
+};
 } // namespace
+
+// The copy itself, the same either way: every content of `from` once (by its digest), then every
+// link with its key, in one write of `to` (a savepoint in the caller's transaction when there is
+// one), after the tables of `out` are made there. A target on a server gets its key generator
+// moved past the largest link.
+struct AttachmentCopy {
+    Session& to;
+    const AttachmentsSql& out;
+    const CopyTexts& texts;
+    std::function<bool(qint64, qint64)> progress;
+    AttachmentError* error;
+
+    static const AttachmentsSql& fileStatements()
+    {
+        // The statements are the store's own, which outlive any store.
+        return AttachmentStore(QString()).statements();
+    }
+
+    bool run(AttachmentStore& source, bool* written)
+    {
+        setError(error, {});
+        if (written)
+            *written = false;
+        bool failure = false;
+        Session* from = source.openedSession(error, &failure);
+        if (!from)
+            return !failure; // no tables: no attachments
+        const AttachmentsSql& in = source.statements();
+        bool ok = false;
+        const qint64 blobs = countOf(from, in.blobs, &ok);
+        const qint64 total = ok ? blobs + countOf(from, in.links, &ok) : 0;
+        if (!ok) {
+            setError(error, texts.readFailed, from->errorText());
+            from->clearError();
+            return false;
+        }
+        if (total == 0)
+            return true;
+        qint64 done = 0;
+        const auto step = [&] { return !progress || progress(done, total); };
+        if (!step()) {
+            setError(error, texts.cancelled);
+            return false;
+        }
+        StoreWrite w(to);
+        const auto abandon = [&](const QString& message) {
+            const QString detail = to.errorText();
+            w.rollback();
+            to.clearError();
+            setError(error, message, detail);
+            return false;
+        };
+        const auto refused = [&](const SqlId& table, const QString& row, const SqlId& column) {
+            return abandon(texts.refused.arg(table.toString(), row, column.toString()));
+        };
+        // A read of the source that failed: the target's part undone, the source's reason kept.
+        const auto unreadable = [&](const SqlCursor& c) {
+            const QString detail = c.error().text;
+            from->clearError();
+            abandon(texts.readFailed);
+            setError(error, texts.readFailed, detail);
+            return false;
+        };
+        if (!w.begin())
+            return abandon(texts.cantWrite);
+        for (const QString& st : out.schema)
+            if (!to.execute(st))
+                return abandon(texts.cantWrite);
+
+        // Each content once: one already there (the same digest) is the same bytes.
+        SqlCursor b(from);
+        if (b.prepare(QStringLiteral("select SHA256, CONTENT, THUMBNAIL from ") +
+                      in.blobs.toString())) {
+            while (b.step()) {
+                if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
+                    return refused(in.blobs, b.text(0), SHA256);
+                const QString digest = b.text(0);
+                if (b.isNull(1))
+                    return refused(in.blobs, digest, CONTENT);
+                Sql known(&to);
+                if (!known.execute(out.known, {digest}) || !known.fetch())
+                    return abandon(texts.cantWrite);
+                if (known[0].toLongLong() == 0) {
+                    const QByteArray bytes = b.blob(1);
+                    SqlStatement st = SqlInsert(out.blobs)(SHA256, digest)(CONTENT, bytes)(
+                        BYTES, qlonglong(bytes.size()))(
+                        THUMBNAIL, b.isNull(2) ? QVariant() : QVariant(b.blob(2)));
+                    st.text += out.blobInsertTail;
+                    if (!SqlExecute(st, &to))
+                        return abandon(texts.cantWrite);
+                }
+                ++done;
+                if (!step())
+                    return abandon(texts.cancelled);
+            }
+        }
+        if (b.failed())
+            return unreadable(b);
+
+        SqlCursor l(from);
+        if (l.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, SHA256, FILE_NAME, MIME_TYPE, "
+                                     "ADDED, CAPTION from ") +
+                      in.links.toString() + QStringLiteral(" order by ID"))) {
+            while (l.step()) {
+                const QString row = l.text(0);
+                if (l.columnType(0) != SqlColumnType::Integer)
+                    return refused(in.links, row, ID);
+                if (l.columnType(1) != SqlColumnType::Integer)
+                    return refused(in.links, row, PCB_ID);
+                if (!l.isNull(2) && l.columnType(2) != SqlColumnType::Integer)
+                    return refused(in.links, row, ENTRY_ID);
+                if (l.columnType(3) != SqlColumnType::Text)
+                    return refused(in.links, row, SHA256);
+                QVariant added;
+                if (!l.isNull(6)) {
+                    const QDateTime t = linkedAt(l.text(6));
+                    if (!t.isValid())
+                        return refused(in.links, row, ADDED);
+                    added = t;
+                }
+                const SqlStatement st = SqlInsert(out.links)(ID, qlonglong(l.int64(0)))(
+                    PCB_ID, qlonglong(l.int64(1)))(
+                    ENTRY_ID, l.isNull(2) ? QVariant() : QVariant(qlonglong(l.int64(2))))(
+                    SHA256, l.text(3))(FILE_NAME, textOrNull(l, 4))(MIME_TYPE, textOrNull(l, 5))(
+                    ADDED, added)(CAPTION, textOrNull(l, 7));
+                if (!SqlExecute(st, &to))
+                    // A link to a content the source does not hold.
+                    return to.error().sqlState == "23503" ? refused(in.links, row, SHA256)
+                                                          : abandon(texts.cantWrite);
+                ++done;
+                if (!step())
+                    return abandon(texts.cancelled);
+            }
+        }
+        if (l.failed())
+            return unreadable(l);
+        if (to.kind() == SessionKind::Postgres) {
+            Sql past(&to);
+            if (!past.execute(PgDialect::moveKeyPast(out.links)))
+                return abandon(texts.cantWrite);
+        }
+        if (!w.commit())
+            return abandon(texts.cantWrite);
+        if (written)
+            *written = true;
+        return true;
+    }
+};
 
 bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
                              std::function<bool(qint64, qint64)> progress, AttachmentError* error)
@@ -58,116 +214,97 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
         setError(error, tr("The server's database is not open."));
         return false;
     }
-    bool failure = false;
-    Session* from = file.openedSession(error, &failure);
-    if (!from)
-        return !failure; // no companion file, or one without attachments
-    const AttachmentsSql& in = file.statements();
-    const AttachmentsSql& to = AttachmentsPgSql::statements();
-    const QString readFailed = tr("The attachments can't be read from %1.")
-                                   .arg(QStringLiteral("\"%1\"").arg(file.path()));
-    bool ok = false;
-    const qint64 blobs = countOf(from, in.blobs, &ok);
-    const qint64 total = ok ? blobs + countOf(from, in.links, &ok) : 0;
-    if (!ok) {
-        setError(error, readFailed, from->errorText());
-        from->clearError();
-        return false;
-    }
-    const QString cantWrite = tr("The attachments can't be copied to the server.");
-    const QString cancelled = tr("The copy of the attachments was cancelled. Nothing was copied.");
-    qint64 done = 0;
-    const auto step = [&] { return !progress || progress(done, total); };
-    if (!step()) {
-        setError(error, cancelled);
-        return false;
-    }
-    StoreWrite w(server);
-    // A read of the file that failed: the server's part undone, the file's reason kept.
-    const auto unreadable = [&](const SqlCursor& c) {
-        const QString detail = c.error().text;
-        from->clearError();
-        abandon(w, error, readFailed);
-        setError(error, readFailed, detail);
-        return false;
+    const CopyTexts texts{
+        tr("The attachments can't be read from %1.")
+            .arg(QStringLiteral("\"%1\"").arg(file.path())),
+        tr("The attachments can't be copied to the server."),
+        tr("The copy of the attachments was cancelled. Nothing was copied."),
+        tr("The attachments can't be copied to the server: the row %2 of %1 holds a value that "
+           "the server's column %3 does not take. Nothing was copied."),
     };
-    if (!w.begin())
-        return abandon(w, error, cantWrite);
-    for (const QString& st : to.schema)
-        if (!server.execute(st))
-            return abandon(w, error, cantWrite);
+    return AttachmentCopy{server, AttachmentsPgSql::statements(), texts, std::move(progress), error}
+        .run(file, nullptr);
+}
 
-    // Each content once: one already on the server (the same digest) is the same bytes.
-    SqlCursor b(from);
-    if (b.prepare(QStringLiteral("select SHA256, CONTENT, THUMBNAIL from ") + in.blobs.toString())) {
-        while (b.step()) {
-            if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
-                return abandon(w, error, refused(in.blobs, b.text(0), SHA256));
-            const QString digest = b.text(0);
-            if (b.isNull(1))
-                return abandon(w, error, refused(in.blobs, digest, CONTENT));
-            Sql known(&server);
-            if (!known.execute(to.known, {digest}) || !known.fetch())
-                return abandon(w, error, cantWrite);
-            if (known[0].toLongLong() == 0) {
-                const QByteArray bytes = b.blob(1);
-                SqlStatement st = SqlInsert(to.blobs)(SHA256, digest)(CONTENT, bytes)(
-                    BYTES, qlonglong(bytes.size()))(
-                    THUMBNAIL, b.isNull(2) ? QVariant() : QVariant(b.blob(2)));
-                st.text += to.blobInsertTail;
-                if (!SqlExecute(st, &server))
-                    return abandon(w, error, cantWrite);
-            }
-            ++done;
-            if (!step())
-                return abandon(w, error, cancelled);
-        }
+bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
+                               std::function<bool(qint64, qint64)> progress,
+                               AttachmentError* error, bool* written)
+{
+    setError(error, {});
+    if (written)
+        *written = false;
+    if (server.kind() != SessionKind::Postgres || !server.isOpen()) {
+        setError(error, tr("The server's database is not open."));
+        return false;
     }
-    if (b.failed())
-        return unreadable(b);
+    const QString target = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(companionFile));
+    Session file;
+    if (!file.open(companionFile)) {
+        setError(error, tr("The copy of the attachments %1 can't be written.").arg(target),
+                 file.errorText());
+        return false;
+    }
+    const CopyTexts texts{
+        tr("The attachments can't be read from the server's database."),
+        tr("The copy of the attachments %1 can't be written.").arg(target),
+        tr("The copy of the attachments was cancelled. Nothing was copied."),
+        tr("The attachments can't be copied from the server: the row %2 of %1 holds a value "
+           "that the copy's column %3 does not take. Nothing was copied."),
+    };
+    AttachmentStore onServer(server);
+    const bool copied =
+        AttachmentCopy{file, AttachmentCopy::fileStatements(), texts, std::move(progress), error}
+            .run(onServer, written);
+    file.close();
+    return copied;
+}
 
-    SqlCursor l(from);
-    if (l.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, SHA256, FILE_NAME, MIME_TYPE, "
-                                 "ADDED, CAPTION from ") +
-                  in.links.toString() + QStringLiteral(" order by ID"))) {
-        while (l.step()) {
-            const QString row = l.text(0);
-            if (l.columnType(0) != SqlColumnType::Integer)
-                return abandon(w, error, refused(in.links, row, ID));
-            if (l.columnType(1) != SqlColumnType::Integer)
-                return abandon(w, error, refused(in.links, row, PCB_ID));
-            if (!l.isNull(2) && l.columnType(2) != SqlColumnType::Integer)
-                return abandon(w, error, refused(in.links, row, ENTRY_ID));
-            if (l.columnType(3) != SqlColumnType::Text)
-                return abandon(w, error, refused(in.links, row, SHA256));
-            QVariant added;
-            if (!l.isNull(6)) {
-                const QDateTime t =
-                    QDateTime::fromString(l.text(6), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                if (!t.isValid())
-                    return abandon(w, error, refused(in.links, row, ADDED));
-                added = t;
-            }
-            const SqlStatement st = SqlInsert(to.links)(ID, qlonglong(l.int64(0)))(
-                PCB_ID, qlonglong(l.int64(1)))(
-                ENTRY_ID, l.isNull(2) ? QVariant() : QVariant(qlonglong(l.int64(2))))(
-                SHA256, l.text(3))(FILE_NAME, l.text(4))(MIME_TYPE, l.text(5))(ADDED, added)(
-                CAPTION, l.text(7));
-            if (!SqlExecute(st, &server))
-                // A link to a content the file does not hold.
-                return abandon(w, error,
-                               server.error().sqlState == "23503"
-                                   ? refused(in.links, row, SHA256)
-                                   : cantWrite);
-            ++done;
-            if (!step())
-                return abandon(w, error, cancelled);
-        }
+namespace {
+// Whether the server database has the attachments' tables; false with `failed` set when that
+// cannot be read.
+bool hasServerTables(Session& server, bool* failed)
+{
+    const AttachmentsSql& sql = AttachmentsPgSql::statements();
+    Sql q(&server);
+    *failed = !q.execute(sql.tables, {sql.tableNames.value(0), sql.tableNames.value(1)}) ||
+              !q.fetch();
+    return !*failed && q[0].toLongLong() == 2;
+}
+} // namespace
+
+bool serverHasAttachments(Session& server, bool* failed)
+{
+    bool dummy = false;
+    bool& failure = failed ? *failed : dummy;
+    if (!hasServerTables(server, &failure))
+        return false;
+    const AttachmentsSql& sql = AttachmentsPgSql::statements();
+    Sql q(&server);
+    failure = !q.execute(QStringLiteral("select (select count(*) from %1) + (select count(*) "
+                                        "from %2)")
+                             .arg(sql.links.toString(), sql.blobs.toString())) ||
+              !q.fetch();
+    return !failure && q[0].toLongLong() > 0;
+}
+
+bool removeServerAttachments(Session& server, AttachmentError* error)
+{
+    setError(error, {});
+    const QString cantRemove = tr("The attachments can't be removed from the server's database.");
+    bool failed = false;
+    if (!hasServerTables(server, &failed)) {
+        if (failed)
+            setError(error, cantRemove, server.errorText());
+        return !failed;
     }
-    if (l.failed())
-        return unreadable(l);
-    Sql past(&server);
-    if (!past.execute(PgDialect::moveKeyPast(to.links)) || !w.commit())
-        return abandon(w, error, cantWrite);
-    return true;
+    const AttachmentsSql& sql = AttachmentsPgSql::statements();
+    StoreWrite w(server);
+    if (w.begin() && server.execute(QStringLiteral("delete from ") + sql.links.toString()) &&
+        server.execute(QStringLiteral("delete from ") + sql.blobs.toString()) && w.commit())
+        return true;
+    const QString detail = server.errorText();
+    w.rollback();
+    server.clearError();
+    setError(error, cantRemove, detail);
+    return false;
 }

@@ -1,6 +1,9 @@
 #include "exchange/ServerBackup.h"
 
+#include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsServerCopy.h"
 #include "db/Schema.h"
+#include "exchange/BackupPair.h"
 #include "toolkit/Session.h"
 #include "toolkit/SqlCursor.h"
 
@@ -84,6 +87,30 @@ QString copyRowsToFile(Session& server, Session& file, const RowProgress& progre
         *cancelled = true;
     return QString();
 }
+
+void removeDatabaseFile(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Empty when the file at `path` is a sound database file, else what is wrong with it.
+QString companionProblem(const QString& path)
+{
+    const QString notOne = tr("It is damaged or not a database file.");
+    Session file;
+    if (!file.open(path))
+        return notOne;
+    Sql q(&file);
+    QStringList found;
+    if (q.execute(QStringLiteral("pragma integrity_check")))
+        while (q.fetch())
+            found << q[0].toString();
+    if (q.failed())
+        return notOne + u'\n' + q.errorText();
+    return found == QStringList{QStringLiteral("ok")} ? QString()
+                                                      : notOne + u'\n' + found.join(u'\n');
+}
 } // namespace
 
 BackupOutcome backupServer(Session& server, const QString& target, const RowProgress& progress)
@@ -93,17 +120,24 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
         out.error = tr("No server database is open.");
         return out;
     }
+    const QString companionTarget = AttachmentStore::companionPath(target);
     const QString part = reservePart(target, &out.error);
     if (part.isEmpty())
         return out;
-    auto removePart = [&part] {
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(part + QLatin1String(suffix));
+    const QString companionPart = reservePart(companionTarget, &out.error);
+    if (companionPart.isEmpty()) {
+        QFile::remove(part);
+        return out;
+    }
+    auto removeParts = [&part, &companionPart] {
+        removeDatabaseFile(part);
+        removeDatabaseFile(companionPart);
     };
+    bool withAttachments = false;
     {
         Session file;
         if (!file.open(part)) {
-            removePart();
+            removeParts();
             out.error = tr("Cannot write the copy %1.").arg(part);
             return out;
         }
@@ -115,7 +149,32 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
             out.error = tr("The copy could not be started: %1")
                             .arg(server.wasError() ? server.errorText() : file.errorText());
         } else {
-            out.error = copyRowsToFile(server, file, progress, &out.cancelled);
+            // The rows and the attachments are read in one snapshot of the server.
+            qint64 rowsDone = 0, rowsTotal = 0;
+            out.error = copyRowsToFile(
+                server, file,
+                [&](qint64 done, qint64 total) {
+                    rowsDone = done;
+                    rowsTotal = total;
+                    return !progress || progress(done, total);
+                },
+                &out.cancelled);
+            if (out.ok()) {
+                AttachmentError error;
+                bool stopped = false;
+                const bool copied = copyAttachmentsFromServer(
+                    server, companionPart,
+                    [&](qint64 done, qint64 total) {
+                        stopped = progress && !progress(rowsDone + done, rowsTotal + total);
+                        return !stopped;
+                    },
+                    &error, &withAttachments);
+                if (stopped)
+                    out.cancelled = true;
+                else if (!copied)
+                    out.error = error.detail.isEmpty() ? error.message
+                                                       : error.message + u'\n' + error.detail;
+            }
             server.rollback(); // only read
             if (out.ok() && !file.commit())
                 out.error = tr("The copy could not be written: %1\nCheck that the disk has room "
@@ -127,19 +186,41 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
         file.close();
     }
     if (!out.ok()) {
-        removePart();
+        removeParts();
         return out;
     }
-    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        out.error = tr("Cannot write %1: %2\nChoose another file name or folder.")
-                        .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
-        removePart();
+    if (!moveIntoPlace(part, target, true, &out.error)) {
+        out.error =
+            tr("Cannot write %1: %2\nChoose another file name or folder.").arg(target, out.error);
+        removeParts();
+        return out;
+    }
+    // Without attachments the copy has no companion, and one left by an older copy of that name
+    // would be taken for this copy's.
+    if (!withAttachments) {
+        removeDatabaseFile(companionPart);
+        if (QFileInfo::exists(companionTarget) && !QFile::remove(companionTarget))
+            out.error = tr("The copy %1 was made, but %2, the attachments of an older copy of "
+                           "that name, could not be removed; remove it yourself, or it will be "
+                           "restored with the copy.")
+                            .arg(QDir::toNativeSeparators(target),
+                                 QDir::toNativeSeparators(companionTarget));
+        return out;
+    }
+    QString why;
+    if (!moveIntoPlace(companionPart, companionTarget, true, &why)) {
+        removeDatabaseFile(companionPart);
+        QFile::remove(target);
+        out.error = tr("Cannot write %1: %2\nNo copy was made; choose another file name or "
+                       "folder.")
+                        .arg(QDir::toNativeSeparators(companionTarget), why);
     }
     return out;
 }
 
 BackupOutcome restoreServer(Session& server, const QString& from, const QString& safetyFolder,
-                            QString* safetyCopy, const QDateTime& when, const RowProgress& progress)
+                            QString* safetyCopy, const QDateTime& when, const RowProgress& progress,
+                            bool alone)
 {
     BackupOutcome out;
     if (!server.isOpen() || server.kind() != SessionKind::Postgres) {
@@ -149,6 +230,28 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
     out.error = checkDatabaseFile(from);
     if (!out.ok())
         return out;
+    const QString fromCompanion = AttachmentStore::companionPath(from);
+    if (hasCompanionCopy(from)) {
+        // A damaged copy of the attachments stops the restore before anything is done.
+        const QString damage = companionProblem(fromCompanion);
+        if (!damage.isEmpty()) {
+            out.error = tr("The copy of the attachments %1 cannot be used, so nothing was "
+                           "restored.\n%2")
+                            .arg(QDir::toNativeSeparators(fromCompanion), damage);
+            return out;
+        }
+    } else if (!alone) {
+        bool failed = false;
+        if (serverHasAttachments(server, &failed) || failed) {
+            out.error =
+                failed ? tr("The server's attachments cannot be read: %1").arg(server.errorText())
+                       : tr("%1 has no copy of its attachments (%2); nothing was restored.")
+                             .arg(QDir::toNativeSeparators(from),
+                                  QDir::toNativeSeparators(fromCompanion));
+            server.clearError();
+            return out;
+        }
+    }
     Session source;
     if (!source.open(from)) {
         out.error = tr("Cannot read %1.").arg(from);

@@ -1,5 +1,8 @@
 #include "exchange/ServerCommands.h"
 
+#include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsServerCopy.h"
+#include "exchange/BackupPair.h"
 #include "exchange/ProgressWindow.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
@@ -60,7 +63,12 @@ void BackUpServer(Session& server, QWidget* parent)
         Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
         return;
     }
-    PromptOK(tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target)));
+    QString done = tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target));
+    const QString files = AttachmentStore::companionPath(target);
+    if (QFileInfo::exists(files))
+        done +=
+            u'\n' + tr("Its attachments were copied to %1.").arg(QDir::toNativeSeparators(files));
+    PromptOK(done);
 }
 
 bool RestoreServerFromBackup(Session& server, QWidget* parent)
@@ -75,6 +83,23 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
         Exclamation(tr("Nothing was restored.\n%1").arg(problem));
         return false;
     }
+    // A copy made before there were attachments brings the rows alone, and only when the user
+    // wants that: the server's attachments go aside with the copy of its rows.
+    const bool alone = !hasCompanionCopy(from);
+    bool unreadable = false;
+    if (alone && serverHasAttachments(server, &unreadable) &&
+        !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
+                           "Restore the database alone? The server's attachments are kept beside "
+                           "the copy of the server's rows, not with the restored ones.")
+                            .arg(QDir::toNativeSeparators(from),
+                                 QFileInfo(AttachmentStore::companionPath(from)).fileName())))
+        return false;
+    if (unreadable) {
+        Exclamation(tr("Nothing was restored.\nThe server's attachments cannot be read: %1")
+                        .arg(server.errorText()));
+        server.clearError();
+        return false;
+    }
     if (!PromptOKCancel(tr("Replace every row of the server database with the content of %1?\n"
                            "A copy of the server's rows is made first.")
                             .arg(QDir::toNativeSeparators(from))))
@@ -83,7 +108,7 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     QProgressDialog dlg(tr("Restoring the server database…"), tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
         restoreServer(server, from, QCoreApplication::applicationDirPath(), &safety,
-                      QDateTime::currentDateTime(), progressWindow(dlg));
+                      QDateTime::currentDateTime(), progressWindow(dlg), alone);
     dlg.close();
     if (out.cancelled)
         return false;
@@ -91,8 +116,13 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
         Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
-    PromptOK(tr("The server database was restored from %1.\nIts rows as they were before are "
-                "kept in %2.")
-                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety)));
+    QString done = tr("The server database was restored from %1.\nIts rows as they were before "
+                      "are kept in %2.")
+                       .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety));
+    const QString files = AttachmentStore::companionPath(safety);
+    if (QFileInfo::exists(files))
+        done += u'\n' + tr("Its attachments as they were before are kept in %1.")
+                            .arg(QDir::toNativeSeparators(files));
+    PromptOK(done);
     return true;
 }

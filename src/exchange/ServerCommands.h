@@ -13,10 +13,12 @@ class Session;
 bool copyInventoryToServer(QWidget* parent, Session& file, const QString& conninfo);
 
 // "Back up database…" on a server: asks for the copy's name (by default TESK-<yyyy-mm-dd>.db in
-// the executable's folder) and writes the server's rows into that file.
+// the executable's folder) and writes the server's rows into that file, its attachments into the
+// file's companion beside it.
 void BackUpServer(Session& server, QWidget* parent);
 
 // "Restore from backup…" on a server: asks for a copy and, once confirmed, replaces every row of
-// the server database with its rows (after a copy of the server's rows beside the executable).
-// True when the rows were replaced.
+// the server database and its attachments with the copy's and its companion's (after a copy of
+// the server's beside the executable). A copy without a companion copy, while the server holds
+// attachments, is restored alone only when the user says so. True when the rows were replaced.
 bool RestoreServerFromBackup(Session& server, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "exchange/ServerCopy.h"
 
 #include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsServerCopy.h"
 #include "db/Ids.h"
 #include "db/PgDialect.h"
 #include "db/Schema.h"
@@ -170,8 +171,8 @@ public:
             return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
         }
         ServerCopyOutcome out = copyAll(mode);
-        if (out.ok() && mode == ServerRows::IntoEmpty)
-            copyAttachments(&out);
+        if (out.ok())
+            copyAttachments(mode, &out);
         if (out.ok() && !server_.commit())
             out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
         if (!out.ok()) {
@@ -186,15 +187,20 @@ public:
 
 private:
     // The photos and documents of the file's companion go with its rows, in the same
-    // transaction; a file without a companion has none.
-    void copyAttachments(ServerCopyOutcome* out)
+    // transaction; a file without a companion has none. Replacing every row replaces the
+    // server's attachments too: theirs name the keys of the boards that were replaced.
+    void copyAttachments(ServerRows mode, ServerCopyOutcome* out)
     {
+        AttachmentError error;
+        if (mode == ServerRows::ReplaceAll && !removeServerAttachments(server_, &error)) {
+            out->error = error.message + u'\n' + error.detail;
+            return;
+        }
         if (from_.path().isEmpty())
             return;
         AttachmentStore files(AttachmentStore::companionPath(from_.path()));
         if (!files.exists())
             return;
-        AttachmentError error;
         bool stopped = false;
         const bool copied = copyAttachmentsToServer(
             files, server_,

@@ -1,11 +1,13 @@
 #pragma once
 // The rows of an inventory as the copies between a file and a server must keep them: a dump of
 // every table with each value's type, and a small inventory that touches every column; the
-// answer to the message box that ends a copy with a progress window.
+// answers to the file window that names a copy and to the message box that ends a copy with a
+// progress window.
 
 #include "TestSupport.h"
 #include "db/Schema.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
@@ -101,5 +103,14 @@ inline void answerBoxAfterProgress(QMessageBox::StandardButton button, QString* 
         QVERIFY2(box, w->metaObject()->className());
         *text = box->text();
         box->button(button)->click();
+    });
+}
+
+// Chooses the file `path` in the next file window.
+inline void answerFileDialog(const QString& path)
+{
+    whenWindow<QFileDialog>([path](QFileDialog* f) {
+        f->selectFile(path);
+        QMetaObject::invokeMethod(f, "accept");
     });
 }

@@ -1,25 +1,31 @@
 // A server's rows backed up as a database file, and such a file restored on the server: asked
-// first, all or nothing.
+// first, all or nothing; a copy without a copy of the attachments restored only after the user's
+// word, while the server holds attachments.
 #include "PgServer.h"
-#include "ServerRowsUtil.h"
+#include "ServerFilesUtil.h"
+#include "attachments/AttachmentsServerCopy.h"
 #include "exchange/Backup.h"
 #include "exchange/BackupCommands.h"
+#include "exchange/BackupPair.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
-void answerFileDialog(const QString& path)
+QString appFile(const QString& name)
 {
-    whenWindow<QFileDialog>([path](QFileDialog* f) {
-        f->selectFile(path);
-        QMetaObject::invokeMethod(f, "accept");
-    });
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+QStringList safetyCopies()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .entryList({QStringLiteral("TESK-before-restore-*")}, QDir::Files);
 }
 } // namespace
 
@@ -27,16 +33,20 @@ class TestServerBackup : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void backUpCommand_data();
     void backUpCommand();
     void restoreOnTheServer_data();
     void restoreOnTheServer();
+    void copyWithoutCompanionAsksFirst_data();
+    void copyWithoutCompanionAsksFirst();
 
 private:
     // A new server database with a session on it; false (the test skips or fails) otherwise.
     bool openServer(Session& server);
     PgServer pg_;
+    QTemporaryDir files_;
 };
 
 void TestServerBackup::initTestCase()
@@ -52,8 +62,14 @@ bool TestServerBackup::openServer(Session& server)
     return !db.isEmpty() && server.openServer(pg_.conninfo(db));
 }
 
+void TestServerBackup::init()
+{
+    AttachmentStore::resetInstance();
+}
+
 void TestServerBackup::cleanup()
 {
+    AttachmentStore::resetInstance();
     // The restore's safety copies go beside the executable.
     QDir app(QCoreApplication::applicationDirPath());
     for (const QString& f : app.entryList({QStringLiteral("TESK-before-restore-*")}))
@@ -166,6 +182,73 @@ void TestServerBackup::restoreOnTheServer()
     Session kept;
     QVERIFY(kept.open(QDir(QCoreApplication::applicationDirPath()).filePath(safety.first())));
     QCOMPARE(dump(kept), beforeRows);
+}
+
+void TestServerBackup::copyWithoutCompanionAsksFirst_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK") << true;
+}
+
+void TestServerBackup::copyWithoutCompanionAsksFirst()
+{
+    QFETCH(bool, confirm);
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db(false);
+    Session server;
+    if (!serverWithAttachments(pg_, db, server, files_.path()))
+        return;
+    // A copy made before there were attachments: the file's rows alone, other than the server's.
+    const QString old = QDir(db.dir()).filePath(QStringLiteral("old.db"));
+    QVERIFY(backupDatabase(db.path(), old).ok());
+    QVERIFY(!hasCompanionCopy(old));
+    {
+        Session s;
+        QVERIFY(s.open(old));
+        QVERIFY(s.execute(QStringLiteral("update PCB set TAG = 'old' where ID = 3")));
+    }
+    const QStringList restoredRows = fileRows(old);
+    const QStringList rows = dump(server);
+    const QStringList files = attachmentRows(server);
+    const QString before = QDir(db.dir()).filePath(QStringLiteral("before.db"));
+    QVERIFY(backupServer(server, before).ok());
+    const QStringList beforeRows = fileRows(before);
+
+    QWidget parent;
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    answerFileDialog(old);
+    QString question, said;
+    answerBox(confirm ? QMessageBox::Ok : QMessageBox::Cancel, &question);
+    if (confirm) {
+        answerBox(QMessageBox::Ok); // "Replace every row …"
+        answerBoxAfterProgress(QMessageBox::Ok, &said);
+    }
+    QCOMPARE(RestoreFromBackup(server, &parent), confirm);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(question.contains(QStringLiteral("has no copy of the attachments beside it")) &&
+                 question.contains(QStringLiteral("old-files.db")),
+             qPrintable(question));
+    if (!confirm) {
+        QCOMPARE(dump(server), rows);
+        QCOMPARE(attachmentRows(server), files);
+        QCOMPARE(safetyCopies(), QStringList());
+        return;
+    }
+    QVERIFY2(said.contains(QStringLiteral("The server database was restored from")) &&
+                 said.contains(QStringLiteral("Its attachments as they were before are kept in")),
+             qPrintable(said));
+    const QString back = QDir(db.dir()).filePath(QStringLiteral("back.db"));
+    QVERIFY(backupServer(server, back).ok());
+    QCOMPARE(fileRows(back), restoredRows);
+    // No link is left to name a board key it did not belong to; they went with the safety copy.
+    QVERIFY(!serverHasAttachments(server));
+    const QStringList kept = safetyCopies();
+    QCOMPARE(kept.size(), 2);
+    const QString safety = appFile(kept.filter(QRegularExpression("\\d\\.db$")).value(0));
+    QCOMPARE(companionRows(safety), files);
+    QCOMPARE(fileRows(safety), beforeRows);
 }
 
 QTEST_MAIN(TestServerBackup)
