@@ -126,24 +126,31 @@ struct AttachmentCopy {
             if (!to.execute(st))
                 return abandon(texts.cantWrite);
 
-        // Each content once: one already there (the same digest) is the same bytes.
+        // Each content once: one already there (the same digest) is the same bytes. The contents
+        // are read one at a time (a server hands a query's rows over all at once).
         SqlCursor b(from);
-        if (b.prepare(QStringLiteral("select SHA256, CONTENT, THUMBNAIL from ") +
-                      in.blobs.toString())) {
+        if (b.prepare(QStringLiteral("select SHA256 from ") + in.blobs.toString() +
+                      QStringLiteral(" order by SHA256"))) {
             while (b.step()) {
                 if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
                     return refused(in.blobs, b.text(0), SHA256);
                 const QString digest = b.text(0);
-                if (b.isNull(1))
-                    return refused(in.blobs, digest, CONTENT);
                 Sql known(&to);
                 if (!known.execute(out.known, {digest}) || !known.fetch())
                     return abandon(texts.cantWrite);
                 if (known[0].toLongLong() == 0) {
-                    const QByteArray bytes = b.blob(1);
+                    SqlCursor c(from);
+                    if (!c.prepare(QStringLiteral("select CONTENT, THUMBNAIL from ") +
+                                       in.blobs.toString() + QStringLiteral(" where SHA256 = ?"),
+                                   {digest}) ||
+                        !c.step())
+                        return c.failed() ? unreadable(c) : refused(in.blobs, digest, CONTENT);
+                    if (c.isNull(0))
+                        return refused(in.blobs, digest, CONTENT);
+                    const QByteArray bytes = c.blob(0);
                     SqlStatement st = SqlInsert(out.blobs)(SHA256, digest)(CONTENT, bytes)(
                         BYTES, qlonglong(bytes.size()))(
-                        THUMBNAIL, b.isNull(2) ? QVariant() : QVariant(b.blob(2)));
+                        THUMBNAIL, c.isNull(1) ? QVariant() : QVariant(c.blob(1)));
                     st.text += out.blobInsertTail;
                     if (!SqlExecute(st, &to))
                         return abandon(texts.cantWrite);
