@@ -12,9 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 QString tr(const char* text)

@@ -163,22 +163,23 @@ void TestServerBackupFiles::failedRestoreKeepsEverything_data()
 {
     QTest::addColumn<QString>("inventory");   // a change of the copy's rows
     QTest::addColumn<QString>("attachments"); // a change of its companion copy's
-    QTest::addColumn<bool>("damaged");        // its companion copy's pages overwritten
+    // The companion copy: "damaged" (pages overwritten), "missing" (restored alone only when
+    // asked for) or as written.
+    QTest::addColumn<QString>("companion");
     QTest::addColumn<QString>("said");
-    QTest::newRow("damaged companion copy") << ""
-                                            << "" << true << "cannot be used";
-    QTest::newRow("a board the server refuses") << "update PCB set GAME_ID = 'x' where ID = 3"
-                                                << "" << false << "PCB with ID 3";
+    QTest::newRow("damaged companion copy") << "" << "" << "damaged" << "cannot be used";
+    QTest::newRow("no companion copy") << "" << "" << "missing" << "no copy of its attachments";
+    QTest::newRow("a board the server refuses")
+        << "update PCB set GAME_ID = 'x' where ID = 3" << "" << "" << "PCB with ID 3";
     QTest::newRow("a link the server refuses")
-        << ""
-        << "update FILE_LINK set PCB_ID = 'S1' where ID = 2" << false << "row 2 of FILE_LINK";
+        << "" << "update FILE_LINK set PCB_ID = 'S1' where ID = 2" << "" << "row 2 of FILE_LINK";
 }
 
 void TestServerBackupFiles::failedRestoreKeepsEverything()
 {
     QFETCH(QString, inventory);
     QFETCH(QString, attachments);
-    QFETCH(bool, damaged);
+    QFETCH(QString, companion);
     QFETCH(QString, said);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db(false);
@@ -189,26 +190,28 @@ void TestServerBackupFiles::failedRestoreKeepsEverything()
     QVERIFY(db.session().execute(QStringLiteral("update PCB set TAG = 'copy' where ID = 3")));
     if (!inventory.isEmpty())
         QVERIFY(db.session().execute(inventory));
-    const QString companion = AttachmentStore::companionPath(db.path());
+    const QString files = AttachmentStore::companionPath(db.path());
     {
-        AttachmentStore store(companion);
+        AttachmentStore store(files);
         QVERIFY(store.add({3, {}}, file(QStringLiteral("copy.txt"), "copy")) > 0);
         Session s;
-        QVERIFY(s.open(companion));
+        QVERIFY(s.open(files));
         if (!attachments.isEmpty())
             QVERIFY(s.execute(attachments));
     }
     std::optional<DbLock> unused;
-    if (damaged)
-        QVERIFY(spoilCompanion(companion, false, unused));
+    if (companion == QLatin1String("damaged"))
+        QVERIFY(spoilCompanion(files, false, unused));
+    if (companion == QLatin1String("missing"))
+        QVERIFY(QFile::remove(files));
     const QStringList rows = dump(server);
-    const QStringList files = attachmentRows(server);
+    const QStringList attached = attachmentRows(server);
 
     const BackupOutcome out = restoreServer(server, db.path(), db.dir());
     QVERIFY(!out.ok());
     QVERIFY2(out.error.contains(said), qPrintable(out.error));
     QCOMPARE(dump(server), rows);
-    QCOMPARE(attachmentRows(server), files);
+    QCOMPARE(attachmentRows(server), attached);
     QVERIFY(server.execute(QStringLiteral("select 1")));
 }
 
