@@ -7,6 +7,17 @@
 AttachmentsOf::AttachmentsOf(Session* inventory)
 {
     Session* s = inventory ? inventory : Session::defaultSession();
+    if (s && s->kind() == SessionKind::Postgres) {
+        // On a server the attachments are in the inventory's own database.
+        server_ = true;
+        if (s == Session::defaultSession()) {
+            store_ = &AttachmentStore::instance();
+            return;
+        }
+        own_ = std::make_unique<AttachmentStore>(*s);
+        store_ = own_.get();
+        return;
+    }
     if (!s || s->path().isEmpty())
         return;
     const QString file = AttachmentStore::companionPath(s->path());
@@ -23,5 +34,5 @@ AttachmentsOf::~AttachmentsOf() = default;
 
 AttachmentStore* AttachmentsOf::existing() const
 {
-    return store_ && store_->exists() ? store_ : nullptr;
+    return store_ && (server_ || store_->exists()) ? store_ : nullptr;
 }
