@@ -46,17 +46,9 @@ test-build: deps
 	$(call configure,$(TEST_BUILD),-DCMAKE_BUILD_TYPE=$(TYPE) -DTESK_SANITIZE=ON -DTESK_WERROR=ON)
 	@cmake --build $(TEST_BUILD)
 
-# intercept_tls_get_addr=0: the leak check's guess at where a library's thread-local block starts
-# (for libraries opened later, such as the image plugins' libjpeg) reads the 16 bytes before the
-# block; for about one block in a hundred those bytes are another allocation's, and the check
-# then scans a made-up range and dies after every test has passed. Without the guess the check
-# still scans each thread's stack and static thread-local storage.
+# Each test gets the sanitizers' settings from CTest (tests/CMakeLists.txt).
 test: test-build
-	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Builds the benchmark and runs it with its default sizes (about two minutes).
 bench: build
