@@ -20,13 +20,19 @@ QString columnText(const ColumnDecl& c, bool key)
     return c.name->toString() + u' ' + columnType(c.type);
 }
 
-// The file's index statement, with the same name, on the server.
-QString indexStatement(const SqlId& table, const SqlId& column)
+// The file's index statement, with the same name, on the server. A server's ordered index
+// refuses a row whose value is longer than about 2700 bytes, where the file stores any text: an
+// index on text is a hash index there, which takes any length (and serves the lookups by equal
+// value the program makes).
+QString indexStatement(const SqlId& table, const ColumnDecl& column)
 {
     QString text = DbSql::indexCreate;
-    text.replace(QStringLiteral("@x"), indexName(table, column));
-    text.replace(QStringLiteral("@t"), table.toString());
-    text.replace(QStringLiteral("@c"), column.toString());
+    text.replace(QStringLiteral("@x"), indexName(table, *column.name));
+    text.replace(QStringLiteral("@t"), table.toString() +
+                                          (QLatin1String(column.type) == QLatin1String("text")
+                                               ? QStringLiteral(" using hash ")
+                                               : QString()));
+    text.replace(QStringLiteral("@c"), column.name->toString());
     if (text.endsWith(u';'))
         text.chop(1);
     return text;
@@ -106,7 +112,7 @@ QStringList schemaStatements(const Catalog& present)
                               QStringLiteral(" add column ") + columnText(c, false);
             if (c.indexed && !present.indexes.contains(QStringLiteral("idx_") +
                                                        indexName(*t.name, *c.name).toLower()))
-                indexes << indexStatement(*t.name, *c.name);
+                indexes << indexStatement(*t.name, c);
             key = false;
         }
         if (!there)

@@ -4,6 +4,7 @@
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "Inventory.h"
+#include "RefWindows.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"
@@ -63,6 +64,7 @@ void addEntries(TestDb& db)
         "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
         "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
         "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)");
+    db.keysWritten();
 }
 
 QString iconName(const QTreeWidgetItem* item)
@@ -259,9 +261,8 @@ void TestAnalysisTree::addAnalysis()
         db->value("select ACTION_DATE from PCB_ACTION where COMMENTARY = 'Looked at it'").toDateTime();
     QVERIFY(at >= before && at <= QDateTime::currentDateTime());
     // Nothing else was touched.
-    QCOMPARE(db->value("select group_concat(PARENT_ID) from PCB_ACTION where PCB_ID = 1 and ID < 20")
-                 .toString(),
-             QStringLiteral("0,1,2,0,4"));
+    QCOMPARE(db->rows("select PARENT_ID from PCB_ACTION where PCB_ID = 1 and ID < 20 order by ID"),
+             (QStringList{"0", "1", "2", "0", "4"}));
 }
 
 void TestAnalysisTree::linkAction()
@@ -333,10 +334,8 @@ void TestAnalysisTree::editKeepsLinksWhenDateMoves()
         QCOMPARE(shape(w), (QStringList{"=analysis", "/c=actionDone", "A=analysis",
                                         "A/a1=actionDone", "A/a1/a2=action"}));
     });
-    QCOMPARE(db->value("select group_concat(PARENT_ID) from (select PARENT_ID from PCB_ACTION "
-                       "where PCB_ID = 1 order by ACTION_DATE, ID)")
-                 .toString(),
-             QStringLiteral("0,0,2,3,1"));
+    QCOMPARE(db->rows("select PARENT_ID from PCB_ACTION where PCB_ID = 1 order by ACTION_DATE, ID"),
+             (QStringList{"0", "0", "2", "3", "1"}));
     QCOMPARE(db->value("select PARENT_ID from PCB_ACTION where ID = 21").toInt(), 0);
 }
 
@@ -389,9 +388,7 @@ void TestAnalysisTree::failuresAreShown_data()
 void TestAnalysisTree::failuresAreShown()
 {
     QFETCH(QString, operation);
-    db->session().execute(QStringLiteral("create trigger refuse before %1 on PCB_ACTION begin "
-                                         "select raise(abort, 'entries are read-only'); end")
-                              .arg(operation));
+    QVERIFY(refuseWrites(*db, "PCB_ACTION", operation, "entries are read-only"));
     DatabaseErrorSeen seen;
     inEditor(1, [&](PcbDlg* w) {
         if (operation == "delete") {
@@ -454,6 +451,7 @@ void TestAnalysisTree::lockedSaveKeepsTheEditor_data()
 // the entry once and rebuilds the tree; Cancel writes nothing and leaves the tree as it was.
 void TestAnalysisTree::lockedSaveKeepsTheEditor()
 {
+    FILE_ONLY("another connection's lock on the file (a server's row locks: tst_serverusers)");
     QFETCH(QString, entry);
     QFETCH(bool, again);
     QFETCH(QStringList, stored);
@@ -529,22 +527,25 @@ void TestAnalysisTree::bigKeys_data()
 
 // A board and its analysis under a big key, beside board 1's entries and an entry at the key's
 // 32-bit cut: every change through the tree is stored under the big board and touches only
-// the entry chosen.
+// the entry chosen. (A server's key generator gives no entry key past 2^63-1, so there the
+// analysis is stored two keys below, which leaves the two keys the entries added take.)
 void TestAnalysisTree::bigKeys()
 {
     QFETCH(qint64, key);
+    const qint64 entryKey = keyLeftAfter(key) ? key : key - 2;
     Session& s = db->session();
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
                       "ORIGIN_ID) values (?, 1, 1, 1, 0, 0)",
                       {key}));
-    QVERIFY(s.execute("insert or ignore into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, "
+    QVERIFY(s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, "
                       "COMMENTARY, FINISHED, ACTION_TYPE) values "
-                      "(?1, ?1, 0, '2012-01-01 08:00:00', 'Big', '0', 0), "
-                      "(?2, 2, 0, '2012-01-01 08:00:00', 'Cut', '0', 0)",
-                      {key, cutKey(key)}));
-    const QString others = QStringLiteral("select group_concat(ID || PCB_ID || PARENT_ID || "
-                                          "COMMENTARY) from PCB_ACTION where PCB_ID <> ?");
-    const QString before = db->value(others, {key}).toString();
+                      "(?, ?, 0, '2012-01-01 08:00:00', 'Big', '0', 0), "
+                      "(?, 2, 0, '2012-01-01 08:00:00', 'Cut', '0', 0) on conflict do nothing",
+                      {entryKey, key, cutKey(entryKey)}));
+    db->keysWritten();
+    const QString others = QStringLiteral("select ID, PCB_ID, PARENT_ID, COMMENTARY from "
+                                          "PCB_ACTION where PCB_ID <> ? order by ID");
+    const QStringList before = db->rows(others, {key});
     inEditor(key, [&](PcbDlg* w) {
         QCOMPARE(shape(w), QStringList{"Big=analysis"});
         whenWindow<ActionDlg>([](ActionDlg* a) {
@@ -570,14 +571,12 @@ void TestAnalysisTree::bigKeys()
         treeMenu(w, itemNamed(w, "!Big"), "Remove");
         QCOMPARE(shape(w), QStringList{"Added=analysis"});
     });
-    QCOMPARE(db->value("select group_concat(PCB_ID || PARENT_ID || COMMENTARY) from PCB_ACTION "
-                       "where PCB_ID = ?",
-                       {key})
-                 .toString(),
-             QString::number(key) + "0Added");
-    QCOMPARE(db->value("select count(*) from PCB_ACTION where ID = ?", {key}).toInt(), 0);
-    QCOMPARE(db->value(others, {key}).toString(), before);
+    QCOMPARE(db->rows("select PCB_ID, PARENT_ID, COMMENTARY from PCB_ACTION where PCB_ID = ?",
+                      {key}),
+             QStringList{QString::number(key) + "|0|Added"});
+    QCOMPARE(db->value("select count(*) from PCB_ACTION where ID = ?", {entryKey}).toInt(), 0);
+    QCOMPARE(db->rows(others, {key}), before);
 }
 
-QTEST_MAIN(TestAnalysisTree)
+TESK_TEST_MAIN_ON_BOTH(TestAnalysisTree)
 #include "tst_analysistree.moc"

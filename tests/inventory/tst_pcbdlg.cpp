@@ -5,6 +5,7 @@
 #include "BigKeys.h"
 #include "FocusRound.h"
 #include "Inventory.h"
+#include "RefWindows.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
 #include "layouts/MyImages.h"
@@ -85,6 +86,17 @@ void addFaultKinds(TestDb& db, int n)
     for (int i = 0; i < n; ++i)
         db.session().execute("insert into PCB_FAULT(LABEL) values (?)",
                              {QString::asprintf("Kind %02d", i)});
+}
+
+// Queues the answers to an OK the database refuses: the "Database error" window (what it showed
+// into *seen), then Cancel in the editor, still open, noting the tag it still holds.
+void answerRefusedSave(DatabaseErrorSeen* seen, QString* tagAgain)
+{
+    answerDatabaseError(seen);
+    whenWindow<PcbDlg>([tagAgain](PcbDlg* w) {
+        *tagAgain = w->ES_Tag->text();
+        QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
 }
 
 // A text far beyond a line field's default limit, different all along, so that a cut shows.
@@ -301,8 +313,8 @@ void TestPcbDlg::noFaultKindsStoresNull()
     });
     QVERIFY(dlg.RunNew());
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(db->value("select typeof(PCB_FAULT_OPTION) from PCB").toString(), QStringLiteral("null"));
-    QCOMPARE(db->value("select typeof(TAG) from PCB").toString(), QStringLiteral("null"));
+    QCOMPARE(db->value("select count(*) from PCB where PCB_FAULT_OPTION is null").toInt(), 1);
+    QCOMPARE(db->value("select count(*) from PCB where TAG is null").toInt(), 1);
 }
 
 void TestPcbDlg::manyFaultKindsAllReachable()
@@ -342,9 +354,7 @@ void TestPcbDlg::failedSaveIsShown()
 {
     QFETCH(bool, edit);
     const int id = edit ? addBoard(*db, "") : 0;
-    db->session().execute(QStringLiteral("create trigger refuse before %1 on PCB begin "
-                                         "select raise(abort, 'disk says no'); end")
-                              .arg(edit ? "update" : "insert"));
+    QVERIFY(refuseWrites(*db, "PCB", edit ? "update" : "insert", "disk says no"));
     PcbDlg dlg;
     whenWindow<PcbDlg>([](PcbDlg* w) {
         pickEntry(w->DL_Game, "SNK - Metal Slug");
@@ -353,14 +363,10 @@ void TestPcbDlg::failedSaveIsShown()
         w->ES_Tag->setText("new tag");
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
-    DatabaseErrorSeen seen;
-    answerDatabaseError(&seen);
     // The window is still open, as typed; the user gives up.
+    DatabaseErrorSeen seen;
     QString tagAgain;
-    whenWindow<PcbDlg>([&](PcbDlg* w) {
-        tagAgain = w->ES_Tag->text();
-        QTest::mouseClick(w->cancel, Qt::LeftButton);
-    });
+    answerRefusedSave(&seen, &tagAgain);
     const bool result = edit ? dlg.RunEdit(id) : dlg.RunNew();
     QVERIFY(modalAnswersUsed());
     QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(edit ? "update" : "insert"));
@@ -389,6 +395,7 @@ void TestPcbDlg::lockedSaveKeepsTheWindow_data()
 // open with everything as typed, and the next OK (the lock gone) stores it, once.
 void TestPcbDlg::lockedSaveKeepsTheWindow()
 {
+    FILE_ONLY("another connection's lock on the file (a server's row locks: tst_serverusers)");
     QFETCH(bool, edit);
     QFETCH(bool, again);
     const int id = edit ? addBoard(*db, "2:1;") : 0;
@@ -467,19 +474,23 @@ void TestPcbDlg::bigKeysKeptAndStored()
     QVERIFY(s.execute("delete from PCB_FAULT"));
     for (const auto& [id, name] : {std::pair{key, "Big"}, std::pair{cut, "Cut"}}) {
         const QString n = QString::fromLatin1(name);
-        QVERIFY(s.execute("insert or ignore into GAME(ID, MAKER_ID, GAME_NAME) values (?, 1, ?)",
+        QVERIFY(s.execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (?, 1, ?) "
+                          "on conflict do nothing",
                           {id, n + " game"}));
         for (const char* table : {"PCB_TYPE", "PCB_STATE", "LOCATION", "PCB_FAULT"})
-            QVERIFY(s.execute(QStringLiteral("insert or ignore into %1(ID, LABEL) values (?, ?)")
+            QVERIFY(s.execute(QStringLiteral("insert into %1(ID, LABEL) values (?, ?) "
+                                             "on conflict do nothing")
                                   .arg(table),
                               {id, n + ' ' + QString::fromLatin1(table)}));
-        QVERIFY(s.execute("insert or ignore into ORIGIN(ID, NAME, ORIGIN) values (?, ?, ?)",
+        QVERIFY(s.execute("insert into ORIGIN(ID, NAME, ORIGIN) values (?, ?, ?) "
+                          "on conflict do nothing",
                           {id, n, n + " origin"}));
     }
     // The big fault kind shown, the cut one not, as another program wrote it.
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
-                      "TAG, LOCATION_ID, ORIGIN_ID) values (?1, ?1, ?1, ?1, ?2, 'BIG', ?1, ?1)",
-                      {key, QStringLiteral("%1:1;").arg(key)}));
+                      "TAG, LOCATION_ID, ORIGIN_ID) values (?, ?, ?, ?, ?, 'BIG', ?, ?)",
+                      {key, key, key, key, QStringLiteral("%1:1;").arg(key), key, key}));
+    db->keysWritten();
     const QStringList others = rowsOtherThan("PCB", key);
     const QString bigFault = QStringLiteral("Big PCB_FAULT");
 
@@ -513,7 +524,8 @@ void TestPcbDlg::bigKeysKeptAndStored()
     QVERIFY(!q.fetch());
     QCOMPARE(rowsOtherThan("PCB", key), others);
 
-    // A new board made of the big rows.
+    // A new board made of the big rows. Where no key is left after 2^63-1, the insert is refused
+    // with the database's message, the window stays as typed, and nothing is stored.
     PcbDlg dlg;
     whenWindow<PcbDlg>([&](PcbDlg* w) {
         QVERIFY(pickEntry(w->DL_Game, "Capcom - Big game"));
@@ -525,6 +537,19 @@ void TestPcbDlg::bigKeysKeptAndStored()
         QTest::keyClicks(w->ES_Tag, "NEW");
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
+    if (!keyLeftAfter(key)) {
+        DatabaseErrorSeen seen;
+        QString tagAgain;
+        answerRefusedSave(&seen, &tagAgain);
+        QVERIFY(!dlg.RunNew());
+        QVERIFY(modalAnswersUsed());
+        QCOMPARE(seen.message, QStringLiteral("Can't insert record."));
+        QCOMPARE(tagAgain, QStringLiteral("NEW"));
+        QCOMPARE(dlg.NewId(), 0);
+        QCOMPARE(db->value("select count(*) from PCB where TAG = 'NEW'").toInt(), 0);
+        QCOMPARE(rowsOtherThan("PCB", key), others);
+        return;
+    }
     QVERIFY(dlg.RunNew());
     QVERIFY(modalAnswersUsed());
     QVERIFY(q.execute("select ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID, "
@@ -686,5 +711,5 @@ void TestPcbDlg::longTagKeptWhole()
     QVERIFY(stored == tag);
 }
 
-QTEST_MAIN(TestPcbDlg)
+TESK_TEST_MAIN_ON_BOTH(TestPcbDlg)
 #include "tst_pcbdlg.moc"

@@ -5,6 +5,7 @@
 #include "DbLock.h"
 #include "FocusRound.h"
 #include "Inventory.h"
+#include "RefWindows.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/FaultBoxes.h"
 #include "inventory/PcbDlg.h"
@@ -98,6 +99,7 @@ void addBoards(TestDb& db)
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
         "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', '0', 1),"
         "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
+    db.keysWritten();
 }
 
 QList<int> keys(PcbsDlg& dlg)
@@ -144,6 +146,7 @@ void fillNewBoard(PcbDlg* w, const QString& game, const QString& state)
     QTest::mouseClick(w->ok, Qt::LeftButton);
 }
 
+// The list's statement on the file (a server's has a text of its own; there the rows tell).
 const QString fixedQuery = QStringLiteral(
     "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, PCB_STATE.PAPER, "
     "PCB_TYPE.LABEL, TAG, LOCATION.LABEL from PCB,\tGAME, MAKER, PCB_TYPE, PCB_STATE left outer "
@@ -164,7 +167,8 @@ void TestPcbsDlg::opening()
     db->startTrace();
     PcbsDlg dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Pcbs list"));
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    if (onFile())
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(dlg.stateFilter, RecordId(0));
 
@@ -252,7 +256,8 @@ void TestPcbsDlg::filters()
         for (int i = 0; i < dlg.faultFilters()->count(); ++i)
             if (dlg.faultFilters()->box(i)->text() == f)
                 clickBox(dlg.faultFilters()->box(i));
-    QCOMPARE(lastStatement(*db), fixedQuery + tail);
+    if (onFile())
+        QCOMPARE(lastStatement(*db), fixedQuery + tail);
     QCOMPARE(keys(dlg), listed);
     // Unticking the boxes takes their clauses away again.
     for (int i = 0; i < dlg.faultFilters()->count(); ++i)
@@ -268,13 +273,15 @@ void TestPcbsDlg::headerClicks()
     QHeaderView* h = dlg.TAB_pcbs->horizontalHeader();
     db->startTrace();
     clickHeader(dlg.TAB_pcbs, 0);
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    if (onFile())
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
     QVERIFY(!dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{4, 1, 3, 2}));
     QCOMPARE(h->sortIndicatorSection(), 0);
     QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
     clickHeader(dlg.TAB_pcbs, 0);
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
+    if (onFile())
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME asc,GAME_NAME asc");
     QVERIFY(dlg.ascending);
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
     QCOMPARE(h->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -337,6 +344,7 @@ void TestPcbsDlg::busyCursorUntilPainted()
 // A list that cannot be read says so with the normal cursor, and leaves none behind.
 void TestPcbsDlg::failedReloadShowsNoBusyCursor()
 {
+    FILE_ONLY("another connection's lock on the file");
     PcbsDlg dlg;
     dlg.show();
     std::optional<DbLock> lock;
@@ -385,7 +393,10 @@ void TestPcbsDlg::reloadKeepsDirection()
         dlg.RemovePcb();
     }
     QVERIFY(modalAnswersUsed());
-    QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    if (onFile())
+        QCOMPARE(lastStatement(*db), fixedQuery + " order by MAKER_NAME desc,GAME_NAME desc");
+    else
+        QVERIFY(lastStatement(*db).startsWith("select PCB.ID")); // reloaded last
     QVERIFY(!dlg.ascending);
     // The next click on "Game" gives ascending order.
     clickHeader(dlg.TAB_pcbs, 0);
@@ -476,8 +487,7 @@ void TestPcbsDlg::createLeftOutByFilter()
 
 void TestPcbsDlg::createFailing()
 {
-    db->session().execute("create trigger refuse before insert on PCB begin "
-                          "select raise(abort, 'database is full'); end");
+    QVERIFY(refuseWrites(*db, "PCB", "insert", "database is full"));
     PcbsDlg dlg;
     dlg.show();
     DatabaseErrorSeen seen;
@@ -508,6 +518,7 @@ void TestPcbsDlg::createUnderLock_data()
 // analysis, for that board; Cancel stores nothing and offers nothing.
 void TestPcbsDlg::createUnderLock()
 {
+    FILE_ONLY("another connection's lock on the file (a server's row locks: tst_serverusers)");
     QFETCH(bool, again);
     PcbsDlg dlg;
     dlg.show();
@@ -633,8 +644,7 @@ void TestPcbsDlg::remove()
 // The board's entries and the board go together: a refused board delete keeps its entries.
 void TestPcbsDlg::removeFailingDeletesNothing()
 {
-    db->session().execute("create trigger keep before delete on PCB begin "
-                          "select raise(abort, 'board is locked'); end");
+    QVERIFY(refuseWrites(*db, "PCB", "delete", "board is locked"));
     PcbsDlg dlg;
     dlg.show();
     DatabaseErrorSeen seen;
@@ -697,9 +707,10 @@ void TestPcbsDlg::bigKeyEditedByDoubleClick()
 {
     QFETCH(qint64, key);
     QVERIFY(db->session().execute(
-        "insert or ignore into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, "
-        "ORIGIN_ID) values (?1, 4, 1, 1, 'BIG', 1, 1), (?2, 4, 1, 1, 'CUT', 1, 1)",
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, ORIGIN_ID) "
+        "values (?, 4, 1, 1, 'BIG', 1, 1), (?, 4, 1, 1, 'CUT', 1, 1) on conflict do nothing",
         {key, cutKey(key)}));
+    db->keysWritten();
     const QStringList others = rowsOtherThan("PCB", key);
     PcbsDlg dlg;
     dlg.show();
@@ -739,11 +750,16 @@ void TestPcbsDlg::bigKeyFilters()
     QVERIFY(s.execute("insert into PCB_STATE(ID, LABEL, INK, PAPER) values (?, 'Big state', 0, 255)",
                       {key}));
     QVERIFY(s.execute("insert into PCB_FAULT(ID, LABEL) values (?, 'Big fault')", {key}));
-    QVERIFY(s.execute("insert or ignore into PCB_STATE(ID, LABEL) values (?, 'Cut state')", {cut}));
-    QVERIFY(s.execute("insert or ignore into PCB_FAULT(ID, LABEL) values (?, 'Cut fault')", {cut}));
+    QVERIFY(s.execute("insert into PCB_STATE(ID, LABEL) values (?, 'Cut state') "
+                      "on conflict do nothing",
+                      {cut}));
+    QVERIFY(s.execute("insert into PCB_FAULT(ID, LABEL) values (?, 'Cut fault') "
+                      "on conflict do nothing",
+                      {cut}));
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, "
-                      "TAG) values (100, 4, 1, ?1, ?2, 'B'), (101, 4, 1, ?3, ?4, 'C')",
+                      "TAG) values (100, 4, 1, ?, ?, 'B'), (101, 4, 1, ?, ?, 'C')",
                       {key, QStringLiteral("%1:1;").arg(key), cut, QStringLiteral("%1:1;").arg(cut)}));
+    db->keysWritten();
     // Below 2^31 the cut is the key itself, and both boards name it.
     const QList<int> listed = key == cut ? QList<int>{100, 101} : QList<int>{100};
     const auto sortedKeys = [](PcbsDlg& d) {
@@ -773,9 +789,12 @@ void TestPcbsDlg::analysisOfNewBoardAfterBigKey_data()
 void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
 {
     QFETCH(qint64, key);
+    if (!keyLeftAfter(key))
+        QSKIP("no key is left for a new board (the board editor's suite shows the refusal)");
     QVERIFY(db->session().execute(
         "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values (?, 4, 1, 1, 'BIG')",
         {key}));
+    db->keysWritten();
     PcbsDlg dlg;
     dlg.show();
     QStringList treeShown;
@@ -796,9 +815,8 @@ void TestPcbsDlg::analysisOfNewBoardAfterBigKey()
     const qint64 id = db->value("select ID from PCB where TAG = 'NEW'").toLongLong();
     if (key < std::numeric_limits<qint64>::max())
         QCOMPARE(id, key + 1);
-    QCOMPARE(db->value("select group_concat(PCB_ID) from PCB_ACTION where COMMENTARY = 'First look'")
-                 .toString(),
-             QString::number(id));
+    QCOMPARE(db->rows("select PCB_ID from PCB_ACTION where COMMENTARY = 'First look'"),
+             QStringList{QString::number(id)});
     QCOMPARE(treeShown, QStringList{"First look"});
     QVERIFY(dlg.TAB_pcbs->cursor() >= 0);
     QCOMPARE(dlg.TAB_pcbs->key(dlg.TAB_pcbs->cursor()).toLongLong(), id);
@@ -842,5 +860,5 @@ void TestPcbsDlg::tabGoesRound()
     QCOMPARE(stops, expected);
 }
 
-QTEST_MAIN(TestPcbsDlg)
+TESK_TEST_MAIN_ON_BOTH(TestPcbsDlg)
 #include "tst_pcbsdlg.moc"

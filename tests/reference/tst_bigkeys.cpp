@@ -1,7 +1,7 @@
-// Reference rows whose keys lie beyond 32 bits, written into the file as another program would,
-// through each reference window: an edit or a removal changes exactly that row, a new row after
-// it is stored and shown under the ID SQLite gave it, and the games list names each game's own
-// manufacturer.
+// Reference rows whose keys lie beyond 32 bits, written into the database as another program
+// would, through each reference window: an edit or a removal changes exactly that row, a new row
+// after it is stored and shown under the ID the database gave it, and the games list names each
+// game's own manufacturer. On a file and on a server.
 #include "InPlaceGrid.h"
 #include "RefWindows.h"
 #include "Inventory.h"
@@ -159,9 +159,11 @@ void TestBigKeys::editInsertRemove()
     QFETCH(qint64, key);
     TestDb db;
     const QString column = useOf(table).nameColumn;
-    const QString insert = QStringLiteral("insert or ignore into %1(ID, %2) values (?, ?)").arg(table, column);
+    const QString insert =
+        QStringLiteral("insert into %1(ID, %2) values (?, ?) on conflict do nothing").arg(table, column);
     QVERIFY(db.session().execute(insert, {key, "Big"}));
     QVERIFY(db.session().execute(insert, {cutKey(key), "Cut"}));
+    db.keysWritten();
     const QStringList others = rowsOtherThan(table, key);
 
     RefWindow w(table);
@@ -174,8 +176,10 @@ void TestBigKeys::editInsertRemove()
              QStringLiteral("Renamed"));
     if (useOf(table).insert.isEmpty())
         return;
+    if (!keyLeftAfter(key))
+        return;
 
-    // The next rowid lies above the big key (or, after 2^63-1, anywhere SQLite picks).
+    // The next key lies above the big key (or, after 2^63-1, anywhere SQLite picks).
     w.write(useOf(table).insert, QStringLiteral("Fresh"));
     const QVariant freshId =
         db.value(QStringLiteral("select ID from %1 where %2 = 'Fresh'").arg(table, column));
@@ -209,11 +213,13 @@ void TestBigKeys::gameKeepsItsManufacturer()
     Session& s = db.session();
     QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (?, 'Big maker'), (?, 'Below maker')",
                       {key, key - 1}));
-    QVERIFY(s.execute("insert or ignore into MAKER(ID, MAKER_NAME) values (?, 'Cut maker')",
+    QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (?, 'Cut maker') "
+                      "on conflict do nothing",
                       {cutKey(key)}));
     QVERIFY(s.execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (?, ?, 'Big game'), "
                       "(1, ?, 'Small game')",
                       {key, key, cutKey(key)}));
+    db.keysWritten();
     const QStringList others = rowsOtherThan("GAME", key);
 
     RefWindow w("GAME");
@@ -232,5 +238,5 @@ void TestBigKeys::gameKeepsItsManufacturer()
              QStringLiteral("Below maker"));
 }
 
-QTEST_MAIN(TestBigKeys)
+TESK_TEST_MAIN_ON_BOTH(TestBigKeys)
 #include "tst_bigkeys.moc"

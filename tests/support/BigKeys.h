@@ -21,6 +21,13 @@ inline QList<std::pair<const char*, qint64>> bigKeys()
             {"2^63-1", std::numeric_limits<qint64>::max()}};
 }
 
+// Whether a row inserted after the key's row gets a key of its own: a file picks a free one
+// after 2^63-1, a server's key generator has none left to give.
+inline bool keyLeftAfter(qint64 key)
+{
+    return onFile() || key < std::numeric_limits<qint64>::max();
+}
+
 // The column "key" (qint64) with one row per key.
 inline void addBigKeyRows()
 {

@@ -75,9 +75,22 @@ QString refusedAdvice(const QString& entry)
 
 bool refuseWrites(TestDb& db, const QString& table, const QString& event, const QString& message)
 {
-    return db.session().execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
-                                               "select raise(abort, '%3'); end")
-                                    .arg(event, table, message));
+    if (!db.onServer())
+        return db.session().execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
+                                                   "select raise(abort, '%3'); end")
+                                        .arg(event, table, message));
+    // The server's trigger runs a function; both are the test's own (the program keeps none).
+    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    const bool made =
+        db.session().execute(QStringLiteral("create function %1() returns trigger language "
+                                            "plpgsql as $$ begin raise exception '%2'; end $$")
+                                 .arg(name, message)) &&
+        db.session().execute(QStringLiteral("create trigger %1 before %2 on %3 for each row "
+                                            "execute function %1()")
+                                 .arg(name, event, table));
+    if (!made)
+        qWarning("no refusal: %s", qPrintable(db.session().errorText()));
+    return made;
 }
 
 bool enterUnderLock(TestDb& db, QWidget* editor)

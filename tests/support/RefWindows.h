@@ -57,7 +57,7 @@ int writesOnKey(TestDb& db, QWidget* editor, Qt::Key key);
 QString refusedAdvice(const QString& entry);
 
 // Makes the database refuse every statement of the kind (insert, update, delete) on the table
-// with the message.
+// with the message: a file by an SQLite trigger, a server by a trigger of the test's own.
 bool refuseWrites(TestDb& db, const QString& table, const QString& event, const QString& message);
 
 // Presses Enter in a grid's in-place editor while another connection holds a write lock: the
