@@ -1,135 +1,9 @@
 // Reference rows whose keys lie beyond 32 bits, written into the database as another program
-// would, through each reference window: an edit or a removal changes exactly that row, a new row
-// after it is stored and shown under the ID the database gave it, and the games list names each
-// game's own manufacturer. On a file and on a server.
-#include "InPlaceGrid.h"
-#include "RefWindows.h"
-#include "Inventory.h"
-#include "reference/GameDlg.h"
-#include "reference/LocationDlg.h"
-#include "reference/LocationsDlg.h"
-#include "reference/MakerNameLookup.h"
-#include "reference/OriginDlg.h"
-#include "reference/OriginsDlg.h"
-#include "reference/PcbStateDlg.h"
-#include "support/BigKeys.h"
-#include "toolkit/DropList.h"
-
-#include <QPlainTextEdit>
-
-namespace {
-// Where each table keeps the text the tests rename, and the texts of its menu entries.
-struct TableUse {
-    QString nameColumn;
-    QString insert, edit, remove; // empty: the window has no such entry
-    QMessageBox::StandardButton removeAnswer = QMessageBox::Ok;
-};
-
-TableUse useOf(const QString& table)
-{
-    if (table == u"PCB_TYPE" || table == u"PCB_FAULT")
-        return {"LABEL", "Insert record", "Edit record", "Delete record\tDelete"};
-    if (table == u"MAKER")
-        return {"MAKER_NAME", "Add", "Edit", "Remove"};
-    if (table == u"GAME")
-        return {"GAME_NAME", "Add", "Edit", "Remove"};
-    if (table == u"PCB_STATE")
-        return {"LABEL", {}, "Edit row", {}};
-    if (table == u"ORIGIN")
-        return {"NAME", "Create", "Edit", "Remove", QMessageBox::Yes};
-    return {"LABEL", "Create", "Edit", "Remove", QMessageBox::Yes};
-}
-
-// One reference window, whichever kind it is, driven through its menu and its editors.
-class RefWindow {
-public:
-    explicit RefWindow(const QString& table) : table_(table), use_(useOf(table))
-    {
-        if (table == u"PCB_STATE") {
-            states_ = std::make_unique<PcbStateDlg>();
-            window_ = states_.get();
-            grid_ = states_->TAB_pcbStateArray;
-            edit_ = &states_->labelEdit;
-        } else if (table == u"LOCATION") {
-            locations_ = std::make_unique<LocationsDlg>();
-            window_ = locations_.get();
-            grid_ = locations_->TAB_locations;
-        } else if (table == u"ORIGIN") {
-            origins_ = std::make_unique<OriginsDlg>();
-            window_ = origins_.get();
-            grid_ = origins_->TAB_origins;
-        } else {
-            inPlace_ = std::make_unique<InPlaceGrid>(table);
-            window_ = inPlace_->dlg.get();
-            grid_ = inPlace_->grid;
-            edit_ = inPlace_->edit;
-        }
-        showExposed(*window_);
-    }
-
-    ArrayCtrl* grid() const { return grid_; }
-    GameDlg* games() const { return inPlace_ ? qobject_cast<GameDlg*>(window_) : nullptr; }
-
-    // Clicks the row of the key; false when the grid does not list it.
-    bool select(qint64 key)
-    {
-        const int row = grid_->find(QVariant(qlonglong(key)));
-        if (row < 0)
-            return false;
-        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, rowPoint(grid_, row));
-        return grid_->cursor() == row;
-    }
-
-    // The menu entry (edit or insert) with `name` typed into the row's name, then accepted.
-    // `inRow` runs in the open in-place edit before the name is accepted.
-    void write(const QString& entry, const QString& name, const std::function<void()>& inRow = {})
-    {
-        const auto typeInto = [name](QPlainTextEdit* e) {
-            e->selectAll();
-            QTest::keyClicks(e, name);
-        };
-        if (locations_)
-            answerFormWith<LocationDlg>([=](LocationDlg* d) { typeInto(d->LE_Label); });
-        else if (origins_)
-            answerFormWith<OriginDlg>([=](OriginDlg* d) { typeInto(d->LE_Name); });
-        menuEntry(grid_, entry, true);
-        if (edit_) {
-            QVERIFY(grid_->isEdit());
-            if (inRow)
-                inRow();
-            edit_->selectAll();
-            QTest::keyClicks(edit_, name);
-            QTest::keyClick(edit_, Qt::Key_Return);
-            QVERIFY(!grid_->isEdit());
-        }
-        QVERIFY(modalAnswersUsed());
-    }
-
-    void removeSelected()
-    {
-        answerBox(use_.removeAnswer);
-        menuEntry(grid_, use_.remove, true);
-        QVERIFY(modalAnswersUsed());
-    }
-
-private:
-    QString table_;
-    TableUse use_;
-    std::unique_ptr<InPlaceGrid> inPlace_;
-    std::unique_ptr<PcbStateDlg> states_;
-    std::unique_ptr<LocationsDlg> locations_;
-    std::unique_ptr<OriginsDlg> origins_;
-    QWidget* window_ = nullptr;
-    ArrayCtrl* grid_ = nullptr;
-    QLineEdit* edit_ = nullptr;
-};
-
-QVariant nameOf(TestDb& db, const QString& table, qint64 key)
-{
-    return db.value(QStringLiteral("select %1 from %2 where ID = ?").arg(useOf(table).nameColumn, table),
-                    {key});
-}
-} // namespace
+// would, through the windows edited in place: an edit or a removal changes exactly that row, a
+// new row after it is stored and shown under the ID the database gave it, and the games list
+// names each game's own manufacturer. On a file and on a server. The windows with a form are in
+// tst_bigkeysforms.cpp.
+#include "BigKeyWindows.h"
 
 class TestBigKeys : public QObject {
     Q_OBJECT
@@ -145,57 +19,16 @@ void TestBigKeys::editInsertRemove_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<qint64>("key");
-    for (const char* table :
-         {"PCB_TYPE", "PCB_FAULT", "MAKER", "GAME", "PCB_STATE", "LOCATION", "ORIGIN"})
+    for (const char* table : {"PCB_TYPE", "PCB_FAULT", "MAKER", "GAME"})
         for (const auto& [name, key] : bigKeys())
             QTest::addRow("%s %s", table, name) << QString::fromLatin1(table) << key;
 }
 
-// The row with the big key, and one at its 32-bit cut (the seed's row 1 for 2^32+1), which a
-// cut key would name instead.
 void TestBigKeys::editInsertRemove()
 {
     QFETCH(QString, table);
     QFETCH(qint64, key);
-    TestDb db;
-    const QString column = useOf(table).nameColumn;
-    const QString insert =
-        QStringLiteral("insert into %1(ID, %2) values (?, ?) on conflict do nothing").arg(table, column);
-    QVERIFY(db.session().execute(insert, {key, "Big"}));
-    QVERIFY(db.session().execute(insert, {cutKey(key), "Cut"}));
-    db.keysWritten();
-    const QStringList others = rowsOtherThan(table, key);
-
-    RefWindow w(table);
-    QVERIFY(w.select(key));
-    w.write(useOf(table).edit, QStringLiteral("Renamed"));
-    QCOMPARE(nameOf(db, table, key).toString(), QStringLiteral("Renamed"));
-    QCOMPARE(rowsOtherThan(table, key), others);
-    QCOMPARE(displayText(w.grid()->get(w.grid()->find(QVariant(qlonglong(key))),
-                                       SqlId(column))),
-             QStringLiteral("Renamed"));
-    if (useOf(table).insert.isEmpty())
-        return;
-    if (!keyLeftAfter(key))
-        return;
-
-    // The next key lies above the big key (or, after 2^63-1, anywhere SQLite picks).
-    w.write(useOf(table).insert, QStringLiteral("Fresh"));
-    const QVariant freshId =
-        db.value(QStringLiteral("select ID from %1 where %2 = 'Fresh'").arg(table, column));
-    QVERIFY(!freshId.isNull());
-    if (key < std::numeric_limits<qint64>::max())
-        QCOMPARE(freshId.toLongLong(), key + 1);
-    const int freshRow = rowWith(w.grid(), SqlId(column), QStringLiteral("Fresh"));
-    QVERIFY(freshRow >= 0);
-    QCOMPARE(w.grid()->key(freshRow).toLongLong(), freshId.toLongLong());
-
-    const QStringList before = rowsOtherThan(table, key);
-    QVERIFY(w.select(key));
-    w.removeSelected();
-    QVERIFY(nameOf(db, table, key).isNull());
-    QCOMPARE(rowsOtherThan(table, key), before);
-    QCOMPARE(w.grid()->find(QVariant(qlonglong(key))), -1);
+    ::editInsertRemove(table, key);
 }
 
 void TestBigKeys::gameKeepsItsManufacturer_data()
