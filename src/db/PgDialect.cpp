@@ -28,10 +28,10 @@ QString indexStatement(const SqlId& table, const ColumnDecl& column)
 {
     QString text = DbSql::indexCreate;
     text.replace(QStringLiteral("@x"), indexName(table, *column.name));
-    text.replace(QStringLiteral("@t"), table.toString() +
-                                          (QLatin1String(column.type) == QLatin1String("text")
-                                               ? QStringLiteral(" using hash ")
-                                               : QString()));
+    text.replace(QStringLiteral("@t"),
+                 table.toString() + (QLatin1String(column.type) == QLatin1String("text")
+                                         ? QStringLiteral(" using hash ")
+                                         : QString()));
     text.replace(QStringLiteral("@c"), column.name->toString());
     if (text.endsWith(u';'))
         text.chop(1);

@@ -21,16 +21,17 @@
 // B (node 4, no comment), c under B (node 5, FINISHED NULL). Board 2 has one analysis.
 inline void addEntries(TestDb& db)
 {
-    db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
-                         "ORIGIN_ID) values (1, 1, 1, 1, 0, 0), (2, 1, 1, 1, 0, 0), (3, 1, 1, 1, 0, 0)");
     db.session().execute(
-        "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
-        "values (11, 1, 0, '2012-01-01 10:00:00', 'A', '1', 0), "
-        "(12, 1, 1, '2012-01-02 10:00:00', 'a1', '1', 1), "
-        "(13, 1, 2, '2012-01-03 10:00:00', 'a2', '0', 1), "
-        "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
-        "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
-        "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)");
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
+        "ORIGIN_ID) values (1, 1, 1, 1, 0, 0), (2, 1, 1, 1, 0, 0), (3, 1, 1, 1, 0, 0)");
+    db.session().execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                         "FINISHED, ACTION_TYPE) "
+                         "values (11, 1, 0, '2012-01-01 10:00:00', 'A', '1', 0), "
+                         "(12, 1, 1, '2012-01-02 10:00:00', 'a1', '1', 1), "
+                         "(13, 1, 2, '2012-01-03 10:00:00', 'a2', '0', 1), "
+                         "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
+                         "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
+                         "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)");
     db.keysWritten();
 }
 
@@ -39,9 +40,9 @@ inline QString iconName(const QTreeWidgetItem* item)
     const QImage img = item->icon(0).pixmap(16, 16).toImage();
     if (img.isNull())
         return QStringLiteral("none");
-    for (auto [i, name] : {std::pair{MyImages::analysis, "analysis"},
-                           std::pair{MyImages::action, "action"},
-                           std::pair{MyImages::actionDone, "actionDone"}})
+    for (auto [i, name] :
+         {std::pair{MyImages::analysis, "analysis"}, std::pair{MyImages::action, "action"},
+          std::pair{MyImages::actionDone, "actionDone"}})
         if (MyImages::icon(i).pixmap(16, 16).toImage() == img)
             return QString::fromLatin1(name);
     return QStringLiteral("?");
@@ -75,11 +76,11 @@ inline QTreeWidgetItem* itemNamed(PcbDlg* w, const QString& text)
 
 // Right click on the item (or below the last node for nullptr) and pick the menu entry.
 inline void treeMenu(PcbDlg* w, QTreeWidgetItem* item, const QString& entry,
-              QStringList* enabled = nullptr)
+                     QStringList* enabled = nullptr)
 {
     QWidget* v = w->TC_AnalysisAction->viewport();
-    const QPoint p = item ? w->TC_AnalysisAction->visualItemRect(item).center()
-                          : QPoint(10, v->height() - 5);
+    const QPoint p =
+        item ? w->TC_AnalysisAction->visualItemRect(item).center() : QPoint(10, v->height() - 5);
     whenMenu(entry, enabled);
     rightClick(v, p);
 }
@@ -104,5 +105,5 @@ inline QVariantList entry(const QString& where)
     return q.fetch() ? q.row() : QVariantList{};
 }
 
-inline const QStringList fixtureShape{"A=analysis", "A/a1=actionDone", "A/a1/a2=action", "=analysis",
-                               "/c=actionDone"};
+inline const QStringList fixtureShape{"A=analysis", "A/a1=actionDone", "A/a1/a2=action",
+                                      "=analysis", "/c=actionDone"};

@@ -3,9 +3,9 @@
 // written as another program would, a tag longer than a line field holds, and the answers to a
 // save the database refuses.
 
+#include "BigKeys.h"
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
-#include "BigKeys.h"
 #include "FocusRound.h"
 #include "Inventory.h"
 #include "RefWindows.h"
@@ -42,7 +42,8 @@ inline int addBoard(TestDb& db, const QString& faults, const QVariant& location 
 {
     Sql q;
     q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
-              "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (3, 2, 4, ?, 'T-1', ?, 2, '2012-03-05')",
+              "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (3, 2, 4, ?, 'T-1', ?, 2, "
+              "'2012-03-05')",
               {faults, location});
     Q_UNUSED(db);
     return int(q.lastInsertId());

@@ -26,7 +26,8 @@ inline void addBoards(TestDb& db)
         "(7, 1, 9, 1, NULL, 'X7', 1, 0), (8, 1, 1, NULL, NULL, 'X8', 1, 0)");
     db.session().execute(
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
-        "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', '0', 1),"
+        "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', "
+        "'0', 1),"
         "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
     db.keysWritten();
 }

@@ -47,9 +47,12 @@ void TestAnalysisTreeFailures::failuresAreShown()
         }
         answerDatabaseError(&seen);
         if (operation != "delete") // the entry editor stays open after the error: Cancel
-            whenWindow<ActionDlg>([](ActionDlg* a) { QTest::mouseClick(a->cancel, Qt::LeftButton); });
+            whenWindow<ActionDlg>(
+                [](ActionDlg* a) { QTest::mouseClick(a->cancel, Qt::LeftButton); });
         treeMenu(w, itemNamed(w, "a2"),
-                 operation == "insert" ? "Add analysis" : operation == "update" ? "Edit" : "Remove");
+                 operation == "insert"   ? "Add analysis"
+                 : operation == "update" ? "Edit"
+                                         : "Remove");
         QCOMPARE(shape(w), fixtureShape);
     });
     QCOMPARE(seen.message, QStringLiteral("Can't %1 record.").arg(operation));
@@ -76,12 +79,13 @@ void TestAnalysisTreeFailures::staleErrorIsNotShown()
 
 void TestAnalysisTreeFailures::lockedSaveKeepsTheEditor_data()
 {
-    QTest::addColumn<QString>("entry"); // the tree's menu entry, used on "a2"
-    QTest::addColumn<bool>("again");    // OK once more after the lock is gone, or Cancel
+    QTest::addColumn<QString>("entry");      // the tree's menu entry, used on "a2"
+    QTest::addColumn<bool>("again");         // OK once more after the lock is gone, or Cancel
     QTest::addColumn<QStringList>("stored"); // the tree once OK went through
     const QStringList added = fixtureShape + QStringList{"Locked once=analysis"};
-    const QStringList linked{"A=analysis", "A/a1=actionDone", "A/a1/a2=action",
-                             "A/a1/a2/Locked once=actionDone", "=analysis", "/c=actionDone"};
+    const QStringList linked{"A=analysis",     "A/a1=actionDone",
+                             "A/a1/a2=action", "A/a1/a2/Locked once=actionDone",
+                             "=analysis",      "/c=actionDone"};
     const QStringList edited{"A=analysis", "A/a1=actionDone", "A/a1/Locked once=actionDone",
                              "=analysis", "/c=actionDone"};
     for (bool again : {true, false}) {
@@ -140,9 +144,12 @@ void TestAnalysisTreeFailures::actionEditorChecksTheDate_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Null value not allowed.";
-    QTest::newRow("no such day") << "31/2/2012" << "Invalid date !";
-    QTest::newRow("bad time") << "5/3/2012 25:00" << "Invalid time !";
+    QTest::newRow("empty") << ""
+                           << "Null value not allowed.";
+    QTest::newRow("no such day") << "31/2/2012"
+                                 << "Invalid date !";
+    QTest::newRow("bad time") << "5/3/2012 25:00"
+                              << "Invalid time !";
 }
 
 void TestAnalysisTreeFailures::actionEditorChecksTheDate()

@@ -6,7 +6,11 @@ class TestPcbDlgFields : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { registerImages(); }
-    void init() { db = std::make_unique<TestDb>(); addInventoryFixture(*db); }
+    void init()
+    {
+        db = std::make_unique<TestDb>();
+        addInventoryFixture(*db);
+    }
     void cleanup() { db.reset(); }
 
     void faultBoxesInLabelOrder();
@@ -30,8 +34,8 @@ void TestPcbDlgFields::faultBoxesInLabelOrder()
     db->session().execute("insert into PCB_FAULT(ID, LABEL) values (10, 'Audio')");
     PcbDlg dlg;
     dlg.BuildFaultOptions();
-    QCOMPARE(boxLabels(dlg.faultOptions()),
-             (QStringList{"Audio", "Doesn't boot", "Graphics", "Logical", "Other", "Sound", "Video"}));
+    QCOMPARE(boxLabels(dlg.faultOptions()), (QStringList{"Audio", "Doesn't boot", "Graphics",
+                                                         "Logical", "Other", "Sound", "Video"}));
     dlg.faultOptions()->boxOf(10)->setChecked(true);
     dlg.StoreFaultOptions();
     QCOMPARE(dlg.ES_Faults->text(), QStringLiteral("10:1;5:0;3:0;4:0;1:0;6:0;2:0;"));
@@ -121,10 +125,12 @@ void TestPcbDlgFields::tabGoesRound()
         if (edit) {
             w->faultOptions()->verticalScrollBar()->setValue(0);
             QTest::mouseClick(w->TC_AnalysisAction->viewport(), Qt::LeftButton, {},
-                              w->TC_AnalysisAction->viewport()->rect().bottomLeft() + QPoint(4, -4));
+                              w->TC_AnalysisAction->viewport()->rect().bottomLeft() +
+                                  QPoint(4, -4));
             QCOMPARE(QApplication::focusWidget(), w->TC_AnalysisAction);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), w->faultOptions()->box(w->faultOptions()->count() - 1));
+            QCOMPARE(QApplication::focusWidget(),
+                     w->faultOptions()->box(w->faultOptions()->count() - 1));
             const QString bad = badTabStop(w, QApplication::focusWidget());
             if (!bad.isEmpty())
                 problems << QStringLiteral("backwards: ") + bad;
@@ -190,8 +196,8 @@ void TestPcbDlgFields::faultAreaUsesTheRoom()
         QCOMPARE(f->box(i)->height(), FaultBoxes::rowHeight());
         QCOMPARE(f->box(i)->y(), i * FaultBoxes::rowHeight());
         if (!scrolls)
-            QVERIFY(f->viewport()->rect().contains(QRect(f->box(i)->mapTo(f->viewport(), QPoint()),
-                                                         f->box(i)->size())));
+            QVERIFY(f->viewport()->rect().contains(
+                QRect(f->box(i)->mapTo(f->viewport(), QPoint()), f->box(i)->size())));
     }
 }
 

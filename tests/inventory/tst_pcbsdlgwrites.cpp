@@ -365,7 +365,8 @@ void TestPcbsDlgWrites::bigKeyEditedByDoubleClick()
         QTest::mouseClick(w->ok, Qt::LeftButton);
     });
     selectRow(dlg.TAB_pcbs, row);
-    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {}, rowPoint(dlg.TAB_pcbs, row, 1));
+    QTest::mouseDClick(dlg.TAB_pcbs->viewport(), Qt::LeftButton, {},
+                       rowPoint(dlg.TAB_pcbs, row, 1));
     QVERIFY(modalAnswersUsed());
     QCOMPARE(tag, QStringLiteral("BIG"));
     QCOMPARE(db->value("select TAG || PCB_STATE_ID from PCB where ID = ?", {key}).toString(),
@@ -388,9 +389,9 @@ void TestPcbsDlgWrites::analysisOfNewBoardAfterBigKey()
     QFETCH(qint64, key);
     if (!keyLeftAfter(key))
         QSKIP("no key is left for a new board (the board editor's suite shows the refusal)");
-    QVERIFY(db->session().execute(
-        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values (?, 4, 1, 1, 'BIG')",
-        {key}));
+    QVERIFY(db->session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) "
+                                  "values (?, 4, 1, 1, 'BIG')",
+                                  {key}));
     db->keysWritten();
     PcbsDlg dlg;
     dlg.show();

@@ -4,8 +4,8 @@
 // under a big key beside one at its 32-bit cut.
 
 #include "InPlaceGrid.h"
-#include "RefWindows.h"
 #include "Inventory.h"
+#include "RefWindows.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
@@ -81,8 +81,11 @@ public:
     }
 
     // The menu entry (edit or insert) with `name` typed into the row's name, then accepted.
-    // `inRow` runs in the open in-place edit before the name is accepted.
-    void write(const QString& entry, const QString& name, const std::function<void()>& inRow = {})
+    // `inRow` runs in the open in-place edit before the name is accepted. Given `refused`, the
+    // database refuses the write: what its error window showed goes there, and the form or the
+    // in-place edit, still open for another try, is given up.
+    void write(const QString& entry, const QString& name, const std::function<void()>& inRow = {},
+               DatabaseErrorSeen* refused = nullptr)
     {
         const auto typeInto = [name](QPlainTextEdit* e) {
             e->selectAll();
@@ -92,6 +95,13 @@ public:
             answerFormWith<LocationDlg>([=](LocationDlg* d) { typeInto(d->LE_Label); });
         else if (origins_)
             answerFormWith<OriginDlg>([=](OriginDlg* d) { typeInto(d->LE_Name); });
+        if (refused) {
+            answerDatabaseError(refused);
+            if (locations_)
+                answerFormWith<LocationDlg>({}, false);
+            else if (origins_)
+                answerFormWith<OriginDlg>({}, false);
+        }
         menuEntry(grid_, entry, true);
         if (edit_) {
             QVERIFY(grid_->isEdit());
@@ -100,6 +110,10 @@ public:
             edit_->selectAll();
             QTest::keyClicks(edit_, name);
             QTest::keyClick(edit_, Qt::Key_Return);
+            if (refused) {
+                QVERIFY(grid_->isEdit());
+                QTest::keyClick(edit_, Qt::Key_Escape);
+            }
             QVERIFY(!grid_->isEdit());
         }
         QVERIFY(modalAnswersUsed());
@@ -126,8 +140,9 @@ private:
 
 inline QVariant nameOf(TestDb& db, const QString& table, qint64 key)
 {
-    return db.value(QStringLiteral("select %1 from %2 where ID = ?").arg(useOf(table).nameColumn, table),
-                    {key});
+    return db
+        .value(QStringLiteral("select %1 from %2 where ID = ?").arg(useOf(table).nameColumn, table),
+               {key});
 }
 
 // The row with the big key, and one at its 32-bit cut (the seed's row 1 for 2^32+1), which a
@@ -137,7 +152,8 @@ inline void editInsertRemove(const QString& table, qint64 key)
     TestDb db;
     const QString column = useOf(table).nameColumn;
     const QString insert =
-        QStringLiteral("insert into %1(ID, %2) values (?, ?) on conflict do nothing").arg(table, column);
+        QStringLiteral("insert into %1(ID, %2) values (?, ?) on conflict do nothing")
+            .arg(table, column);
     QVERIFY(db.session().execute(insert, {key, "Big"}));
     QVERIFY(db.session().execute(insert, {cutKey(key), "Cut"}));
     db.keysWritten();
@@ -148,11 +164,25 @@ inline void editInsertRemove(const QString& table, qint64 key)
     w.write(useOf(table).edit, QStringLiteral("Renamed"));
     QCOMPARE(nameOf(db, table, key).toString(), QStringLiteral("Renamed"));
     QCOMPARE(rowsOtherThan(table, key), others);
-    QCOMPARE(displayText(w.grid()->get(w.grid()->find(QVariant(qlonglong(key))),
-                                       SqlId(column))),
+    QCOMPARE(displayText(w.grid()->get(w.grid()->find(QVariant(qlonglong(key))), SqlId(column))),
              QStringLiteral("Renamed"));
-    if (useOf(table).insert.isEmpty() || !keyLeftAfter(key))
+    if (useOf(table).insert.isEmpty())
         return;
+    // A server's key generator has no key left after 2^63-1: the new row is refused and said so,
+    // and nothing is stored or listed.
+    if (!keyLeftAfter(key)) {
+        DatabaseErrorSeen seen;
+        const QStringList unchanged = rowsOtherThan(table, key);
+        w.write(useOf(table).insert, QStringLiteral("Fresh"), {}, &seen);
+        QCOMPARE(seen.message, QStringLiteral("Can't insert record."));
+        QCOMPARE(db.value(QStringLiteral("select count(*) from %1 where %2 = 'Fresh'")
+                              .arg(table, column))
+                     .toInt(),
+                 0);
+        QCOMPARE(rowsOtherThan(table, key), unchanged);
+        QCOMPARE(rowWith(w.grid(), SqlId(column), QStringLiteral("Fresh")), -1);
+        return;
+    }
 
     // The next key lies above the big key (or, after 2^63-1, anywhere SQLite picks).
     w.write(useOf(table).insert, QStringLiteral("Fresh"));
