@@ -13,6 +13,7 @@
 #include "inventory/PcbRows.h"
 #include "inventory/ReloadBar.h"
 #include "layouts/MyImages.h"
+#include "toolkit/AttrText.h"
 #include "toolkit/BusyCursor.h"
 #include "toolkit/DatabaseErrorDlg.h"
 #include "toolkit/Prompts.h"
@@ -205,6 +206,6 @@ void PcbsDlg::ListMenu(QMenu& menu)
         const int row = TAB_pcbs->cursor();
         if (row >= 0)
             showAttachments({TAB_pcbs->key(row).toLongLong(), std::nullopt},
-                            TAB_pcbs->shown(row, 0).toString(), this);
+                            displayText(TAB_pcbs->shown(row, 0)), this);
     });
 }

@@ -262,16 +262,19 @@ void TestAttachmentReach::listCommandOpensTheBoardsFiles()
     PcbsDlg dlg;
     showExposed(dlg);
     QStringList shown;
-    QString title;
+    QString title, status;
     whenWindow<AttachmentsDlg>([&](AttachmentsDlg* a) {
         shown = shownNames(a);
         title = a->windowTitle();
+        status = a->L_Status->text();
         QTest::mouseClick(a->BTN_Close, Qt::LeftButton);
     });
     listMenu(dlg, 2, "Attachments…");
     QVERIFY(modalAnswersUsed());
     QCOMPARE(shown, own);
     QCOMPARE(title, QStringLiteral("Attachments"));
+    // The status line names the board by its game, as the list's first column shows it.
+    QCOMPARE(status, QStringLiteral("Atari - Gauntlet: 1 file"));
 }
 
 void TestAttachmentReach::removalTakesTheLinks_data()
