@@ -47,6 +47,11 @@ BoardWatch::~BoardWatch()
     watches().removeAll(this);
 }
 
+bool BoardWatch::caughtUp()
+{
+    return session_ && session_->dropNotifications(boardsChannel());
+}
+
 void BoardWatch::dispatch(Session* session)
 {
     // A handler may close its window, and with it the watch.

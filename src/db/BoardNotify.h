@@ -27,6 +27,9 @@ public:
 
     // Whether the server listens for this watch.
     bool isLive() const { return session_ != nullptr; }
+    // Called just before the boards are read again: the announcements that came until now are
+    // of changes that read sees, and are not passed on. Tells whether there were any.
+    bool caughtUp();
 
 private:
     static void dispatch(Session* session);

@@ -94,6 +94,8 @@ void PcbsDlg::LoadPcbs(bool up)
     Session* s = Session::defaultSession();
     if (s)
         s->clearError();
+    // What other users announced until now, this read shows (unless it fails).
+    const bool announced = boardWatch_ && boardWatch_->caughtUp();
     std::shared_ptr<const PcbRowStore> rows = readPcbRows(sql);
     // A list that cannot be read (the file locked by another program, or damaged) must not look
     // like an inventory without boards: a reload keeps the rows shown (a first load shows the
@@ -106,6 +108,8 @@ void PcbsDlg::LoadPcbs(bool up)
     busy.paint(TAB_pcbs);
     if (!failed && reloadBar_) // the list is current again
         reloadBar_->hide();
+    else if (failed && announced && reloadBar_)
+        reloadBar_->offer();
     if (failed)
         reportFailure(tr("Can't read records."), DbStep::Read, s);
 }

@@ -595,6 +595,15 @@ void PgConnection::watchSocket()
     });
 }
 
+bool PgConnection::dropNotifications(const QString& channel)
+{
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK && PQconsumeInput(conn_))
+        collectNotifications();
+    return pending_.removeIf([&channel](const SessionNotification& n) {
+               return n.channel == channel && !n.own;
+           }) > 0;
+}
+
 void PgConnection::collectNotifications()
 {
     const int self = PQbackendPID(conn_);

@@ -86,6 +86,9 @@ public:
 
     bool listen(const QString& channel);
     void setNotificationHandler(NotificationHandler handler) { handler_ = std::move(handler); }
+    // Reads what the server has sent so far and forgets the channel's notifications not yet
+    // handed to the handler; tells whether there were any.
+    bool dropNotifications(const QString& channel);
 
 private:
     bool usable(SqlError& error);

@@ -126,6 +126,11 @@ void Session::setNotificationHandler(std::function<void(const SessionNotificatio
         pg_->setNotificationHandler(std::move(handler));
 }
 
+bool Session::dropNotifications(const QString& channel)
+{
+    return pg_ && pg_->dropNotifications(channel);
+}
+
 void Session::close()
 {
     if (g_default == this)

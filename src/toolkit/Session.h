@@ -114,6 +114,10 @@ public:
     bool listen(const QString& channel);
     bool notify(const QString& channel, const QString& payload);
     void setNotificationHandler(std::function<void(const SessionNotification&)> handler);
+    // Forgets the channel's notifications from other sessions received and not yet handled (those
+    // of changes that a read about to start will see anyway); tells whether there were any. Does
+    // nothing on a file.
+    bool dropNotifications(const QString& channel);
 
     // Every statement text handed to SQLite is passed to the trace, in order.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }

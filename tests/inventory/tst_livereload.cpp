@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 namespace {
 // Listed, ascending: Gauntlet (2), Forgotten Worlds (3), Strider (1); all three in state 1.
@@ -75,6 +77,7 @@ private slots:
     void otherUsersWrite_data();
     void otherUsersWrite();
     void ownWritesOfferNothing();
+    void announcementsBeforeAReloadAreRead();
     void heardAgainAfterServerRestart();
     void otherReloadsTakeTheBarAway_data();
     void otherReloadsTakeTheBarAway();
@@ -250,9 +253,27 @@ void TestLiveReload::ownWritesOfferNothing()
         QVERIFY(other.commit());
     }
     QTRY_VERIFY(dlg.reloadBar()->isVisible());
+    // The second announcement may not have been handled yet (a busy machine): the reload reads
+    // its change, so it must not bring the bar back afterwards.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QTest::mouseClick(dlg.reloadBar()->button(), Qt::LeftButton);
     QTest::qWait(300);
     QVERIFY(!dlg.reloadBar()->isVisible());
+}
+
+// Announcements received but not yet handled when the list is read again are of changes that
+// read shows: any reload (here a click on the "Game" header) takes them, and the bar stays away.
+void TestLiveReload::announcementsBeforeAReloadAreRead()
+{
+    PcbsDlg dlg;
+    showExposed(dlg);
+    otherWrites("update PCB set TAG = 'Theirs' where ID = 1");
+    // Received by the list's session, not yet handled: the event loop has not run.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    clickHeader(dlg.TAB_pcbs, 0);
+    QTest::qWait(300);
+    QVERIFY(!dlg.reloadBar()->isVisible());
+    QVERIFY(shownColumn(dlg.TAB_pcbs, 2).contains(QStringLiteral("Theirs")));
 }
 
 // Any reload that reads the list again makes it current: a filter changed or a header clicked
