@@ -168,7 +168,6 @@ private slots:
     }
     void failedWriteIsReported()
     {
-        FILE_ONLY("the refusal is an SQLite trigger");
         QFETCH(Window, window);
         QFETCH(QString, event);
         QFETCH(QString, entry);
