@@ -77,10 +77,12 @@ void GameDlg::AcceptGame()
     if (!TAB_game->isEdit())
         return;
     const QVariant maker = makerList.value();
-    const bool taken =
-        gameTaken(maker.isNull() ? QVariant() : QVariant(maker.toLongLong()), nameEdit.text());
+    const QVariant makerId = maker.isNull() ? QVariant() : QVariant(maker.toLongLong());
+    const QString name = nameEdit.text();
     const bool over = acceptUnlessTaken(
-        *TAB_game, taken, tr("Entry can't be added as it already exists in the database."));
+        *TAB_game, gameTaken(makerId, name),
+        tr("Entry can't be added as it already exists in the database."),
+        [makerId, name] { return gameTaken(makerId, name); });
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;
     // reading the table now would drop it.
     if (over)

@@ -46,9 +46,11 @@ void MakerDlg::AcceptMaker()
 {
     if (!TAB_maker->isEdit())
         return;
+    const QString name = nameEdit.text();
     const bool over =
-        acceptUnlessTaken(*TAB_maker, makerNameTaken(nameEdit.text()),
-                          tr("Entry can't be added as it already exists in the database."));
+        acceptUnlessTaken(*TAB_maker, makerNameTaken(name),
+                          tr("Entry can't be added as it already exists in the database."),
+                          [name] { return makerNameTaken(name); });
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;
     // reading the table now would drop it.
     if (over)

@@ -54,12 +54,24 @@ void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use
     grid.doRemove();
 }
 
-bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal)
+bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal,
+                       const std::function<bool()>& takenNow)
 {
     if (taken) {
         PromptOK(refusal);
         grid.reject();
         return true;
     }
-    return grid.accept();
+    // On a file the question was asked as the specified statements ask it; on a server other
+    // users write at the same time, and the write asks once more.
+    Session* s = Session::defaultSession();
+    if (takenNow && s && s->kind() == SessionKind::Postgres)
+        grid.setAcceptCheck([takenNow, refusal, s](int, QString* why) {
+            if (takenNow())
+                *why = refusal;
+            return !s->wasError();
+        });
+    const bool over = grid.accept();
+    grid.setAcceptCheck({});
+    return over;
 }

@@ -29,4 +29,8 @@ void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use
 // Ends the grid's open in-place edit: when taken, shows the refusal and drops the edit; else the
 // grid writes the row. Returns whether the edit is over; false when the grid refused the row or
 // its write failed (the grid has told the user), and the edit stays open with what was typed.
-bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal);
+// On a server `takenNow` (true when the name is taken, false when not or when its select failed,
+// which the session then tells) asks again inside the write's transaction, where another user
+// may have written the same name since.
+bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal,
+                       const std::function<bool()>& takenNow = {});

@@ -154,7 +154,7 @@ void SqlArray::addReference(const SqlId& column, const SqlId& table, const QStri
 }
 
 bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
-                            const QString& message)
+                            const QString& message, bool serializable)
 {
     Session* s = session();
     if (!s) {
@@ -163,7 +163,10 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     }
     s->clearError();
     QString refusal;
-    bool ok = s->begin() && check(&refusal) && refusal.isEmpty();
+    bool ok = s->begin();
+    if (ok && serializable && s->kind() == SessionKind::Postgres)
+        ok = s->execute(QStringLiteral("set transaction isolation level serializable"));
+    ok = ok && check(&refusal) && refusal.isEmpty();
     if (ok) {
         Sql q(s);
         ok = q.execute(st) && s->commit();
@@ -210,6 +213,13 @@ bool SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
     return true;
 }
 
+bool SqlArray::acceptChecks(int row, bool changedOnly, QString* refusal)
+{
+    if (!referencesExist(row, changedOnly, refusal))
+        return false;
+    return !refusal->isEmpty() || !acceptCheck_ || acceptCheck_(row, refusal);
+}
+
 bool SqlArray::acceptRow(int row)
 {
     const int keyPos = keyPosition();
@@ -226,8 +236,8 @@ bool SqlArray::acceptRow(int row)
             return ArrayCtrl::acceptRow(row);
         if (!writeChecked(
                 ins.statement(),
-                [this, row](QString* refusal) { return referencesExist(row, false, refusal); },
-                tr("Can't insert record.")))
+                [this, row](QString* refusal) { return acceptChecks(row, false, refusal); },
+                tr("Can't insert record."), bool(acceptCheck_)))
             return false;
         set(row, keyPos, session()->lastInsertId());
         return ArrayCtrl::acceptRow(row);
@@ -268,9 +278,9 @@ bool SqlArray::acceptRow(int row)
                 *refusal = tr("This record was changed by another program since you opened it.");
                 return true;
             }
-        return referencesExist(row, true, refusal);
+        return acceptChecks(row, true, refusal);
     };
-    if (!writeChecked(upd.statement(), check, tr("Can't update record.")))
+    if (!writeChecked(upd.statement(), check, tr("Can't update record."), bool(acceptCheck_)))
         return false;
     return ArrayCtrl::acceptRow(row);
 }

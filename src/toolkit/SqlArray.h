@@ -61,6 +61,14 @@ public:
     {
         removeCheck_ = std::move(check);
     }
+    // Run inside the transaction of an insert or an update, before the statement, in the same
+    // way; empty: none. On a server the transaction is then serializable, so that two users whose
+    // checks both pass at the same time cannot both write (the second is refused as a row
+    // another user holds).
+    void setAcceptCheck(std::function<bool(int row, QString* refusal)> check)
+    {
+        acceptCheck_ = std::move(check);
+    }
 
 protected:
     bool acceptRow(int row) override;
@@ -75,7 +83,9 @@ private:
     // begin; check; the statement; commit. Shows a refusal or the database's error (with the
     // message) and returns false; everything is rolled back then.
     bool writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
-                      const QString& message);
+                      const QString& message, bool serializable = false);
+    // The references' check and the accept check of the row.
+    bool acceptChecks(int row, bool changedOnly, QString* refusal);
     bool referencesExist(int row, bool changedOnly, QString* refusal);
     // The name of every position an update may write, by position: empty for the key and for
     // the positions that are not bound.
@@ -89,4 +99,5 @@ private:
     Session* session_ = nullptr;
     QList<Reference> references_;
     std::function<bool(int row, QString* refusal)> removeCheck_;
+    std::function<bool(int row, QString* refusal)> acceptCheck_;
 };

@@ -12,6 +12,7 @@
 #include "db/Ids.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
+#include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
 #include "layouts/MyImages.h"
@@ -62,6 +63,8 @@ private slots:
     void lockHeldByAnotherUser_data();
     void lockHeldByAnotherUser();
     void checkedRowHeldUntilCommit();
+    void sameNameAddedByTwoUsers_data();
+    void sameNameAddedByTwoUsers();
     void readOnlyRole_data();
     void readOnlyRole();
     void serverRestartedDuringBoardEdit();
@@ -206,6 +209,53 @@ void TestServerUsers::lockHeldByAnotherUser()
              dbFailureAdvice(DbFailureKind::Locked, DbStep(step), SessionKind::Postgres));
     QVERIFY2(waited >= 1900 && waited < 20000, qPrintable(QString::number(waited)));
     QCOMPARE(db->rows(query), stored);
+}
+
+// Two users add the same manufacturer (or the same game of a manufacturer) at the same moment:
+// each one's check finds the name free, and only one of them is stored. The other user is in the
+// middle of the same write (checked, inserted, not yet committed) when the window's OK comes: the
+// window stores the name, and the other user's commit is refused as a change another user made
+// at the same time (their window then says so, and its next OK finds the name taken).
+void TestServerUsers::sameNameAddedByTwoUsers_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("taken"); // the other user's check
+    QTest::addColumn<QString>("insert"); // and write
+    QTest::newRow("manufacturers")
+        << "MAKER" << "select count(*) from MAKER where MAKER_NAME = 'Namco'"
+        << "insert into MAKER (MAKER_NAME) values ('Namco')";
+    QTest::newRow("games")
+        << "GAME" << "select count(*) from GAME where MAKER_ID = 1 and GAME_NAME = 'Namco'"
+        << "insert into GAME (MAKER_ID, GAME_NAME) values (1, 'Namco')";
+}
+
+void TestServerUsers::sameNameAddedByTwoUsers()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, taken);
+    QFETCH(QString, insert);
+    InPlaceGrid w(table);
+    showExposed(*w.dlg);
+    QVERIFY(w.grid->startInsert());
+    if (auto* games = qobject_cast<GameDlg*>(w.dlg.get()))
+        pickMaker(*games, QStringLiteral("Capcom"));
+    w.edit->setText(QStringLiteral("Namco"));
+
+    QVERIFY(other.begin());
+    QVERIFY(other.execute(QStringLiteral("set transaction isolation level serializable")));
+    {
+        Sql q(&other);
+        QVERIFY(q.execute(taken) && q.fetch());
+        QCOMPARE(q[0].toInt(), 0);
+    }
+    QVERIFY2(other.execute(insert), qPrintable(other.errorText()));
+
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(!w.grid->isEdit());
+    QVERIFY(!other.commit());
+    QCOMPARE(other.error().sqlState, QByteArray("40001"));
+    QVERIFY(other.rollback());
+    QCOMPARE(db->value(taken).toInt(), 1);
 }
 
 // The re-check and the write are one: another user's change of the same board, tried between
