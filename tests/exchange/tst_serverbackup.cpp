@@ -159,7 +159,7 @@ void TestServerBackup::restoreOnTheServer()
     QVERIFY(modalAnswersUsed());
     QVERIFY2(question.contains(QStringLiteral("Replace every row of the server database")),
              qPrintable(question));
-    QCOMPARE(restored, confirm && !refused);
+    QVERIFY2(restored == (confirm && !refused), qPrintable(said));
     if (!confirm || refused) {
         if (refused)
             QVERIFY2(said.contains(QStringLiteral("Nothing was restored")) &&
