@@ -55,15 +55,9 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
 {
     if (live.kind() == SessionKind::Postgres)
         return RestoreServerFromBackup(live, parent);
-    const QString from = QFileDialog::getOpenFileName(
-        parent, tr("Restore from backup"), QFileInfo(live.path()).absolutePath(), databaseFileFilter());
+    const QString from = chooseBackupToRestore(parent, QFileInfo(live.path()).absolutePath());
     if (from.isEmpty())
         return false;
-    const QString problem = checkDatabaseFile(from);
-    if (!problem.isEmpty()) {
-        Exclamation(tr("Nothing was restored.\n%1").arg(problem));
-        return false;
-    }
     // A copy made before there were attachments brings the database alone, and only when the
     // user wants that: the attachments now beside the database go aside with its safety copy.
     const bool alone = !hasCompanionCopy(from);

@@ -1,6 +1,10 @@
 #include "exchange/ProgressWindow.h"
 
+#include "exchange/Backup.h"
+#include "toolkit/Prompts.h"
+
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QProgressDialog>
 
 std::function<bool(qint64, qint64)> progressWindow(QProgressDialog& dlg)
@@ -19,4 +23,20 @@ std::function<bool(qint64, qint64)> progressWindow(QProgressDialog& dlg)
 QString databaseFileFilter()
 {
     return QCoreApplication::translate("BackupCommands", "Database files (*.db);;All files (*)");
+}
+
+QString chooseBackupToRestore(QWidget* parent, const QString& folder)
+{
+    const QString from = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("BackupCommands", "Restore from backup"), folder,
+        databaseFileFilter());
+    if (from.isEmpty())
+        return QString();
+    const QString problem = checkDatabaseFile(from);
+    if (!problem.isEmpty()) {
+        Exclamation(
+            QCoreApplication::translate("BackupCommands", "Nothing was restored.\n%1").arg(problem));
+        return QString();
+    }
+    return from;
 }

@@ -73,16 +73,9 @@ void BackUpServer(Session& server, QWidget* parent)
 
 bool RestoreServerFromBackup(Session& server, QWidget* parent)
 {
-    const QString from =
-        QFileDialog::getOpenFileName(parent, tr("Restore from backup"),
-                                     QCoreApplication::applicationDirPath(), databaseFileFilter());
+    const QString from = chooseBackupToRestore(parent, QCoreApplication::applicationDirPath());
     if (from.isEmpty())
         return false;
-    const QString problem = checkDatabaseFile(from);
-    if (!problem.isEmpty()) {
-        Exclamation(tr("Nothing was restored.\n%1").arg(problem));
-        return false;
-    }
     // A copy made before there were attachments brings the rows alone, and only when the user
     // wants that: the server's attachments go aside with the copy of its rows.
     const bool alone = !hasCompanionCopy(from);
