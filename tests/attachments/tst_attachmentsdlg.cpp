@@ -1,7 +1,8 @@
 // The "Attachments" window driven as a user does: keys with nothing selected and with a file
 // selected, adding through the file dialog and by dropping, the caption edited in place, removal
 // after the question, a cancelled add, the viewer's keys, the clean-up and a damaged file; the
-// commands that read and write the attachments on a file's inventory and on a server's.
+// commands that read and write the attachments on a file's inventory and on a server's, and a
+// content another program changed, told when it is opened.
 #include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
 #include "FocusRound.h"
@@ -56,6 +57,8 @@ private slots:
     void cleanUpAsksFirst_data() { backendTable(); }
     void cleanUpAsksFirst();
     void damagedCompanionShownAndWindowWorks();
+    void changedContentIsToldWhenOpened_data();
+    void changedContentIsToldWhenOpened();
     void tabGoesRound();
 
 private:
@@ -76,6 +79,8 @@ private:
     void backToWindow();
     QStringList shownTexts() const;
     QListView* grid() const { return dlg->TAB_Files; }
+    // Another program changes one byte in the middle of the stored content of the file `name`.
+    void changeOneByte(const QString& name);
 };
 
 namespace {
@@ -504,6 +509,76 @@ void TestAttachmentsDlg::damagedCompanionShownAndWindowWorks()
     backToWindow();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dlg->isVisible());
+}
+
+void TestAttachmentsDlg::changeOneByte(const QString& name)
+{
+    Session other;
+    if (onServer)
+        QVERIFY(other.openServer(onServer->conninfo()));
+    else
+        QVERIFY(other.open(AttachmentStore::companionPath(db->path())));
+    const QString blobs = onServer ? "ATTACHMENT_BLOB" : "FILE_BLOB";
+    const QString links = onServer ? "ATTACHMENT_LINK" : "FILE_LINK";
+    Sql q(&other);
+    QVERIFY(q.execute(QStringLiteral("select b.SHA256, b.CONTENT from %1 b join %2 l on l.SHA256 "
+                                     "= b.SHA256 where l.FILE_NAME = ?")
+                          .arg(blobs, links),
+                      {name}));
+    QVERIFY(q.fetch());
+    const QString digest = q[0].toString();
+    QByteArray bytes = q[1].toByteArray();
+    QVERIFY(bytes.size() > 8);
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x04);
+    QVERIFY2(other.execute(QStringLiteral("update %1 set CONTENT = ? where SHA256 = ?").arg(blobs),
+                           {bytes, digest}),
+             qPrintable(other.errorText()));
+}
+
+void TestAttachmentsDlg::changedContentIsToldWhenOpened_data()
+{
+    attachmentBackends::addBackendColumn();
+    QTest::addColumn<QString>("name");
+    for (const auto& [place, server] : attachmentBackends::backends()) {
+        // A document goes to the system's viewer, a photo to the window's own.
+        QTest::addRow("%s: open", place.constData()) << server << "manual.pdf";
+        QTest::addRow("%s: viewer", place.constData()) << server << "front.jpg";
+    }
+}
+
+void TestAttachmentsDlg::changedContentIsToldWhenOpened()
+{
+    if (!onBackend())
+        return;
+    QFETCH(QString, name);
+    addBoardFiles();
+    changeOneByte(name);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    open();
+    const int row = int(shownTexts().indexOf(name));
+    QVERIFY(row >= 0);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, itemPoint(row));
+    QString said;
+    answerBox(QMessageBox::Ok, &said);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(modalAnswersUsed());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY2(said.contains(QLatin1String("damaged")), qPrintable(said));
+    QVERIFY2(said.contains(onServer ? QLatin1String("the server's database")
+                                    : QLatin1String("TESK-files.db")),
+             qPrintable(said));
+    // Nothing of the changed content was shown or handed on; the window goes on.
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(!dlg->isViewing());
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->model()->rowCount(), 3);
+    // The files whose content is whole still open.
+    backToWindow();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, itemPoint(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(dlg->isViewing());
+    QCOMPARE(dlg->L_Viewer->image().size(), QSize(300, 200));
 }
 
 void TestAttachmentsDlg::tabGoesRound()

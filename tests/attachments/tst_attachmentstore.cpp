@@ -32,6 +32,7 @@ private slots:
     void linksFollowTheirBoardAndEntries();
     void orphansFoundAndRemoved_data() { backendTable(); }
     void orphansFoundAndRemoved();
+    void sizeLimit_data() { backendTable(); }
     void sizeLimit();
     void damagedCompanion();
     void lockedCompanion();
@@ -261,21 +262,35 @@ void TestAttachmentStore::orphansFoundAndRemoved()
 
 void TestAttachmentStore::sizeLimit()
 {
+    if (!attachmentBackends::useBackend(pgServer, onServer))
+        return;
     AttachmentStore& store = AttachmentStore::instance();
     const QString big = files->filePath(QStringLiteral("scan.pdf"));
     QFile f(big);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QVERIFY(f.resize(AttachmentStore::maxFileSize + 1));
+    // One byte over 50 MB (50 x 1024 x 1024) is refused, and nothing is made for it.
+    QVERIFY(f.resize(52428801));
     f.close();
     AttachmentError error;
     QCOMPARE(store.add({1, {}}, big, &error), 0);
     QVERIFY2(error.message.contains(QLatin1String("50 MB")), qPrintable(error.message));
     QVERIFY(error.message.contains(QLatin1String("scan.pdf")));
-    QVERIFY(!QFile::exists(companion())); // nothing was created for a refused file
+    QVERIFY(!storeMade());
 
-    QVERIFY(f.resize(AttachmentStore::maxFileSize));
+    // Exactly 50 MB is taken, every byte of it.
+    QVERIFY(f.resize(52428800));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(52428799));
+    QVERIFY(f.write("\x7f", 1) == 1);
+    f.close();
     QVERIFY2(store.add({1, {}}, big, &error) > 0, qPrintable(error.message + error.detail));
-    QCOMPARE(store.list({1, {}}).at(0).size, AttachmentStore::maxFileSize);
+    const QList<Attachment> got = store.list({1, {}});
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].size, qint64(52428800));
+    const QByteArray back = store.content(got[0].sha256, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error.message));
+    QCOMPARE(back.size(), qsizetype(52428800));
+    QCOMPARE(back.back(), '\x7f');
 
     QCOMPARE(store.add({1, {}}, files->filePath(QStringLiteral("missing.jpg")), &error), 0);
     QVERIFY(error.message.contains(QLatin1String("missing.jpg")));
