@@ -262,6 +262,11 @@ QString AttachmentStore::companionPath(const QString& inventoryPath)
     return info.dir().filePath(base + QStringLiteral("-files.db"));
 }
 
+QStringList AttachmentStore::fileSchema()
+{
+    return fileSql().schema;
+}
+
 namespace {
 std::unique_ptr<AttachmentStore> g_instance;
 }

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ public:
 
     // The companion of an inventory file: "<dir>/<base>-files.db" for "<dir>/<base>.db".
     static QString companionPath(const QString& inventoryPath);
+    // The statements that make the companion file's tables and indexes.
+    static QStringList fileSchema();
 
     // The store of the default session's inventory, opened lazily: the companion file of a file,
     // the server's own tables when the default session is on a server.

@@ -1,6 +1,8 @@
 #include "exchange/Backup.h"
 
 #include "db/Schema.h"
+#include "exchange/Restore.h"
+#include "toolkit/DbFailure.h"
 #include "toolkit/Session.h"
 #include "toolkit/SqlBackup.h"
 #include "toolkit/SqlSchema.h"
@@ -134,6 +136,16 @@ QString integrityOf(const Connection& c)
 
 } // namespace
 
+QString noRoomMessage()
+{
+    return dbFailureAdvice(DbFailureKind::DiskFull, DbStep::Change);
+}
+
+bool noRoom(int code)
+{
+    return code != 0 && dbFailureKind(code & 0xff, code, QString()) == DbFailureKind::DiskFull;
+}
+
 bool moveIntoPlace(const QString& from, const QString& to, bool replace, QString* error)
 {
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
@@ -191,6 +203,7 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
                        "Choose another file name.");
         return out;
     }
+    removeStaleParts(QFileInfo(target).absolutePath());
     const QString part = reservePart(target, &out.error);
     if (part.isEmpty())
         return out;
@@ -211,14 +224,16 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
         const Connection::Result r =
             from.copyTo(to, options.pagesPerStep, options.progress);
         if (r.outcome == Connection::Outcome::Cancelled) {
+            fail(QString());
             out.cancelled = true;
-            QFile::remove(part);
             return out;
         }
         if (r.outcome != Connection::Outcome::Done)
             return fail(r.outcome == Connection::Outcome::Locked
                             ? tr("The database file is locked by another program.\n"
                                  "Close it and try again.")
+                        : noRoom(r.code) || noRoom(to.lastCode())
+                            ? noRoomMessage()
                             : tr("The copy failed: %1\nCheck that the disk has room and "
                                  "that you may write there.")
                                   .arg(r.errorText));
@@ -288,7 +303,11 @@ bool upgradeWillChange(const QString& path)
     }
     for (const QString& idx : needs.indexes)
         lacks = lacks || !found.indexes.contains(idx);
-    return holdsOne && lacks;
+    // Another program's tables: the nine and the seed rows would be added to its file.
+    bool holdsOthers = false;
+    for (auto t = found.columns.cbegin(); t != found.columns.cend(); ++t)
+        holdsOthers = holdsOthers || !t.key().startsWith(QLatin1String("SQLITE_"));
+    return lacks && (holdsOne || holdsOthers);
 }
 
 QString copyBeforeUpgrade(const QString& path, QString* error, const QDateTime& when)
@@ -311,46 +330,9 @@ QString copyBeforeUpgrade(const QString& path, QString* error, const QDateTime& 
 BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy,
                               const QDateTime& when, const BackupProgress& progress)
 {
-    BackupOutcome out;
-    if (!live.isOpen()) {
-        out.error = tr("No database is open.");
-        return out;
-    }
-    out.error = checkDatabaseFile(from);
-    if (!out.ok())
-        return out;
-    if (!sameFile(from, live.path()).isEmpty()) {
-        out.error = tr("%1 is the open database file itself.\nChoose a backup copy.").arg(from);
-        return out;
-    }
-    BackupOptions options;
-    options.replace = false;
-    options.progress = progress;
-    const QString safety = freeSafetyName(QFileInfo(live.path()).absolutePath(),
-                                          QStringLiteral("TESK-before-restore-"), when);
-    out = backupDatabase(live.path(), safety, options);
-    if (out.cancelled)
-        return out;
-    if (!out.ok()) {
-        out.error = tr("The open database could not be copied first, so nothing was restored.\n%1")
-                        .arg(out.error);
-        return out;
-    }
-    if (safetyCopy)
-        *safetyCopy = safety;
-
-    Connection source(from, Connection::Mode::ReadOnly);
-    if (!source.ok()) {
-        out.error = tr("Cannot read %1: %2").arg(from, source.error());
-        return out;
-    }
-    // One step: the open file takes the whole content in one transaction or keeps its own.
-    const Connection::Result r = source.replaceContentOf(live);
-    if (r.outcome != Connection::Outcome::Done)
-        out.error = r.outcome == Connection::Outcome::Locked
-                        ? tr("The database file is locked by another program; nothing was "
-                             "restored.\nClose that program and try again.")
-                        : tr("The restore failed (%1); the open database is as it was.")
-                              .arg(r.errorText);
+    RestoreMade made;
+    const BackupOutcome out = restoreFiles(live, from, CompanionStep::Leave, &made, when, progress);
+    if (out.ok() && safetyCopy)
+        *safetyCopy = made.safety;
     return out;
 }

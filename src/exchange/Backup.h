@@ -27,12 +27,21 @@ struct BackupOptions {
 struct BackupOutcome {
     QString error;
     bool cancelled = false;
+    bool whole = false; // `error` is the whole message, which says that nothing was restored
+    QString notice;     // what the user is also to be told of a restore that was done
     bool ok() const { return error.isEmpty() && !cancelled; }
 };
 
 // Copies the database file at `source` to `target`. The target must not be the source itself.
+// What a killed copy left in the target's folder is removed first (removeStaleParts).
 BackupOutcome backupDatabase(const QString& source, const QString& target,
                              const BackupOptions& options = {});
+
+// Whether SQLite's extended result code says that a write found no room: a full disk, or a file
+// size limit.
+bool noRoom(int code);
+// What the user is told then.
+QString noRoomMessage();
 
 // Reserves the temporary file "<target>.part-XXXXXX" beside `target` that a copy is written to
 // before it is moved into place. Empty (with what to do in `error`) when the folder cannot be
@@ -55,8 +64,9 @@ QString freeSafetyName(const QString& folder, const QString& prefix, const QDate
 QString checkDatabaseFile(const QString& path);
 
 // Whether the start-up's upgrade script will change the file: it holds at least one of the nine
-// tables but lacks a table, a column or an index. A new or empty file, or one that is no
-// database, needs no upgrade copy. Reads the file on a connection of its own.
+// tables but lacks a table, a column or an index, or it holds tables of another program and none
+// of the nine. A new or empty file, or one that is no database, needs no upgrade copy. Reads the
+// file on a connection of its own.
 bool upgradeWillChange(const QString& path);
 
 // When upgradeWillChange(path), writes "TESK-before-upgrade-<date-time>.db" beside the file.
@@ -65,9 +75,11 @@ QString copyBeforeUpgrade(const QString& path, QString* error = nullptr,
                           const QDateTime& when = QDateTime::currentDateTime());
 
 // Replaces the content of the database open on `live` by the content of the file `from`, which
-// must pass checkDatabaseFile. The open file is first copied beside itself to
-// "TESK-before-restore-<date-time>.db" (its path goes to `safetyCopy`). On any failure the open
-// file stays as it was.
+// must pass checkDatabaseFile and "pragma integrity_check"; only its rows of the program's tables
+// and columns are restored (see Restore.h), and what else it held is said in the outcome's
+// notice. The open file is first copied beside itself to "TESK-before-restore-<date-time>.db"
+// (its path goes to `safetyCopy`). On any failure the open file stays as it was. The open
+// file's attachments are not touched (restorePair restores both).
 // `progress` follows the safety copy, which it may cancel; the replacement itself is one step.
 BackupOutcome restoreDatabase(Session& live, const QString& from, QString* safetyCopy = nullptr,
                               const QDateTime& when = QDateTime::currentDateTime(),

@@ -82,7 +82,7 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
     if (out.cancelled)
         return false;
     if (!out.ok()) {
-        Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
+        Exclamation(out.whole ? out.error : tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
     QString done = tr("The database was restored from %1.\nThe database as it was before is kept in %2.")

@@ -19,11 +19,11 @@ bool hasCompanionCopy(const QString& from);
 struct RestoredPair {
     QString safety;          // the inventory as it was (restoreDatabase's safety copy)
     QString companionSafety; // the companion as it was; empty when there was none
-    QString warning;         // what the user must know of a restore that was done
+    QString warning;         // what the user must also know of a restore that was done
 };
 
 // Restores the copy `from` and its companion copy into the open inventory and its companion:
-// both are restored, or neither. A copy without a companion copy (made before there were
+// both are restored, or neither, even when the program is killed on the way (see Restore.h). A copy without a companion copy (made before there were
 // attachments) is refused unless `alone`: then only the inventory is restored, and the open
 // companion, whose links name the keys of the inventory replaced, is set aside as the pair of the
 // inventory's safety copy (the restored inventory has no attachments). The shared store (AttachmentStore::instance()) is reset, so that the next use

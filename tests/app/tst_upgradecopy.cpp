@@ -5,6 +5,7 @@
 #include "db/Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,8 +34,11 @@ void TestUpgradeCopy::startCopiesOnlyAnOlderFile_data()
     QTest::addColumn<QString>("make");
     QTest::addColumn<bool>("copied");
     QTest::newRow("new file") << "none" << false;
+    QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("complete file") << "complete" << false;
     QTest::newRow("older file") << "older" << true;
+    // Another program's file named TESK.db is given the nine tables and the seed rows.
+    QTest::newRow("another program's file") << "foreign" << true;
 }
 
 void TestUpgradeCopy::startCopiesOnlyAnOlderFile()
@@ -43,7 +47,15 @@ void TestUpgradeCopy::startCopiesOnlyAnOlderFile()
     QFETCH(bool, copied);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TESK.db"));
-    if (make != QLatin1String("none")) {
+    if (make == QLatin1String("empty")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (make == QLatin1String("foreign")) {
+        Session s;
+        QVERIFY(s.open(path));
+        QVERIFY(s.execute(QStringLiteral("create table NOTES (ID integer primary key, BODY text)")));
+        QVERIFY(s.execute(QStringLiteral("insert into NOTES (BODY) values ('Sega')")));
+    } else if (make != QLatin1String("none")) {
         Session s;
         QVERIFY(s.open(path));
         QVERIFY(upgradeSchema(&s));
@@ -60,10 +72,14 @@ void TestUpgradeCopy::startCopiesOnlyAnOlderFile()
         Session copy;
         QVERIFY(copy.open(dir.filePath(copies.first())));
         Sql q(&copy);
-        QVERIFY(q.execute(QStringLiteral("select MAKER_NAME from MAKER")) && q.fetch());
+        const bool foreign = make == QLatin1String("foreign");
+        QVERIFY(q.execute(foreign ? QStringLiteral("select BODY from NOTES")
+                                  : QStringLiteral("select MAKER_NAME from MAKER")) &&
+                q.fetch());
         QCOMPARE(q[0].toString(), QStringLiteral("Sega"));
-        // The copy holds the file as it was, before its upgrade.
-        QVERIFY(!q.execute(QStringLiteral("select LAST_TEST_DATE from PCB")));
+        // The copy holds the file as it was, before the start added to it.
+        QVERIFY(!q.execute(foreign ? QStringLiteral("select ID from MAKER")
+                                   : QStringLiteral("select LAST_TEST_DATE from PCB")));
     }
     // A second start finds the file complete and copies nothing more.
     QVERIFY(runTesk(path, closeAtOnce));

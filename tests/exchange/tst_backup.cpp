@@ -201,7 +201,8 @@ void TestBackup::copyBeforeUpgrade_data()
     QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("not a database") << "text" << false;
     QTest::newRow("complete file") << "complete" << false;
-    QTest::newRow("foreign tables only") << "foreign" << false;
+    // Another program's file would be given the nine tables and the seed rows.
+    QTest::newRow("foreign tables only") << "foreign" << true;
     QTest::newRow("one table only") << "maker" << true;
     QTest::newRow("a column missing") << "nocolumn" << true;
     QTest::newRow("an index missing") << "noindex" << true;

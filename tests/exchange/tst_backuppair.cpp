@@ -236,7 +236,7 @@ void TestBackupPair::damagedCompanionCopyRestoresNothing()
     const QStringList before = QDir(db.dir()).entryList(QDir::Files);
     const BackupOutcome out = restorePair(db.session(), copy, false);
     QVERIFY(!out.ok());
-    QVERIFY2(out.error.contains("cannot be used"), qPrintable(out.error));
+    QVERIFY2(out.error.contains("the copy of the attachments is damaged"), qPrintable(out.error));
     QCOMPARE(db.contents(), now);
     QCOMPARE(digest(companionOf(db.path())), files);
     QCOMPARE(QDir(db.dir()).entryList(QDir::Files), before);
