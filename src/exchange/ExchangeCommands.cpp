@@ -1,15 +1,18 @@
 #include "exchange/ExchangeCommands.h"
 
 #include "exchange/InventoryExport.h"
+#include "toolkit/DbFailure.h"
 #include "toolkit/Prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,15 +89,62 @@ void importGames(QWidget* parent)
         importGamesFrom(parent, path);
 }
 
+namespace {
+
+// The reading's window shows itself after this long, with its Cancel, also while a pipe gives
+// nothing.
+constexpr int kReadingShownAfterMs = 500;
+
+// The progress of reading the game list: a bar of the file's size, or for a pipe a moving bar
+// and the megabytes read so far. Until the window shows, the user's clicks and keys wait, so
+// that nothing else starts while the file is read.
+class ReadingWindow {
+public:
+    ReadingWindow(QWidget* parent, const QString& name)
+        : name_(name), dlg_(tr("Reading %1…").arg(name), tr("Cancel"), 0, 1000, parent)
+    {
+        dlg_.setWindowModality(Qt::WindowModal);
+        dlg_.setMinimumDuration(kReadingShownAfterMs);
+        dlg_.setAutoClose(false);
+        dlg_.setAutoReset(false);
+        clock_.start();
+    }
+    bool at(qint64 done, qint64 total)
+    {
+        if (total > 0) {
+            dlg_.setValue(int(qMin(done, total) * 1000 / total));
+        } else {
+            if (dlg_.maximum() != 0)
+                dlg_.setRange(0, 0);
+            const qint64 mb = done / (1024 * 1024);
+            if (mb != shownMb_) {
+                shownMb_ = mb;
+                dlg_.setLabelText(tr("Reading %1: %2 MB so far…")
+                                      .arg(name_, QLocale(QLocale::English).toString(mb)));
+            }
+        }
+        if (!dlg_.isVisible() && clock_.elapsed() >= kReadingShownAfterMs)
+            dlg_.show();
+        QCoreApplication::processEvents(dlg_.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+        return !dlg_.wasCanceled();
+    }
+
+private:
+    QString name_;
+    QProgressDialog dlg_;
+    QElapsedTimer clock_;
+    qint64 shownMb_ = -1;
+};
+
+} // namespace
+
 ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
 {
-    const qint64 size = QFileInfo(path).size();
     GameListRead list;
     {
-        // The bar counts kilobytes, so that files over 2 GB fit its range.
-        Progress reading(parent, tr("Reading %1…").arg(QFileInfo(path).fileName()),
-                         int(qMax<qint64>(1, size / 1024)));
-        list = readGameList(path, [&](qint64 done) { return reading.at(int(done / 1024)); });
+        ReadingWindow reading(parent, QFileInfo(path).fileName());
+        list = readGameList(path, [&](qint64 done, qint64 total) { return reading.at(done, total); });
     }
     if (!list.ok) {
         if (!list.error.isEmpty())
@@ -115,14 +165,18 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
         outcome = applyImport(
             plan, nullptr, [&](int done, int) { return writing.at(done); }, &error);
     }
-    if (outcome == ImportOutcome::Failed)
-        Exclamation(tr("The games could not be written: %1\nNothing was imported. Close the "
-                       "other programs that use the database, or free disk space, and try again.")
-                        .arg(error));
-    else if (outcome == ImportOutcome::Written)
+    if (outcome == ImportOutcome::Failed) {
+        // What failed and what to do about it, as the other failed writes say it.
+        const Session* s = Session::defaultSession();
+        const QString advice = dbFailureAdvice(dbFailureKind(s->error(), s->path()),
+                                               DbStep::Change, s->kind());
+        Exclamation(tr("The games could not be written, so nothing was imported.\n%1\n%2")
+                        .arg(advice, error));
+    } else if (outcome == ImportOutcome::Written) {
         PromptOK(tr("%1 manufacturers and %2 games were imported.")
                      .arg(plan.newMakers.size())
                      .arg(plan.newGames.size()));
+    }
     return outcome;
 }
 

@@ -1,11 +1,10 @@
 #include "exchange/GameImport.h"
 
 #include "db/Ids.h"
-#include "exchange/Csv.h"
+#include "exchange/GameListInput.h"
 #include "toolkit/SqlCursor.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -19,33 +18,64 @@ QString tr(const char* text)
     return QCoreApplication::translate("GameImport", text);
 }
 
+// How much of the file one read takes.
+constexpr qint64 kChunk = 64 * 1024;
+
+qint64 byteLimit = kImportByteLimit;
+
+QString number(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+GameListRead refused(const QString& why)
+{
+    GameListRead r;
+    r.ok = false;
+    r.error = why;
+    return r;
+}
+
+using GameKey = QPair<QString, QString>;
+
+// Takes the games of the file: each (manufacturer, game, clone) once, with the number of sets
+// that have it, and each manufacturer's name once in memory however many sets name it.
+class Collector {
+public:
+    explicit Collector(GameListRead& out) : out_(out) {}
+    void add(const QString& maker, const QString& game, bool clone)
+    {
+        auto name = makers_.constFind(maker);
+        if (name == makers_.cend())
+            name = makers_.insert(maker);
+        QHash<GameKey, qsizetype>& seen = seen_[clone ? 1 : 0];
+        const GameKey key{*name, game};
+        if (const auto at = seen.constFind(key); at != seen.cend()) {
+            ++out_.games[*at].sets;
+            return;
+        }
+        seen.insert(key, out_.games.size());
+        out_.games << ImportedGame{*name, game, clone};
+    }
+
+private:
+    GameListRead& out_;
+    QSet<QString> makers_;
+    QHash<GameKey, qsizetype> seen_[2];
+};
+
+// The bytes that a text takes in UTF-8.
+qint64 utf8Size(QStringView text)
+{
+    qint64 n = 0;
+    for (const QChar c : text)
+        n += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return n;
+}
+
 bool yes(const QXmlStreamAttributes& a, const char* name)
 {
     return a.value(QLatin1String(name)) == QLatin1String("yes");
-}
-
-// One <machine> or <game> element, the reader standing on its start; leaves it on its end.
-void readSet(QXmlStreamReader& xml, GameListRead& out)
-{
-    const QXmlStreamAttributes a = xml.attributes();
-    const bool skip = yes(a, "isbios") || yes(a, "isdevice") ||
-                      a.value(QLatin1String("runnable")) == QLatin1String("no");
-    ImportedGame g;
-    g.clone = !a.value(QLatin1String("cloneof")).isEmpty();
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"description")
-            g.game = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        else if (xml.name() == u"manufacturer")
-            g.maker = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        else
-            xml.skipCurrentElement();
-    }
-    if (xml.hasError())
-        return;
-    if (skip || g.game.isEmpty() || g.maker.isEmpty())
-        ++out.skipped;
-    else
-        out.games << g;
 }
 
 // The reader's own message, with the place of the fault (columns counted from 1).
@@ -54,94 +84,277 @@ GameListRead failedAt(const QXmlStreamReader& xml)
     QString what = xml.errorString();
     while (what.endsWith(u'.'))
         what.chop(1);
-    GameListRead r;
-    r.ok = false;
-    r.error =
-        tr("%1 at line %2, column %3.").arg(what).arg(xml.lineNumber()).arg(xml.columnNumber() + 1);
-    return r;
+    return refused(
+        tr("%1 at line %2, column %3.").arg(what).arg(xml.lineNumber()).arg(xml.columnNumber() + 1));
 }
 
 } // namespace
 
-GameListRead readMachineList(QIODevice& in, const ReadProgress& progress)
+qint64 importByteLimit()
+{
+    return byteLimit;
+}
+
+void setImportByteLimitForTests(qint64 bytes)
+{
+    byteLimit = bytes > 0 ? bytes : kImportByteLimit;
+}
+
+GameListRead readMachineList(QIODevice& in)
 {
     GameListRead out;
-    QXmlStreamReader xml(&in);
+    Collector keep(out);
+    // Fed a chunk at a time, so that a piece of markup that never ends is noticed.
+    QXmlStreamReader xml;
+    qint64 sinceToken = 0; // bytes fed since the reader last gave a token
     int sets = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    int depth = 0;
+    // The set being read: the depth of its element (0 outside one), and the name being read.
+    int setDepth = 0;
+    ImportedGame set;
+    bool skip = false;
+    QString* text = nullptr;
+    int textDepth = 0;
+    qint64 textBytes = 0, textLine = 0;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                return failedAt(xml);
+            const QByteArray bytes = in.read(kChunk);
+            if (bytes.isEmpty())
+                return failedAt(xml); // the file ends inside the document
+            sinceToken += bytes.size();
+            if (sinceToken > kImportMarkupLimit)
+                return refused(tr("At line %1: a tag, comment or text is longer than %2 bytes, "
+                                  "the most one may have.")
+                                   .arg(xml.lineNumber())
+                                   .arg(number(kImportMarkupLimit)));
+            xml.addData(bytes);
             continue;
-        if (xml.name() != u"machine" && xml.name() != u"game")
-            continue;
-        readSet(xml, out);
-        if (progress && ++sets % 256 == 0 && !progress(in.pos())) {
-            GameListRead stopped;
-            stopped.ok = false;
-            return stopped;
+        }
+        sinceToken = 0;
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (!setDepth) {
+                if (xml.name() != u"machine" && xml.name() != u"game")
+                    break;
+                if (++sets > kImportRowLimit)
+                    return refused(tr("At line %1: the file has more than %2 sets, the most a "
+                                      "machine list may have.")
+                                       .arg(xml.lineNumber())
+                                       .arg(number(kImportRowLimit)));
+                const QXmlStreamAttributes a = xml.attributes();
+                skip = yes(a, "isbios") || yes(a, "isdevice") ||
+                       a.value(QLatin1String("runnable")) == QLatin1String("no");
+                set = {};
+                set.clone = !a.value(QLatin1String("cloneof")).isEmpty();
+                setDepth = depth;
+            } else if (!text && depth == setDepth + 1 &&
+                       (xml.name() == u"description" || xml.name() == u"manufacturer")) {
+                // Only the element's text counts, that of elements inside it too.
+                text = xml.name() == u"description" ? &set.game : &set.maker;
+                text->clear();
+                textDepth = depth;
+                textBytes = 0;
+                textLine = xml.lineNumber();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (text) {
+                textBytes += utf8Size(xml.text());
+                if (textBytes > kImportFieldLimit)
+                    return refused(tr("At line %1: a name is longer than %2 bytes, the most one "
+                                      "may have.")
+                                       .arg(textLine)
+                                       .arg(number(kImportFieldLimit)));
+                text->append(xml.text());
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (text && depth == textDepth)
+                text = nullptr;
+            if (setDepth && depth == setDepth) {
+                setDepth = 0;
+                const QString game = set.game.trimmed();
+                const QString maker = set.maker.trimmed();
+                if (skip || game.isEmpty() || maker.isEmpty())
+                    ++out.skipped;
+                else
+                    keep.add(maker, game, set.clone);
+            }
+            --depth;
+            break;
+        case QXmlStreamReader::EndDocument:
+            return out;
+        default:
+            break;
         }
     }
-    if (xml.hasError())
-        return failedAt(xml);
-    return out;
 }
 
 GameListRead readGameCsv(QIODevice& in)
 {
     GameListRead out;
-    QByteArray bytes = in.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3); // the mark spreadsheets put in front of UTF-8
+    Collector keep(out);
+    // Checks that the whole file is UTF-8; the fields are cut from the bytes, where the
+    // separators, quotes and line ends of CSV are single bytes that no other character uses.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        out.ok = false;
-        out.error = tr("The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.");
-        return out;
-    }
-    const CsvRead csv = parseCsv(text);
-    if (!csv.ok) {
-        out.ok = false;
-        out.error =
-            tr("A quoted field is not closed in the row starting at line %1.").arg(csv.line);
-        return out;
-    }
-    for (qsizetype i = 0; i < csv.records.size(); ++i) {
-        const QStringList& r = csv.records[i];
-        if (i == 0 && r.size() == 2 &&
-            r[0].trimmed().compare(u"Manufacturer", Qt::CaseInsensitive) == 0 &&
-            r[1].trimmed().compare(u"Game", Qt::CaseInsensitive) == 0)
-            continue;
-        const QString maker = r.value(0).trimmed();
-        const QString game = r.value(1).trimmed();
+    auto notUtf8 = [] {
+        return refused(
+            tr("The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8."));
+    };
+    enum { Plain, Quoted, QuoteInQuoted } state = Plain;
+    QByteArray kept[2]; // the first two fields of the row; the others are only counted
+    int field = 0;
+    qint64 fieldBytes = 0;
+    bool anyField = false; // the row has begun
+    bool skipLf = false;   // a CR ended the row, and an LF after it belongs to it
+    int rows = 0;
+    qint64 line = 1, rowLine = 1, fieldLine = 1;
+    QString failure;
+
+    auto add = [&](char c) {
+        if (++fieldBytes > kImportFieldLimit) {
+            failure = tr("At line %1: a field is longer than %2 bytes, the most one may have.")
+                          .arg(fieldLine)
+                          .arg(number(kImportFieldLimit));
+            return false;
+        }
+        if (field < 2)
+            kept[field].append(c);
+        return true;
+    };
+    auto endField = [&] {
+        ++field;
+        fieldBytes = 0;
+        fieldLine = line;
+    };
+    auto endRow = [&] {
+        const int fields = field + 1;
+        if (++rows > kImportRowLimit) {
+            failure = tr("At line %1: the file has more than %2 rows, the most a game list may "
+                         "have.")
+                          .arg(rowLine)
+                          .arg(number(kImportRowLimit));
+            return false;
+        }
+        const QString first = QString::fromUtf8(kept[0]);
+        const QString second = QString::fromUtf8(kept[1]);
+        kept[0].clear();
+        kept[1].clear();
+        field = 0;
+        fieldBytes = 0;
+        anyField = false;
+        if (rows == 1 && fields == 2 &&
+            first.trimmed().compare(u"Manufacturer", Qt::CaseInsensitive) == 0 &&
+            second.trimmed().compare(u"Game", Qt::CaseInsensitive) == 0)
+            return true;
+        const QString maker = first.trimmed();
+        const QString game = fields > 1 ? second.trimmed() : QString();
         if (maker.isEmpty() || game.isEmpty())
             ++out.skipped;
         else
-            out.games << ImportedGame{maker, game, false};
+            keep.add(maker, game, false);
+        return true;
+    };
+
+    bool start = true;
+    for (;;) {
+        const QByteArray bytes = in.read(kChunk);
+        if (bytes.isEmpty())
+            break;
+        if (const QString checked = utf8.decode(bytes); utf8.hasError())
+            return notUtf8();
+        qsizetype i = 0;
+        if (start && bytes.startsWith("\xEF\xBB\xBF"))
+            i = 3; // the mark spreadsheets put in front of UTF-8
+        start = false;
+        for (const qsizetype n = bytes.size(); i < n; ++i) {
+            const char c = bytes[i];
+            if (state == Quoted) {
+                if (c == '"') {
+                    state = QuoteInQuoted;
+                    continue;
+                }
+                if (c == '\n')
+                    ++line;
+                if (!add(c))
+                    return refused(failure);
+                continue;
+            }
+            if (state == QuoteInQuoted) {
+                if (c == '"') { // a doubled quote stands for one
+                    state = Quoted;
+                    if (!add(c))
+                        return refused(failure);
+                    continue;
+                }
+                state = Plain;
+            }
+            if (skipLf) {
+                skipLf = false;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == '"' && fieldBytes == 0) {
+                state = Quoted;
+                anyField = true;
+            } else if (c == ',') {
+                endField();
+                anyField = true;
+            } else if (c == '\r' || c == '\n') {
+                skipLf = c == '\r';
+                if ((anyField || fieldBytes > 0) && !endRow())
+                    return refused(failure);
+                field = 0;
+                rowLine = fieldLine = ++line;
+            } else {
+                if (!add(c))
+                    return refused(failure);
+                anyField = true;
+            }
+        }
     }
+    // A character cut off at the end shows now.
+    if (const QString checked = utf8.decode(QByteArray("\n")); utf8.hasError())
+        return notUtf8();
+    if (state == Quoted)
+        return refused(
+            tr("A quoted field is not closed in the row starting at line %1.").arg(rowLine));
+    if ((anyField || fieldBytes > 0) && !endRow())
+        return refused(failure);
     return out;
 }
 
 GameListRead readGameList(const QString& path, const ReadProgress& progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        GameListRead r;
+    GameListInput in(progress, importByteLimit());
+    if (!in.openPath(path))
+        return refused(tr("The file %1 cannot be read: %2.").arg(path, in.errorString()));
+    GameListRead r;
+    if (in.stopped() == GameListInput::Stop::None)
+        r = in.firstNonBlank() == '<' ? readMachineList(in) : readGameCsv(in);
+    switch (in.stopped()) {
+    case GameListInput::Stop::None:
+        break;
+    case GameListInput::Stop::Cancelled:
+        r = {};
         r.ok = false;
-        r.error = tr("The file %1 cannot be read: %2.").arg(path, file.errorString());
-        return r;
+        break;
+    case GameListInput::Stop::TooLarge:
+        r = refused(tr("The file is larger than %1 bytes, the most a game list may have.")
+                        .arg(number(importByteLimit())));
+        break;
+    case GameListInput::Stop::Failed:
+        r = refused(tr("Reading %1 failed: %2.").arg(path, in.failure()));
+        break;
     }
-    const QByteArray head = file.peek(4096);
-    qsizetype i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < head.size() && QChar::isSpace(uchar(head[i])))
-        ++i;
-    if (i < head.size() && head[i] == '<')
-        return readMachineList(file, progress);
-    return readGameCsv(file);
+    return r;
 }
 
 namespace {
-
-using GameKey = QPair<QString, QString>;
 
 // The manufacturers by name (the lowest ID of a name) and the games by (manufacturer, name).
 struct Existing {
@@ -195,7 +408,7 @@ ImportPlan planImport(const GameListRead& list, bool includeClones, Session* ses
     QSet<GameKey> seen;
     for (const ImportedGame& g : list.games) {
         if (g.clone && !includeClones) {
-            ++plan.skipped;
+            plan.skipped += g.sets;
             continue;
         }
         const GameKey key{g.maker, g.game};

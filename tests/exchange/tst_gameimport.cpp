@@ -87,7 +87,8 @@ QStringList names(const GameListRead& r)
 {
     QStringList out;
     for (const ImportedGame& g : r.games)
-        out << g.maker + " / " + g.game + (g.clone ? " (clone)" : "");
+        out << g.maker + " / " + g.game + (g.clone ? " (clone)" : "") +
+                   (g.sets > 1 ? QStringLiteral(" (%1 sets)").arg(g.sets) : QString());
     return out;
 }
 
@@ -131,13 +132,13 @@ void TestGameImport::machineListKeepsGamesAndSkipsTheRest()
 {
     const GameListRead r = readXml(machineList);
     QVERIFY2(r.ok, qPrintable(r.error));
+    // The set listed twice is kept once.
     QCOMPARE(names(r), (QStringList{
-                           "Capcom / Street Fighter II: The World Warrior",
+                           "Capcom / Street Fighter II: The World Warrior (2 sets)",
                            "Capcom / Street Fighter II (Japan) (clone)",
                            "Taito Corporation Japan & Co / The NewZealand Story",
                            "SNK / ザ・キング・オブ・ファイターズ '98",
                            "Capcom / Strider",
-                           "Capcom / Street Fighter II: The World Warrior",
                        }));
     // BIOS, device, not runnable, no manufacturer.
     QCOMPARE(r.skipped, 4);
