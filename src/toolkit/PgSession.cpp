@@ -524,9 +524,19 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
     const QByteArray state = QByteArray(r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr);
     if (PQstatus(conn_) != CONNECTION_OK || serverFailure(state) == ServerFailure::ConnectionLost ||
         !r) {
-        QString text = trimmedMessage(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+        // Once the connection is gone, its message holds all that the statement was told: the
+        // server's own reason (an administrator ended the session, a shutdown) before the
+        // library's "server closed the connection", which is all the result keeps.
+        const bool broken = PQstatus(conn_) != CONNECTION_OK || !r;
+        QString text = trimmedMessage(broken ? PQerrorMessage(conn_) : PQresultErrorMessage(r));
         if (text.isEmpty())
-            text = trimmedMessage(PQerrorMessage(conn_));
+            text = trimmedMessage(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+        // A code that stands for an ended session, from a connection that still works (a
+        // statement raised it): the transaction taken for lost here ends on the server too, or
+        // every statement after it would be refused there.
+        const PGTransactionStatusType open = PQtransactionStatus(conn_);
+        if (!broken && (open == PQTRANS_INTRANS || open == PQTRANS_INERROR))
+            PQclear(PQexec(conn_, "rollback"));
         inTransaction_ = false;
         if (inTransaction && !ends && !rollsBack) {
             transactionLost_ = true;

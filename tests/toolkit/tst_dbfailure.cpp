@@ -1,10 +1,12 @@
 // What a failure box adds under its message: each kind of failure made real on the file (another
 // program's lock, a file deleted or replaced while open, a folder made read-only, a full disk,
-// damaged pages, a file that is no database any more), judged from the session's error and shown
-// in the "Database error" window with the database's own text below it.
+// damaged pages, a file that is no database any more), and a server's codes for a session it ends,
+// judged from the session's error and shown in the "Database error" window with the database's
+// own text below it.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "FileFault.h"
+#include "PgServer.h"
 #include "TestSupport.h"
 #include "toolkit/DatabaseErrorDlg.h"
 
@@ -19,6 +21,9 @@ const QString goneLine = QString::fromLatin1(failureLine::gone);
 const QString fullLine = QString::fromLatin1(failureLine::diskFull);
 const QString damagedLine = QString::fromLatin1(failureLine::damaged);
 const QString otherLine = QString::fromLatin1(failureLine::other);
+const QString lostLine = QStringLiteral(
+    "The connection to the database server was lost; what failed was not stored. Check that the "
+    "server is running and can be reached, then %1");
 
 QString ending(DbStep step)
 {
@@ -46,6 +51,11 @@ private slots:
     void cleanup() { clearModalAnswers(); }
     void failureKinds_data();
     void failureKinds();
+    void serverEndsTheSession_data();
+    void serverEndsTheSession();
+
+private:
+    PgServer server_;
 };
 
 void TestDbFailure::failureKinds_data()
@@ -143,6 +153,67 @@ void TestDbFailure::failureKinds()
     QVERIFY(!failure.statement.isEmpty());
     QVERIFY2(seen.details.endsWith(failure.statement), qPrintable(seen.details));
     QVERIFY(!s.wasError());
+}
+
+void TestDbFailure::serverEndsTheSession_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("ended by an administrator")
+        << "57P01" << int(DbStep::Save) << lostLine.arg(ending(DbStep::Save));
+    QTest::newRow("another server process crashed")
+        << "57P02" << int(DbStep::Change) << lostLine.arg(ending(DbStep::Change));
+    QTest::newRow("not taking connections now")
+        << "57P03" << int(DbStep::Read) << lostLine.arg(ending(DbStep::Read));
+    QTest::newRow("connection failure")
+        << "08006" << int(DbStep::Save) << lostLine.arg(ending(DbStep::Save));
+    // A statement cancelled (a timeout, a user's cancel) leaves the session as it was.
+    QTest::newRow("statement cancelled")
+        << "57014" << int(DbStep::Save) << otherLine.arg(ending(DbStep::Save));
+}
+
+void TestDbFailure::serverEndsTheSession()
+{
+    QFETCH(QString, state);
+    QFETCH(int, step);
+    QFETCH(QString, line);
+    PG_SERVER_OR_SKIP(server_);
+    const QString database = server_.createDatabase();
+    QVERIFY2(!database.isEmpty(), qPrintable(server_.reason()));
+    Session s;
+    QVERIFY2(s.openServer(server_.conninfo(database)), qPrintable(s.errorText()));
+    // The server's code, as a statement of an open transaction gives it.
+    QVERIFY(s.begin());
+    QVERIFY(s.execute(QStringLiteral("create table T (V bigint)")));
+    QVERIFY(!s.execute(QStringLiteral("do $$ begin raise exception 'session over' using errcode = "
+                                      "'%1'; end $$")
+                           .arg(state)));
+    QCOMPARE(s.error().sqlState, state.toLatin1());
+
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
+    reportFailure(QStringLiteral("Can't update record."), DbStep(step), s.error(), &s);
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.message, QStringLiteral("Can't update record."));
+    QCOMPARE(seen.advice, line);
+    QVERIFY2(seen.details.contains(QLatin1String("session over")), qPrintable(seen.details));
+    QVERIFY(!s.wasError());
+    // Nothing of the transaction is stored, and the session goes on: its next statements run.
+    if (line.startsWith(lostLine.left(20)))
+        QVERIFY(!s.commit());
+    else
+        QVERIFY(s.rollback());
+    s.clearError();
+    Sql q(&s);
+    QVERIFY2(q.execute(QStringLiteral("select count(*) from information_schema.tables where "
+                                      "table_name = 't'")),
+             qPrintable(q.errorText()));
+    QVERIFY(q.fetch());
+    QCOMPARE(q[0].toInt(), 0);
+    QVERIFY(s.begin());
+    QVERIFY2(s.execute(QStringLiteral("create table T (V bigint)")), qPrintable(s.errorText()));
+    QVERIFY2(s.commit(), qPrintable(s.errorText()));
 }
 
 QTEST_MAIN(TestDbFailure)
