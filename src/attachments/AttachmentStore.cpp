@@ -191,22 +191,26 @@ struct AttachmentStore::Impl {
     {
         if (!c.failed())
             return false;
-        setError(error, tr("The attachments can't be read from %1.").arg(place()),
+        setError(error,
+                 judged(c.error(), tr("The attachments can't be read from %1.").arg(place()),
+                        DbStep::Read),
                  c.error().text);
         session().clearError();
         return true;
     }
 
-    // On a server, a user whose role may only read is told so instead.
-    QString judged(const Session::Error& e, const QString& message) const
+    // On a server, a user whose role may only read is told so instead of a change's failure; a
+    // lost connection is told with what to do, then as the step goes on.
+    QString judged(const Session::Error& e, const QString& message,
+                   DbStep step = DbStep::Change) const
     {
         if (!server)
             return message;
         const DbFailureKind kind = dbFailureKind(e, QString());
-        if (kind == DbFailureKind::MayOnlyRead)
-            return dbFailureAdvice(kind, DbStep::Change);
+        if (kind == DbFailureKind::MayOnlyRead && step == DbStep::Change)
+            return dbFailureAdvice(kind, step);
         if (kind == DbFailureKind::ConnectionLost)
-            return message + u' ' + dbFailureAdvice(kind, DbStep::Change);
+            return message + u' ' + dbFailureAdvice(kind, step);
         return message;
     }
 

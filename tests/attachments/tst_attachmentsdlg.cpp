@@ -59,6 +59,7 @@ private slots:
     void damagedCompanionShownAndWindowWorks();
     void changedContentIsToldWhenOpened_data();
     void changedContentIsToldWhenOpened();
+    void sessionEndedByTheServerIsTold();
     void tabGoesRound();
 
 private:
@@ -579,6 +580,48 @@ void TestAttachmentsDlg::changedContentIsToldWhenOpened()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(dlg->isViewing());
     QCOMPARE(dlg->L_Viewer->image().size(), QSize(300, 200));
+}
+
+void TestAttachmentsDlg::sessionEndedByTheServerIsTold()
+{
+    onServer = std::make_unique<attachmentBackends::ServerInventory>();
+    QString why;
+    if (!onServer->open(pgServer, &why))
+        QSKIP(qPrintable(why));
+    QVERIFY(insertBoardAndEntry(onServer->session()));
+    addBoardFiles();
+    // The server's administrator ends the program's session, from a connection of their own.
+    const auto endSession = [this] {
+        return onServer->value("select bool_and(pg_terminate_backend(pid, 5000)) from "
+                               "pg_stat_activity where datname = current_database() and pid <> "
+                               "pg_backend_pid()")
+            .toBool();
+    };
+    const QString lost = QStringLiteral(
+        "The connection to the database server was lost; what failed was not stored. Check that "
+        "the server is running and can be reached, then %1");
+    open();
+    const QString f = write(files->path(), "late.png", picture("PNG", 12, 12));
+    QVERIFY(endSession());
+    QString said;
+    answerBox(QMessageBox::Ok, &said);
+    QVERIFY(dropOn(dlg.get(), {f}));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(said.contains(lost.arg(QLatin1String("try again."))), qPrintable(said));
+    QCOMPARE(onServer->value("select count(*) from ATTACHMENT_LINK").toInt(), 3);
+    // The next step connects again.
+    QCOMPARE(dlg->model()->rowCount(), 3);
+    backToWindow();
+    QVERIFY(dropOn(dlg.get(), {f}));
+    QTRY_COMPARE(dlg->model()->rowCount(), 4);
+
+    // The window opened once the session is ended says so in its status line.
+    dlg.reset();
+    QVERIFY(endSession());
+    open();
+    QCOMPARE(dlg->model()->rowCount(), 0);
+    QVERIFY2(dlg->L_Status->text().contains(lost.arg(QLatin1String("open the window again."))),
+             qPrintable(dlg->L_Status->text()));
 }
 
 void TestAttachmentsDlg::tabGoesRound()
