@@ -16,9 +16,13 @@ QString tr(const char* text)
 // The change was written; the links that named the removed (or reused) keys could not go.
 void tell(const AttachmentStore* store, const AttachmentError& error)
 {
-    QString text = tr("The attachments file %1 could not be updated for this change; the change "
-                      "itself is saved.")
-                       .arg(QDir::toNativeSeparators(store->path()));
+    // On a server the attachments have no file of their own (the store names none).
+    QString text = store->path().isEmpty()
+                       ? tr("The attachments in the server's database could not be updated for "
+                            "this change; the change itself is saved.")
+                       : tr("The attachments file %1 could not be updated for this change; the "
+                            "change itself is saved.")
+                             .arg(QDir::toNativeSeparators(store->path()));
     if (!error.message.isEmpty())
         text += u'\n' + error.message;
     if (!error.detail.isEmpty())

@@ -1,6 +1,7 @@
 // What a removal leaves of the attachments' contents: a board removed from the list, or an entry
 // removed from its tree, takes every content that no remaining link uses, and keeps, whole, each
-// content still linked to another board or entry.
+// content still linked to another board or entry. On a server, a user who may remove boards but
+// not their attachments is told that these stay.
 #include "AnalysisTreeFixture.h"
 #include "PcbsDlgFixture.h"
 #include "attachments/AttachmentFiles.h"
@@ -44,6 +45,7 @@ private slots:
 
     void removalTakesUnusedContents_data();
     void removalTakesUnusedContents();
+    void attachmentsThatCannotGoAreTold();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -144,6 +146,43 @@ void TestRemovedContents::removalTakesUnusedContents()
             QCOMPARE(names.contains(QString::fromUtf8(f.name)), !gone);
         }
     }
+}
+
+void TestRemovedContents::attachmentsThatCannotGoAreTold()
+{
+    if (onFile())
+        QSKIP("on a server only: the file's case is the companion file's own");
+    // A bench whose role was given the inventory's tables, and only a look at the attachments.
+    const QString role = QStringLiteral("bench_") + db->value("select current_database()").toString();
+    for (const QString& grant :
+         {QStringLiteral("create role %1 login"),
+          QStringLiteral("grant select, insert, update, delete on all tables in schema public to %1"),
+          QStringLiteral("grant usage, select on all sequences in schema public to %1"),
+          QStringLiteral("revoke insert, update, delete on ATTACHMENT_BLOB, ATTACHMENT_LINK from %1")})
+        QVERIFY2(db->session().execute(grant.arg(role)), qPrintable(db->session().errorText()));
+    Session bench;
+    QVERIFY2(db->openAnother(bench, role), qPrintable(bench.errorText()));
+    Session::setDefault(&bench);
+    AttachmentStore::resetInstance();
+    QString told;
+    {
+        PcbsDlg dlg;
+        showExposed(dlg);
+        answerBox(QMessageBox::Yes);
+        answerBox(QMessageBox::Ok, &told);
+        listMenu(dlg, int(keys(dlg).indexOf(1)), "Remove");
+        QVERIFY(modalAnswersUsed());
+        QCOMPARE(keys(dlg), (QList<int>{2, 3}));
+    }
+    AttachmentStore::resetInstance();
+    Session::setDefault(&db->session());
+    QVERIFY2(told.startsWith(QLatin1String("The attachments in the server's database could not be "
+                                           "updated for this change; the change itself is saved.")),
+             qPrintable(told));
+    QCOMPARE(db->count("PCB"), 2);
+    // The board's files stay, for the clean-up of someone who may change them.
+    QCOMPARE(AttachmentStore::instance().orphans().size(), 6);
+    QCOMPARE(storedContents().size(), 4);
 }
 
 TESK_TEST_MAIN_ON_BOTH(TestRemovedContents)
