@@ -24,6 +24,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("Restore", text);
 }
 
+std::function<void(const char*)> g_stepHook;
+
+void reached(const char* step)
+{
+    if (g_stepHook)
+        g_stepHook(step);
+}
+
 QString trn(const char* text, int n)
 {
     return QCoreApplication::translate("Restore", text, nullptr, n);
@@ -327,6 +335,11 @@ void removeStaleParts(const QString& folder)
     }
 }
 
+void setRestoreStepHook(std::function<void(const char* step)> hook)
+{
+    g_stepHook = std::move(hook);
+}
+
 BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep step,
                            RestoreMade* made, const QDateTime& when, const BackupProgress& progress)
 {
@@ -403,6 +416,7 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     };
     if (!writeJournal(databasePath, j, &why))
         return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
+    reached("recorded");
 
     // 3. The new inventory and companion: the program's schema, the copy's known rows.
     problem = fillFresh(from, freshInventory, false);
@@ -416,6 +430,8 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
                              "nothing was restored.")
                               .arg(problem));
     }
+
+    reached("prepared");
 
     // 4. The safety copies of the open pair.
     BackupOptions options;
@@ -457,11 +473,14 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     j.safety = QFileInfo(kept.safety).fileName();
     j.companionSafety = QFileInfo(kept.companionSafety).fileName();
 
+    reached("kept");
+
     // 5. The swap: the inventory's content in one transaction, then the companion's name.
     j.phase = Journal::Swap;
     j.before = fileStamp(databasePath);
     if (!writeJournal(databasePath, j, &why))
         return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
+    reached("swapping");
     AttachmentStore::resetInstance();
     {
         BackupConnection source(freshInventory, BackupConnection::Mode::ReadOnly);
@@ -477,6 +496,7 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
                                                 "as it was.")
                                                  .arg(r.errorText));
     }
+    reached("replaced");
     // The restored file itself, as it now is on disk.
     QString damage;
     {
@@ -522,6 +542,7 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
             QFile::remove(liveCompanion + QStringLiteral("-journal"));
         }
     }
+    reached("placed");
     AttachmentStore::resetInstance();
     removeDatabaseFile(freshInventory);
     syncFolder(folder);
@@ -571,11 +592,35 @@ QString cannotSettle(const Journal& j, const QString& folder)
 }
 } // namespace
 
+namespace {
+// What a restore killed before its record named them left: the new files under the names of
+// their own and the safety copy's temporary file. Nothing else restores into this folder while
+// the start runs.
+void removeRestoreLeftovers(const QString& databasePath)
+{
+    const QFileInfo info(databasePath);
+    const QString companion = QFileInfo(AttachmentStore::companionPath(databasePath)).fileName();
+    const QRegularExpression ours(
+        QStringLiteral("^(%1|%2)\\.restore-[A-Za-z0-9]{6}(-journal)?$|"
+                       "^TESK-before-restore-.*\\.part-[A-Za-z0-9]{6}(-journal)?$")
+            .arg(QRegularExpression::escape(info.fileName()),
+                 QRegularExpression::escape(companion)));
+    bool removed = false;
+    for (const QFileInfo& f : info.dir().entryInfoList(QDir::Files | QDir::Hidden))
+        if (ours.match(f.fileName()).hasMatch() && !f.isSymLink())
+            removed = QFile::remove(f.absoluteFilePath()) || removed;
+    if (removed)
+        syncFolder(info.absolutePath());
+}
+} // namespace
+
 QString settlePendingRestore(const QString& databasePath)
 {
     const QString journalPath = pendingRestorePath(databasePath);
-    if (!QFileInfo::exists(journalPath))
+    if (!QFileInfo::exists(journalPath)) {
+        removeRestoreLeftovers(databasePath);
         return QString();
+    }
     const QString folder = QFileInfo(databasePath).absolutePath();
     const std::optional<Journal> read = readJournal(databasePath);
     if (!read) {
@@ -595,6 +640,7 @@ QString settlePendingRestore(const QString& databasePath)
         removeDatabaseFile(freshCompanion);
         QFile::remove(journalPath);
         syncFolder(folder);
+        removeRestoreLeftovers(databasePath);
         return said;
     };
     if (j.phase == Journal::Prepare)

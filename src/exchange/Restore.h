@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class Session;
 
@@ -32,6 +33,12 @@ struct RestoreMade {
     QString safety;
     QString companionSafety; // empty when the open companion was not copied
 };
+
+// Told each step of a restore as it is reached, in this order: "recorded" (the record written),
+// "prepared" (the new files made), "kept" (the safety copies made), "swapping" (the record says
+// so), "replaced" (the inventory's new content in place), "placed" (the companion too). For the
+// tests that stop a restore there.
+void setRestoreStepHook(std::function<void(const char* step)> hook);
 
 // Restores `from` (and, by `step`, its companion copy) into the open database of `live`.
 BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep step,
