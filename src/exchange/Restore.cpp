@@ -207,16 +207,8 @@ bool makeFresh(const QString& path, bool companion, QString* error)
     }
     // In a new file every statement succeeds; any failure is one of writing.
     bool made = true;
-    if (companion) {
-        for (const QString& st : AttachmentStore::fileSchema())
-            made = made && s.execute(st);
-    } else {
-        SqlSchema schema(SqlSchema::SQLITE3);
-        declareSchema(schema);
-        runScript(schema.upgrade(), &s);
-        runScript(schema.indexes(), &s);
-        made = !s.wasError();
-    }
+    for (const QString& st : companion ? AttachmentStore::fileSchema() : inventoryStatements())
+        made = made && s.execute(st);
     if (!made)
         *error = noRoom(s.extendedErrorCode()) || noRoom(s.errorCode()) ? noRoomMessage()
                  : s.errorText().isEmpty() ? tr("The file %1 cannot be written.").arg(native(path))

@@ -1,5 +1,6 @@
 // Copies of the open database, the safety copy before an upgrade, and restoring a copy.
 #include "DbLock.h"
+#include "FileFault.h"
 #include "TestSupport.h"
 #include "db/Schema.h"
 #include "exchange/Backup.h"
@@ -88,6 +89,9 @@ private slots:
     void restoreBringsRowsBack();
     void restoreOnLockedFileChangesNothing();
     void restoreCancelledInItsSafetyCopyChangesNothing();
+    void partsOfAKilledCopyGoAtTheNextCopy();
+    void noRoomFailsAsAFullDisk_data();
+    void noRoomFailsAsAFullDisk();
 };
 
 void TestBackup::copyWhileAnotherConnectionWrites()
@@ -388,6 +392,70 @@ void TestBackup::restoreCancelledInItsSafetyCopyChangesNothing()
     QVERIFY(safety.isEmpty());
     QCOMPARE(db.contents(), before);
     QCOMPARE(filesIn(db.dir()), QStringList({QStringLiteral("TESK.db")}));
+}
+
+void TestBackup::partsOfAKilledCopyGoAtTheNextCopy()
+{
+    TestDb db;
+    QTemporaryDir other;
+    const auto make = [&](const QString& name, int minutesAgo) {
+        const QString path = other.filePath(name);
+        writeFile(path, "SQLite format 3");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                              QFileDevice::FileModificationTime));
+    };
+    // What a copy killed an hour ago left, a copy still being written, and the user's own files.
+    make(QStringLiteral("TESK-2026-03-05.db.part-Ab12Cd"), 60);
+    make(QStringLiteral("TESK-2026-03-05.db.part-Ab12Cd-journal"), 60);
+    make(QStringLiteral("TESK-2026-03-05-files.db.pair-Xy34Zw"), 60);
+    make(QStringLiteral("other.db.part-Qr56St"), 0);
+    make(QStringLiteral("notes.db"), 60);
+    make(QStringLiteral("notes.db.part-of-it"), 60);
+
+    const BackupOutcome out = backupDatabase(db.path(), other.filePath(QStringLiteral("copy.db")));
+    QVERIFY2(out.ok(), qPrintable(out.error));
+    QCOMPARE(filesIn(other.path()),
+             QStringList({QStringLiteral("copy.db"), QStringLiteral("notes.db"),
+                          QStringLiteral("notes.db.part-of-it"),
+                          QStringLiteral("other.db.part-Qr56St")}));
+}
+
+void TestBackup::noRoomFailsAsAFullDisk_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("backup") << false;
+    QTest::newRow("restore") << true;
+}
+
+void TestBackup::noRoomFailsAsAFullDisk()
+{
+    QFETCH(bool, restore);
+    TestDb db;
+    addBoards(db.session(), 200);
+    QTemporaryDir other;
+    const QString copy = other.filePath(QStringLiteral("copy.db"));
+    if (restore) {
+        QVERIFY(backupDatabase(db.path(), copy).ok());
+        QVERIFY(db.session().execute(QStringLiteral("delete from PCB")));
+    }
+    const QStringList before = db.contents();
+    const QStringList filesBefore = filesIn(db.dir());
+    const QStringList otherBefore = filesIn(other.path());
+    BackupOutcome out;
+    {
+        FileFault full(FileFault::DiskFull, db.path()); // no file grows past its first kilobyte
+        QVERIFY(full.isApplied());
+        out = restore ? restoreDatabase(db.session(), copy) : backupDatabase(db.path(), copy);
+    }
+    QVERIFY(!out.ok());
+    QVERIFY2(out.error.contains(QString::fromLatin1(failureLine::diskFull).arg(QStringLiteral("try again."))),
+             qPrintable(out.error));
+    QCOMPARE(db.contents(), before);
+    QCOMPARE(filesIn(db.dir()), filesBefore);
+    QCOMPARE(filesIn(other.path()), otherBefore);
+    QCOMPARE(integrity(db.path()), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(TestBackup)
