@@ -13,6 +13,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +115,41 @@ QString writeFile(TestDb& db, const QString& name, const QByteArray& data)
     return path;
 }
 
+// n bytes: rows "Atari,Gauntlet", then blank lines up to the size.
+QByteArray csvOfSize(qsizetype n)
+{
+    QByteArray text;
+    while (text.size() + 15 <= n)
+        text += "Atari,Gauntlet\n";
+    return text + QByteArray(n - text.size(), '\n');
+}
+
+// A pipe in the folder that a thread fills with the bytes once the reader opens it.
+class FilledPipe {
+public:
+    FilledPipe(const QString& path, QByteArray bytes) : path_(path)
+    {
+        if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make the pipe %s", qPrintable(path));
+        writer_ = std::thread([this, bytes] {
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY);
+            for (qsizetype at = 0; fd >= 0 && at < bytes.size();) {
+                const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+                if (n <= 0)
+                    break; // the reader has gone
+                at += n;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~FilledPipe() { writer_.join(); }
+
+private:
+    QString path_;
+    std::thread writer_;
+};
+
 } // namespace
 
 class TestGameImport : public QObject {
@@ -126,6 +166,12 @@ private slots:
     void cancelOrFailureWritesNothing();
     void summaryWindowImportsOrCancels();
     void malformedFileWritesNothing();
+    void csvLimits_data();
+    void csvLimits();
+    void machineListLimits_data();
+    void machineListLimits();
+    void byteLimit_data();
+    void byteLimit();
 };
 
 void TestGameImport::machineListKeepsGamesAndSkipsTheRest()
@@ -342,6 +388,151 @@ void TestGameImport::malformedFileWritesNothing()
     QCOMPARE(importGamesFrom(nullptr, db.dir() + "/missing.csv"), ImportOutcome::Failed);
     QVERIFY(modalAnswersUsed());
     QVERIFY2(message.contains("cannot be read"), qPrintable(message));
+}
+
+// Rows and fields just within and just past the limits: a field may have 1,048,576 bytes of
+// UTF-8 (1 MiB), a file 1,000,000 rows (its header counts).
+void TestGameImport::csvLimits_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    QTest::addColumn<int>("longest");     // of the names taken, in bytes of UTF-8
+    const QByteArray mib(1048576, 'x');
+    QTest::newRow("a field of 1,048,576 bytes")
+        << "Atari,Gauntlet\nSega," + mib + "\n" << QString() << 1048576;
+    QTest::newRow("a field of 1,048,577 bytes")
+        << "Atari,Gauntlet\nSega," + mib + "x\n"
+        << "At line 2: a field is longer than 1,048,576 bytes" << 0;
+    QTest::newRow("a quoted field of 1,048,576 bytes, its quotes doubled")
+        << "Sega,\"" + QByteArray(524288, 'x') + QByteArray(1048576, '"') + "\"\n" << QString()
+        << 1048576;
+    // Counted in bytes, not letters: 524,289 letters of two bytes each.
+    QTest::newRow("a field of 1,048,578 bytes in 524,289 letters")
+        << "\"Multi\nline\",Game\nSega," + QString(524289, QChar(0xE9)).toUtf8()
+        << "At line 3: a field is longer than 1,048,576 bytes" << 0;
+    QTest::newRow("a field past the limit in a column that is not read")
+        << "Sega,Out Run," + mib + "x" << "At line 1: a field is longer than 1,048,576 bytes"
+        << 0;
+    QByteArray rows = "Manufacturer,Game\r\n";
+    for (int i = 1; i < 1000000; ++i)
+        rows += "Atari,Gauntlet\r\n";
+    QTest::newRow("1,000,000 rows") << rows << QString() << 8;
+    QTest::newRow("1,000,001 rows")
+        << rows + "Sega,Out Run" << "At line 1000001: the file has more than 1,000,000 rows" << 0;
+}
+
+void TestGameImport::csvLimits()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    QFETCH(int, longest);
+    const GameListRead r = readCsv(text);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith(refusal), qPrintable(r.error));
+        QVERIFY(r.games.isEmpty());
+        return;
+    }
+    QVERIFY2(r.ok, qPrintable(r.error));
+    qsizetype most = 0;
+    for (const ImportedGame& g : r.games)
+        most = qMax(most, qMax(g.maker.toUtf8().size(), g.game.toUtf8().size()));
+    QCOMPARE(most, qsizetype(longest));
+}
+
+// A name may have 1,048,576 bytes of UTF-8, a list 1,000,000 sets (the skipped ones count); a
+// piece of markup that goes on past 8 MiB is refused without waiting for its end.
+void TestGameImport::machineListLimits_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    QTest::addColumn<int>("games");
+    auto set = [](const QByteArray& description) {
+        return "<mame>\n<machine name=\"a\">\n<description>" + description +
+               "</description>\n<manufacturer>M</manufacturer>\n</machine>\n</mame>\n";
+    };
+    QTest::newRow("a name of 1,048,576 bytes") << set(QByteArray(1048576, 'x')) << QString() << 1;
+    QTest::newRow("a name of 1,048,577 bytes")
+        << set(QByteArray(1048577, 'x')) << "At line 3: a name is longer than 1,048,576 bytes"
+        << 0;
+    QTest::newRow("a name of 1,048,576 bytes written as references")
+        << set(QByteArray("&amp;").repeated(1048576)) << QString() << 1;
+    QTest::newRow("a comment that does not end")
+        << "<mame>\n<!-- " + QByteArray(9 * 1048576, 'c')
+        << "At line 2: a tag, comment or text is longer than 8,388,608 bytes" << 0;
+    const QByteArray sets = QByteArray("<game/>\n").repeated(999999);
+    QTest::newRow("1,000,000 sets")
+        << "<mame>\n" + sets + set("A").mid(7) << QString() << 1;
+    QTest::newRow("1,000,001 sets")
+        << "<mame>\n<game/>\n" + sets + set("A").mid(7)
+        << "At line 1000002: the file has more than 1,000,000 sets" << 0;
+}
+
+void TestGameImport::machineListLimits()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    QFETCH(int, games);
+    const GameListRead r = readXml(text);
+    QCOMPARE(r.ok, refusal.isEmpty());
+    QVERIFY2(r.error.startsWith(refusal), qPrintable(r.error));
+    QCOMPARE(r.games.size(), games);
+}
+
+// The file may have 2 GiB (2,147,483,648 bytes); a pipe's bytes are counted to the limit, here
+// lowered to 4,096 bytes.
+void TestGameImport::byteLimit_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<qint64>("limit"); // 0: the program's own
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    // The file is read: what stops it is its second line, 1 MiB of zero bytes in one field.
+    QTest::newRow("a file of 2,147,483,648 bytes")
+        << false << qint64(0) << qint64(2147483648) << "At line 2: a field is longer";
+    QTest::newRow("a file of 2,147,483,649 bytes")
+        << false << qint64(0) << qint64(2147483649)
+        << "The file is larger than 2,147,483,648 bytes, the most a game list may have.";
+    QTest::newRow("a pipe of 4,096 bytes") << true << qint64(4096) << qint64(4096) << QString();
+    QTest::newRow("a pipe of 4,097 bytes")
+        << true << qint64(4096) << qint64(4097)
+        << "The file is larger than 4,096 bytes, the most a game list may have.";
+}
+
+void TestGameImport::byteLimit()
+{
+    QFETCH(bool, pipe);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, size);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.csv");
+    setImportByteLimitForTests(limit);
+    auto restore = qScopeGuard([] { setImportByteLimitForTests(0); });
+    GameListRead r;
+    qint64 total = 0;
+    const ReadProgress progress = [&](qint64, qint64 of) {
+        total = of;
+        return true;
+    };
+    if (pipe) {
+        FilledPipe fill(path, csvOfSize(size));
+        r = readGameList(path, progress);
+    } else {
+        QFile f(path); // sparse past its first row
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("Atari,Gauntlet\n") == 15);
+        QVERIFY(f.resize(size));
+        f.close();
+        r = readGameList(path, progress);
+    }
+    QCOMPARE(r.ok, refusal.isEmpty());
+    QVERIFY2(r.error.startsWith(refusal), qPrintable(r.error));
+    if (r.ok) {
+        QCOMPARE(r.games.size(), 1);
+        QCOMPARE(r.games[0].sets, int(size / 15));
+        QCOMPARE(total, qint64(-1)); // a pipe's size is not known
+    }
 }
 
 QTEST_MAIN(TestGameImport)
