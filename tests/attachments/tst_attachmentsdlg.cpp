@@ -1,8 +1,9 @@
 // The "Attachments" window driven as a user does: keys with nothing selected and with a file
 // selected, adding through the file dialog and by dropping, the caption edited in place, removal
 // after the question, a cancelled add, the viewer's keys, the clean-up and a damaged file; the
-// commands that read and write the attachments on a file's inventory and on a server's, and a
-// content another program changed, told when it is opened.
+// commands that read and write the attachments on a file's inventory and on a server's, a file
+// over 50 MB, a content another program changed, told when it is opened, and a session the server
+// ended.
 #include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
 #include "FocusRound.h"
@@ -48,6 +49,7 @@ private slots:
     void addThroughTheFileDialog();
     void dropFilesAndAFolder();
     void cancelledAddKeepsWholeFiles();
+    void fileOver50MBRefused();
     void captionEditedInPlace_data() { backendTable(); }
     void captionEditedInPlace();
     void removeAsksFirst_data() { backendTable(); }
@@ -364,6 +366,30 @@ void TestAttachmentsDlg::cancelledAddKeepsWholeFiles()
         QCOMPARE(AttachmentStore::instance().content(stored[i].sha256), f.readAll());
     }
     QVERIFY(dlg->isVisible());
+}
+
+void TestAttachmentsDlg::fileOver50MBRefused()
+{
+    open();
+    const auto sized = [this](const QString& name, qint64 size) {
+        QFile f(files->filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+            QTest::qFail("cannot make the file", __FILE__, __LINE__);
+        return f.fileName();
+    };
+    // One byte over 50 MB (52,428,800 bytes) is refused with a message naming the file.
+    QString said;
+    answerBox(QMessageBox::Ok, &said);
+    QVERIFY(dropOn(dlg.get(), {sized("big scan.pdf", 52428801)}));
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(said, QStringLiteral("\"%1\" is larger than 50 MB and can't be attached.")
+                       .arg(files->filePath("big scan.pdf")));
+    QCOMPARE(dlg->model()->rowCount(), 0);
+    // Exactly 50 MB is taken.
+    backToWindow();
+    QVERIFY(dropOn(dlg.get(), {sized("scan.pdf", 52428800)}));
+    QTRY_COMPARE(shownTexts(), QStringList{"scan.pdf"});
+    QCOMPARE(dlg->model()->attachments().at(0).size, qint64(52428800));
 }
 
 void TestAttachmentsDlg::captionEditedInPlace()
