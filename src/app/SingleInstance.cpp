@@ -8,10 +8,16 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -60,9 +66,9 @@ bool isOwnSocket(const QByteArray& path)
     struct stat st;
     return ::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid();
 }
-} // namespace
 
-QString SingleInstance::serverName(const QString& databasePath)
+// The file's canonical path (its folder's canonical path and its name while it does not exist).
+QString canonicalPath(const QString& databasePath)
 {
     const QFileInfo file(databasePath);
     QString canonical = file.canonicalFilePath();
@@ -70,6 +76,37 @@ QString SingleInstance::serverName(const QString& databasePath)
         const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
         canonical = QDir(folder.isEmpty() ? file.absolutePath() : folder).filePath(file.fileName());
     }
+    return canonical;
+}
+
+// The user this process runs as, by name (by number when the system has no name for it).
+QByteArray userName()
+{
+    const uid_t uid = ::geteuid();
+    passwd pw{};
+    passwd* found = nullptr;
+    char buf[1024];
+    if (::getpwuid_r(uid, &pw, buf, sizeof buf, &found) == 0 && found && found->pw_name &&
+        *found->pw_name)
+        return QByteArray(found->pw_name);
+    return QByteArray::number(qulonglong(uid));
+}
+
+// What a refused start reads of the lock file: the first lines are enough.
+constexpr int kMaxLockContent = 256;
+// A user name longer than this is not one that the holder wrote.
+constexpr int kMaxUserName = 64;
+
+bool isRunningProcess(qint64 pid)
+{
+    return pid > 0 && pid <= qint64(INT_MAX) &&
+           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+} // namespace
+
+QString SingleInstance::serverName(const QString& databasePath)
+{
+    const QString canonical = canonicalPath(databasePath);
     const QByteArray hash =
         QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
     return QStringLiteral("TESK-") + QString::fromLatin1(hash.left(32));
@@ -84,10 +121,43 @@ QString SingleInstance::socketPath(const QString& databasePath)
     return QDir(dir).filePath(serverName(databasePath));
 }
 
+QString SingleInstance::lockPath(const QString& databasePath)
+{
+    const QFileInfo file(canonicalPath(databasePath));
+    return QDir(file.absolutePath())
+        .filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".lock"));
+}
+
+QString SingleInstance::refusalText(const QByteArray& content)
+{
+    const QList<QByteArray> lines = content.left(kMaxLockContent).split('\n');
+    bool isNumber = false;
+    const qint64 pid = lines.value(0).toLongLong(&isNumber);
+    const QString user = QString::fromUtf8(lines.value(1));
+    const bool userReadable =
+        !user.isEmpty() && user.size() <= kMaxUserName &&
+        std::all_of(user.begin(), user.end(), [](QChar c) { return c.isPrint() && c != u' '; });
+    if (isNumber && userReadable && isRunningProcess(pid))
+        return QCoreApplication::translate(
+                   "SingleInstance", "TESK is already running on this file (by user %1, process %2).")
+            .arg(user)
+            .arg(pid);
+    return QCoreApplication::translate("SingleInstance", "TESK is already running on this file.");
+}
+
 SingleInstance::SingleInstance(const QString& databasePath)
     : path_(QFile::encodeName(socketPath(databasePath)))
 {
+    const Lock lock = takeLock(databasePath);
+    // A copy of this user in this session comes to the front, as it always did, whether the
+    // lock is taken or not (a copy that runs without the lock still answers).
     if (askRunningCopy()) {
+        otherIsRunning_ = true;
+        refusal_.clear();
+        releaseLock();
+        return;
+    }
+    if (lock == Lock::Taken) {
         otherIsRunning_ = true;
         return;
     }
@@ -112,6 +182,70 @@ SingleInstance::SingleInstance(const QString& databasePath)
 SingleInstance::~SingleInstance()
 {
     close();
+    releaseLock();
+}
+
+SingleInstance::Lock SingleInstance::takeLock(const QString& databasePath)
+{
+    const QByteArray path = QFile::encodeName(lockPath(databasePath));
+    // Never through a link (one that another user made could point at a file of ours), and a
+    // FIFO in its place does not make the open wait.
+    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    bool writable = true;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0644);
+    if (fd < 0 && errno == EACCES) {
+        // Another user's lock file, which may still be locked; locking needs no write access.
+        writable = false;
+        fd = ::open(path.constData(), O_RDONLY | flags);
+    }
+    if (fd < 0)
+        return Lock::Unavailable;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Lock::Unavailable;
+    }
+    int r;
+    do
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (taken) {
+            char buf[kMaxLockContent];
+            const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+            refusal_ = refusalText(n > 0 ? QByteArray(buf, qsizetype(n)) : QByteArray());
+        }
+        ::close(fd);
+        return taken ? Lock::Taken : Lock::Unavailable; // (a file system without locks)
+    }
+    lockFd_ = fd;
+    if (writable) {
+        // Readable by all, so that a refused start can say who holds it, and writable by
+        // whoever may write the database file, so that each holder can write its own name.
+        if (st.st_uid == ::geteuid()) {
+            mode_t mode = 0644;
+            struct stat db;
+            if (::stat(QFile::encodeName(canonicalPath(databasePath)).constData(), &db) == 0)
+                mode |= db.st_mode & 0022;
+            if ((st.st_mode & 07777) != mode)
+                (void)::fchmod(fd, mode);
+        }
+        // Written over the old content before it is cut to length, so that a reader never
+        // finds it empty.
+        const QByteArray info = QByteArray::number(qint64(::getpid())) + '\n' + userName() + '\n';
+        if (::pwrite(fd, info.constData(), size_t(info.size()), 0) == ssize_t(info.size()))
+            (void)::ftruncate(fd, off_t(info.size()));
+    }
+    return Lock::Held;
+}
+
+void SingleInstance::releaseLock()
+{
+    if (lockFd_ < 0)
+        return;
+    ::close(lockFd_); // gives the lock back
+    lockFd_ = -1;
 }
 
 void SingleInstance::close()

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 QString defaultDatabasePath()
 {
@@ -29,11 +30,17 @@ QString defaultDatabasePath()
 namespace {
 QString g_startIni; // the TESK.ini the running start read
 std::function<void(const QString&)> g_trace;
+QString g_restartProgram;
 } // namespace
 
 void setStartupTrace(std::function<void(const QString&)> trace)
 {
     g_trace = std::move(trace);
+}
+
+void setRestartProgram(const QString& program)
+{
+    g_restartProgram = program;
 }
 
 QString currentIniPath()
@@ -60,26 +67,40 @@ void report(const QString& text)
     std::fflush(stdout);
 }
 
-void reportUnusableFile()
+// The start-up message, and on a line of its own the reason when one is known.
+void reportUnusableFile(const QString& reason)
 {
     report(QCoreApplication::translate("TESK", "Can't create or open database file\n"));
+    if (!reason.isEmpty())
+        report(reason.trimmed() + u'\n');
+}
+
+// Whether a message can be shown in a box: there is a screen, and standard output is no
+// terminal where the user would read it (the program was started from a menu, say).
+bool boxCanBeSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return !::isatty(STDOUT_FILENO) && platform != QLatin1String("offscreen") &&
+           !platform.startsWith(QLatin1String("minimal"));
 }
 
 // Opens the file (creating it when absent), installs the session as the default one and brings
 // the schema up to date. A file whose tables cannot be made (a full disk, say) is as unusable as
 // one that cannot be opened; a file that this start created for it is removed again, a file
-// that was there before is never touched.
-bool openDatabase(Session& session, const QString& path)
+// that was there before is never touched. False with what failed in `reason` when known.
+bool openDatabase(Session& session, const QString& path, QString* reason)
 {
     const QString journal = path + QStringLiteral("-journal");
     const bool hadFile = exists(path);
     const bool hadJournal = exists(journal);
     // An older file that the upgrade is about to complete is first copied beside itself, on a
-    // connection of its own; the start carries on without the copy when it cannot be made.
+    // connection of its own; without that copy the file is not completed at all.
     QString copyError;
     copyBeforeUpgrade(path, &copyError);
-    if (!copyError.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(copyError));
+    if (!copyError.isEmpty()) {
+        *reason = copyError;
+        return false;
+    }
     if (session.open(path)) {
         Session::setDefault(&session);
         if (upgradeSchema(&session))
@@ -119,7 +140,11 @@ void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)
     }
     if (takeRestartRequest()) {
         session.close();
-        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+        // The new copy takes the file's lock itself: it is let go of first.
+        if (instance)
+            instance->releaseLock();
+        QProcess::startDetached(g_restartProgram.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                           : g_restartProgram,
                                 QCoreApplication::arguments().mid(1));
     }
 }
@@ -190,13 +215,24 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
     }
 
     SingleInstance instance(databasePath);
-    if (instance.otherIsRunning())
-        return false; // the copy that runs on this file came to the front
+    if (instance.otherIsRunning()) {
+        // Either the copy that runs on this file came to the front, or it runs where it cannot
+        // be reached (another user, another login), and the start says so.
+        if (const QString refusal = instance.refusal(); !refusal.isEmpty()) {
+            report(refusal + u'\n');
+            if (boxCanBeSeen()) {
+                installAppStyle();
+                Exclamation(refusal);
+            }
+        }
+        return false;
+    }
     Session session;
     if (g_trace)
         session.setTrace(g_trace);
-    if (!openDatabase(session, databasePath)) {
-        reportUnusableFile();
+    QString reason;
+    if (!openDatabase(session, databasePath, &reason)) {
+        reportUnusableFile(reason);
         return false;
     }
     runMainWindow(session, &instance, beforeRun, [&databasePath](TESK& tesk) {

@@ -19,6 +19,7 @@
 #include "search/SearchNotesDlg.h"
 #include "tesk/Version.h"
 #include "toolkit/DateFormat.h"
+#include "toolkit/FileCheck.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
@@ -65,15 +66,20 @@ void TESK::buildMenu()
     connect(file->addAction(tr("Origins")), &QAction::triggered, this,
             [this] { open<OriginsDlg>(); });
     file->addSeparator();
-    connect(file->addAction(tr("Import games…")), &QAction::triggered, this,
-            [this] { importGames(this); });
+    // What a restore or an import wrote is checked as the file was at start.
+    connect(file->addAction(tr("Import games…")), &QAction::triggered, this, [this] {
+        importGames(this);
+        checkFileIfWritten(this);
+    });
     connect(file->addAction(tr("Export inventory…")), &QAction::triggered, this,
             [this] { exportInventory(this); });
     connect(file->addAction(tr("Back up database…")), &QAction::triggered, this,
             [this] { BackUpDatabase(*Session::defaultSession(), this); });
     connect(file->addAction(tr("Restore from backup…")), &QAction::triggered, this, [this] {
-        if (RestoreFromBackup(*Session::defaultSession(), this))
+        if (RestoreFromBackup(*Session::defaultSession(), this)) {
             LookupMAKERIDMAKER_NAME::instance().clear(); // the names may be others now
+            checkFileAgain(this);
+        }
     });
     connect(file->addAction(tr("Shared inventory…")), &QAction::triggered, this, [this] {
         if (SharedInventoryDlg::edit(currentIniPath()))

@@ -4,6 +4,7 @@
 #include "PgServer.h"
 #include "UserInput.h"
 #include "app/SharedInventoryDlg.h"
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
 #include "db/Schema.h"
@@ -13,11 +14,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -76,6 +81,40 @@ QStringList folderEntries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
+
+// A fresh database on a server of the test's own, which a session can open: its conninfo.
+#define NEW_SERVER_DATABASE_OR_SKIP(server, conninfo)                                              \
+    do {                                                                                           \
+        PG_SERVER_OR_SKIP(server);                                                                 \
+        const QString database = (server).createDatabase();                                        \
+        QVERIFY2(!database.isEmpty(), qPrintable((server).reason()));                              \
+        (conninfo) = (server).conninfo(database);                                                  \
+        Session probe;                                                                             \
+        if (!probe.openServer(conninfo))                                                           \
+            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + probe.errorText())); \
+    } while (0)
+
+// "File" / "Shared inventory…", chosen from the menu once the window runs.
+void openSharedInventory(TESK& w)
+{
+    QTimer::singleShot(0, &w, [&w] {
+        for (QAction* top : w.menuBar()->actions())
+            if (top->text() == QStringLiteral("File"))
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == QStringLiteral("Shared inventory…"))
+                        a->trigger();
+    });
+}
+
+// The process that holds the file's lock, when it runs the program `exe`; else 0.
+qint64 runningCopyOn(const QString& db, const QString& exe)
+{
+    const qint64 pid = fileBytes(SingleInstance::lockPath(db)).split('\n').value(0).toLongLong();
+    if (pid <= 0 || pid == ::getpid())
+        return 0;
+    const QFileInfo running(QStringLiteral("/proc/%1/exe").arg(pid));
+    return running.symLinkTarget() == QFileInfo(exe).canonicalFilePath() ? pid : 0;
+}
 } // namespace
 
 class TestServerStartup : public QObject {
@@ -94,6 +133,7 @@ private slots:
     void cancelledFormEndsTheStart();
     void unreadableIniIsReported();
     void passwordInTheIniWarnsOnce();
+    void restartAfterChoosingThisComputersFile();
 
 private:
     QTemporaryDir config_;
@@ -238,20 +278,14 @@ void TestServerStartup::unreadableIniIsReported()
 void TestServerStartup::passwordInTheIniWarnsOnce()
 {
     PgServer server;
-    PG_SERVER_OR_SKIP(server);
-    const QString database = server.createDatabase();
-    QVERIFY2(!database.isEmpty(), qPrintable(server.reason()));
-    {
-        Session probe;
-        if (!probe.openServer(server.conninfo(database)))
-            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + probe.errorText()));
-    }
+    QString conninfo;
+    NEW_SERVER_DATABASE_OR_SKIP(server, conninfo);
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("TESK.db"));
     const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
     // The server trusts its socket, so the password is never asked for: it only has to be there.
     const QByteArray iniText =
-        "[database]\nserver=" + server.conninfo(database).toUtf8() + " password=s3cr3t\n";
+        "[database]\nserver=" + conninfo.toUtf8() + " password=s3cr3t\n";
     QVERIFY(writeBytes(ini, iniText));
 
     QString warning;
@@ -266,6 +300,42 @@ void TestServerStartup::passwordInTheIniWarnsOnce()
     QCOMPARE(none.seen, QStringList());
     QCOMPARE(fileBytes(ini), iniText);
     QVERIFY(!QFile::exists(db)); // the file beside it is not made
+}
+
+void TestServerStartup::restartAfterChoosingThisComputersFile()
+{
+    PgServer server;
+    QString conninfo;
+    NEW_SERVER_DATABASE_OR_SKIP(server, conninfo);
+    // The program beside its TESK.ini, which names the server.
+    QTemporaryDir dir;
+    const QString exe = dir.filePath(QStringLiteral("tesk"));
+    QVERIFY(QFile::copy(
+        QDir(qEnvironmentVariable("TESK_TEST_BINARY_DIR")).filePath(QStringLiteral("tesk")), exe));
+    QFile::setPermissions(exe, QFile::Permissions(0x7500));
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
+    QVERIFY(writeBytes(ini, "[database]\nserver=" + conninfo.toUtf8() + "\n"));
+
+    whenWindow<SharedInventoryDlg>(
+        [](SharedInventoryDlg* form) { QTest::mouseClick(form->useFile, Qt::LeftButton); });
+    QString question;
+    answerBox(QMessageBox::Yes, &question);
+    setRestartProgram(exe);
+    const bool ran = runTesk(db, openSharedInventory);
+    setRestartProgram({});
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(ran);
+    QVERIFY2(question.contains(QStringLiteral("Restart TESK now?")), qPrintable(question));
+    QCOMPARE(fileBytes(ini), QByteArray("[database]\n"));
+
+    // The new copy runs, on the file beside it.
+    qint64 pid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((pid = runningCopyOn(db, exe)) != 0, 20000);
+    QVERIFY(QFile::exists(db));
+    ::kill(pid_t(pid), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1/exe").arg(pid)), 10000);
+    QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
 }
 
 QTEST_MAIN(TestServerStartup)

@@ -1,16 +1,23 @@
 // One program per database file: a second start on the same file hands over to the running copy
-// and ends; a copy that was killed does not stop the next start.
+// and ends, a start that cannot reach it (another login, another user) says who runs it and
+// ends, two starts at once leave one copy running, and a copy that was killed does not stop the
+// next start.
 #include "DbLock.h"
+#include "FileBytes.h"
 #include "TestSupport.h"
 #include "app/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 // A copy of the program beside a complete database, in a folder of its own.
@@ -30,6 +37,29 @@ struct SocketCleanup {
     QString path;
     ~SocketCleanup() { QFile::remove(path); }
 };
+
+// A start of the program in a login session of its own (its own runtime folder, where its socket
+// lies), as the user `uid` (as root the test may be another user).
+void startIn(QProcess& p, const QString& exe, const QString& runtimeDir, uid_t uid)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    p.setProcessEnvironment(env);
+    if (uid != ::geteuid())
+        p.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                 QStringLiteral("--clear-groups"), exe});
+    else
+        p.start(exe, QStringList());
+}
+
+QString nameOf(uid_t uid)
+{
+    const passwd* pw = ::getpwuid(uid);
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+}
+
+const QByteArray refused("TESK is already running on this file");
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -37,6 +67,11 @@ class TestSingleInstance : public QObject {
 private slots:
     void sameFileSameName();
     void secondStartBringsTheRunningCopyToTheFront();
+    void startThatCannotReachTheCopyIsRefused_data();
+    void startThatCannotReachTheCopyIsRefused();
+    void startsAtTheSameInstantLeaveOneCopy();
+    void refusalNamesOnlyWhatItCanRead_data();
+    void refusalNamesOnlyWhatItCanRead();
     void killedCopyDoesNotStopTheNextStart();
 };
 
@@ -80,6 +115,122 @@ void TestSingleInstance::secondStartBringsTheRunningCopyToTheFront()
     QCOMPARE(second.readAllStandardOutput(), QByteArray());
     QVERIFY(!window.isMinimized());
     QVERIFY(window.isVisible());
+}
+
+void TestSingleInstance::startThatCannotReachTheCopyIsRefused_data()
+{
+    QTest::addColumn<bool>("otherUser"); // the running copy is another user's
+    QTest::newRow("another login session") << false;
+    QTest::newRow("another user") << true;
+}
+
+void TestSingleInstance::startThatCannotReachTheCopyIsRefused()
+{
+    QFETCH(bool, otherUser);
+    if (otherUser && ::geteuid() != 0)
+        QSKIP("only root can start the program as another user");
+    const uid_t runner = otherUser ? 65534 : ::geteuid(); // "nobody"
+    QTemporaryDir dir, firstLogin, secondLogin;
+    const QString exe = installCopy(dir);
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    QFile::setPermissions(exe, QFile::Permissions(0x7555));
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    QFile::setPermissions(db, QFile::Permissions(0x6666));
+    QFile::setPermissions(firstLogin.path(), QFile::Permissions(0x7777));
+    const QString lock = SingleInstance::lockPath(db);
+    QCOMPARE(lock, dir.filePath(QStringLiteral(".TESK.db.lock")));
+
+    QProcess first;
+    startIn(first, exe, firstLogin.path(), runner);
+    QVERIFY(first.waitForStarted());
+    const QByteArray holder = QByteArray::number(first.processId()) + '\n' +
+                              nameOf(runner).toLocal8Bit() + '\n';
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(lock), holder, 20000);
+    QVERIFY(QFileInfo(lock).permissions() & QFile::ReadOther); // anyone may read who holds it
+    const QByteArray before = fileBytes(db);
+
+    QProcess second;
+    startIn(second, exe, secondLogin.path(), ::geteuid());
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()),
+             QStringLiteral("TESK is already running on this file (by user %1, process %2).\n")
+                 .arg(nameOf(runner))
+                 .arg(first.processId()));
+    QCOMPARE(fileBytes(db), before);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+    QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
+}
+
+void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy()
+{
+    // Each in a login of its own, so that no socket tells them apart: only the lock does.
+    QTemporaryDir dir;
+    const QString exe = installCopy(dir);
+    constexpr int starts = 4;
+    std::vector<std::unique_ptr<QTemporaryDir>> logins;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < starts; ++i) {
+        logins.push_back(std::make_unique<QTemporaryDir>());
+        copies.push_back(std::make_unique<QProcess>());
+    }
+    for (int i = 0; i < starts; ++i)
+        startIn(*copies[size_t(i)], exe, logins[size_t(i)]->path(), ::geteuid());
+    QTest::qWait(3000);
+    int running = 0;
+    for (auto& p : copies) {
+        if (p->state() == QProcess::Running) {
+            ++running;
+            continue;
+        }
+        QCOMPARE(p->exitCode(), 0);
+        const QByteArray out = p->readAllStandardOutput();
+        QVERIFY2(out.startsWith(refused), out.constData());
+    }
+    QCOMPARE(running, 1);
+    for (int i = 0; i < starts; ++i) {
+        if (copies[size_t(i)]->state() == QProcess::Running) {
+            copies[size_t(i)]->kill();
+            copies[size_t(i)]->waitForFinished();
+        }
+    }
+}
+
+void TestSingleInstance::refusalNamesOnlyWhatItCanRead_data()
+{
+    // The lock file's content ("<me>" is this process, "<gone>" one that has ended).
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("process and user") << QByteArray("<me>\nalice\n") << true;
+    QTest::newRow("without the last line end") << QByteArray("<me>\nalice") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no user") << QByteArray("<me>\n") << false;
+    QTest::newRow("not a number") << QByteArray("12ab\nalice\n") << false;
+    QTest::newRow("a process that has ended") << QByteArray("<gone>\nalice\n") << false;
+    QTest::newRow("control characters") << QByteArray("<me>\nal\x1b[2Jice\n") << false;
+    QTest::newRow("a long line") << QByteArray("<me>\n") + QByteArray(5000, 'a') << false;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\n\x01", 5) << false;
+}
+
+void TestSingleInstance::refusalNamesOnlyWhatItCanRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, named);
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    content.replace("<me>", QByteArray::number(qint64(::getpid())));
+    content.replace("<gone>", QByteArray::number(gone));
+    QCOMPARE(SingleInstance::refusalText(content),
+             named ? QStringLiteral("TESK is already running on this file (by user alice, "
+                                    "process %1).")
+                         .arg(::getpid())
+                   : QStringLiteral("TESK is already running on this file."));
 }
 
 void TestSingleInstance::killedCopyDoesNotStopTheNextStart()

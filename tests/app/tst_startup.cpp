@@ -133,7 +133,14 @@ void TestStartup::unusableFileGivesTheMessage()
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(p.readAllStandardOutput(), QByteArray("Can't create or open database file\n"));
     QCOMPARE(readAll(db), before);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    // Nothing else is left but the lock file, where the folder takes one.
+    QStringList expected = filesBefore;
+    if (!readOnlyFolder)
+        expected << QStringLiteral(".TESK.db.lock");
+    expected.sort();
+    QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    files.sort();
+    QCOMPARE(files, expected);
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
 }
 

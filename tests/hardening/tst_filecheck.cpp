@@ -1,12 +1,14 @@
 // The background check of the database file: damage is found and told once, a sound file gives
 // no word, the file is never written by the check, saves made while it copies the file succeed,
 // another program's lock is waited out, and the check ends promptly with its window, leaving no
-// copy behind.
+// copy behind. The program checks the file again after a while and after a restore or an import
+// that wrote, and says so once however often it finds the damage.
 #include "DbLock.h"
 #include "InPlaceGrid.h"
 #include "TestSupport.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
+#include "exchange/ExchangeCommands.h"
 #include "toolkit/FileCheck.h"
 
 #include <QAbstractButton>
@@ -16,9 +18,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +155,88 @@ void watchTheProgram(TESK& w)
 }
 } // namespace
 
+namespace {
+// The program on a sound file, with something done to it once its first check has ended: the
+// file damaged as a disk fault leaves it, then a "File" menu command. Every window the command
+// opens is answered as a user who goes ahead would answer it; the program closes a while after.
+struct Scenario {
+    QString path;            // the open file
+    QString command;         // the "File" menu's entry, or empty for none
+    QString chosen;          // the file chosen in the command's file dialog (empty: Cancel)
+    bool damageFirst = true; // the open file is damaged before the command
+    int closeAfterMs = 3000; // after the command
+    QStringList boxes;       // the message boxes' texts
+    QStringList others;      // the other windows answered, by class
+    int checksEnded = 0;
+    bool damaged = false;    // the file was damaged
+};
+Scenario* g_scenario = nullptr;
+
+void answerModal(QWidget* modal)
+{
+    Scenario& sc = *g_scenario;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        sc.boxes << box->text();
+        QAbstractButton* go = box->button(QMessageBox::Yes);
+        if (!go)
+            go = box->button(QMessageBox::Ok);
+        (go ? go : box->buttons().value(0))->click();
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        sc.others << QStringLiteral("QFileDialog");
+        if (sc.chosen.isEmpty()) {
+            files->reject();
+        } else {
+            files->selectFile(sc.chosen);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    } else if (auto* summary = qobject_cast<ImportSummaryDlg*>(modal)) {
+        sc.others << QStringLiteral("ImportSummaryDlg");
+        QTest::mouseClick(summary->importButton(), Qt::LeftButton);
+    } else if (modal->isVisible() && !qobject_cast<QProgressDialog*>(modal)) {
+        sc.others << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    }
+}
+
+void runCommand(TESK& w)
+{
+    Scenario& sc = *g_scenario;
+    sc.damaged = !sc.damageFirst || overwriteIndexRoot(sc.path);
+    for (QAction* top : w.menuBar()->actions())
+        if (top->text() == QStringLiteral("File"))
+            for (QAction* a : top->menu()->actions())
+                if (!sc.command.isEmpty() && a->text() == sc.command)
+                    a->trigger();
+    QTimer::singleShot(sc.closeAfterMs, &w, [&w] { w.close(); });
+}
+
+void playScenario(TESK& w)
+{
+    auto* poll = new QTimer(&w);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, &w, [&w] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            answerModal(modal);
+        for (FileCheck* check : w.findChildren<FileCheck*>()) {
+            if (check->property("watched").toBool())
+                continue;
+            check->setProperty("watched", true);
+            QObject::connect(check, &FileCheck::finished, &w, [&w] {
+                if (++g_scenario->checksEnded == 1)
+                    QTimer::singleShot(0, &w, [&w] { runCommand(w); });
+            });
+        }
+    });
+    poll->start();
+    QTimer::singleShot(60000, &w, [&w] { w.close(); }); // the first check never ended
+}
+
+int damageReports(const QStringList& boxes)
+{
+    return int(boxes.filter(QStringLiteral("The database file is damaged")).size());
+}
+} // namespace
+
 class TestFileCheck : public QObject {
     Q_OBJECT
 private slots:
@@ -159,6 +248,9 @@ private slots:
     void savesDuringTheCopySucceed();
     void waitsOutAnotherProgramsLock();
     void endsPromptlyWithItsWindow();
+    void laterChecksFindDamageOnce();
+    void commandThatWroteIsChecked_data();
+    void commandThatWroteIsChecked();
 };
 
 void TestFileCheck::findsDamageWithoutWriting_data()
@@ -333,6 +425,75 @@ void TestFileCheck::endsPromptlyWithItsWindow()
     QCOMPARE(ended.count(), 0);
     QCOMPARE(QDir(copies.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(stateOf(path) == before);
+}
+
+void TestFileCheck::laterChecksFindDamageOnce()
+{
+    // The file goes bad after the first check: a later one finds it, and the many after that
+    // say nothing more.
+    QTemporaryDir dir;
+    Scenario sc;
+    sc.path = makeFile(dir, QStringLiteral("sound"));
+    QVERIFY(!sc.path.isEmpty());
+    sc.closeAfterMs = 6000;
+    g_scenario = &sc;
+    setFileCheckPeriod(300);
+    const bool ran = runTesk(sc.path, playScenario);
+    setFileCheckPeriod(0);
+    g_scenario = nullptr;
+    QVERIFY(ran);
+    QVERIFY(sc.damaged);
+    QVERIFY2(sc.checksEnded >= 2, qPrintable(QString::number(sc.checksEnded)));
+    QCOMPARE(damageReports(sc.boxes), 1);
+    QCOMPARE(sc.boxes.size(), 1);
+}
+
+void TestFileCheck::commandThatWroteIsChecked_data()
+{
+    QTest::addColumn<QString>("command");
+    // What the file dialog chooses: "<list>" a game list, "<copy>" a sound copy of the file (a
+    // damaged one is refused, and the open file must be sound to be restored), "" nothing.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("import that wrote") << "Import games…" << "<list>" << 2 << 1;
+    QTest::newRow("import cancelled") << "Import games…" << "" << 1 << 0;
+    QTest::newRow("restore") << "Restore from backup…" << "<copy>" << 2 << 0;
+}
+
+void TestFileCheck::commandThatWroteIsChecked()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, chosen);
+    QFETCH(int, checks);
+    QFETCH(int, reports);
+    QTemporaryDir dir, other;
+    Scenario sc;
+    sc.path = makeFile(dir, QStringLiteral("sound"));
+    QVERIFY(!sc.path.isEmpty());
+    sc.command = command;
+    if (chosen == u"<list>") {
+        sc.chosen = other.filePath(QStringLiteral("games.csv"));
+        QFile list(sc.chosen);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Manufacturer,Game\nTestsoft,Checked Again\n");
+    } else if (chosen == u"<copy>") {
+        sc.chosen = other.filePath(QStringLiteral("copy.db"));
+        QVERIFY(QFile::copy(sc.path, sc.chosen));
+        Session copy;
+        QVERIFY(copy.open(sc.chosen));
+        QVERIFY(copy.execute(QStringLiteral("insert into MAKER (MAKER_NAME) values ('Restored')")));
+        sc.damageFirst = false;
+    }
+    g_scenario = &sc;
+    const bool ran = runTesk(sc.path, playScenario); // the period is the 30 minutes
+    g_scenario = nullptr;
+    QVERIFY(ran);
+    QVERIFY(sc.damaged);
+    const QString seen = sc.others.join(u' ') + u'\n' + sc.boxes.join(u'\n');
+    QVERIFY2(sc.others.contains(QStringLiteral("QFileDialog")), qPrintable(seen));
+    QVERIFY2(sc.checksEnded == checks, qPrintable(QString::number(sc.checksEnded) + u' ' + seen));
+    QVERIFY2(damageReports(sc.boxes) == reports, qPrintable(seen));
 }
 
 QTEST_MAIN(TestFileCheck)

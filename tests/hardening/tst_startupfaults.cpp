@@ -58,6 +58,28 @@ int countRows(const QString& db, const char* sql)
 }
 
 const QByteArray startMessage("Can't create or open database file\n");
+
+// A file of an older version of the program, which the start completes after copying it: the
+// boards' last test day is missing. About 60 kB.
+bool makeOlderFile(const QString& path)
+{
+    Session s;
+    if (!s.open(path) || !upgradeSchema(&s) || !s.begin())
+        return false;
+    for (int i = 0; i < 300; ++i)
+        if (!s.execute(QStringLiteral("insert into PCB (TAG) values (?)"),
+                       {QStringLiteral("board %1 ").arg(i).repeated(20)}))
+            return false;
+    return s.commit() && s.execute(QStringLiteral("drop index IDX_PCB$LAST_TEST_DATE")) &&
+           s.execute(QStringLiteral("alter table PCB drop column LAST_TEST_DATE"));
+}
+
+QStringList sortedEntries(const QString& dir)
+{
+    QStringList files = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    return files;
+}
 } // namespace
 
 class TestStartupFaults : public QObject {
@@ -71,6 +93,8 @@ private slots:
     void seedingIsAllOrNothing();
     void fullDiskAtFirstStart_data();
     void fullDiskAtFirstStart();
+    void olderFileWithoutRoomForItsCopy_data();
+    void olderFileWithoutRoomForItsCopy();
 };
 
 void TestStartupFaults::emptyFileBecomesTheDatabase()
@@ -119,7 +143,7 @@ void TestStartupFaults::randomBytesAreRefused()
         QCOMPARE(readAll(db), bytes);
         QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         files.sort();
-        QCOMPARE(files, QStringList({"TESK.db", "tesk"})); // no journal left behind
+        QCOMPARE(files, QStringList({".TESK.db.lock", "TESK.db", "tesk"})); // no journal left behind
     }
 }
 
@@ -234,8 +258,10 @@ void TestStartupFaults::fullDiskAtFirstStart()
         QFile::setPermissions(db, QFile::Permissions(0x6666));
     }
     QProcess p;
+    // The program itself ignores the signal a write past the limit brings, so that the write
+    // fails as on a full disk instead of killing it.
     p.setChildProcessModifier([limit] {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell gives it, whatever this test was given
         const rlimit r{rlim_t(limit), rlim_t(limit)};
         setrlimit(RLIMIT_FSIZE, &r);
     });
@@ -246,10 +272,61 @@ void TestStartupFaults::fullDiskAtFirstStart()
     QCOMPARE(p.readAllStandardOutput(), startMessage);
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
-    // The file this start made is gone again, with its journal; the user's file stays.
-    QCOMPARE(files, emptyFileBefore ? QStringList({"TESK.db", "tesk"}) : QStringList({"tesk"}));
+    // The file this start made is gone again, with its journal; the user's file stays, and the
+    // lock file beside it.
+    QCOMPARE(files, emptyFileBefore ? QStringList({".TESK.db.lock", "TESK.db", "tesk"})
+                                    : QStringList({".TESK.db.lock", "tesk"}));
     if (emptyFileBefore)
         QCOMPARE(QFileInfo(db).size(), 0);
+}
+
+void TestStartupFaults::olderFileWithoutRoomForItsCopy_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder"); // else a file-size limit below the file's size
+    QTest::newRow("file-size limit") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestStartupFaults::olderFileWithoutRoomForItsCopy()
+{
+    // Without its copy an older file is not completed: the start says why and leaves it as it was.
+    QFETCH(bool, readOnlyFolder);
+    QTemporaryDir dir;
+    const QString exe = installCopy(dir);
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    QVERIFY(makeOlderFile(db));
+    QFile::setPermissions(db, QFile::Permissions(0x6666));
+    const QByteArray before = readAll(db);
+    QVERIFY(before.size() > 40000);
+    QStringList expected = sortedEntries(dir.path());
+    if (!readOnlyFolder) {
+        expected << QStringLiteral(".TESK.db.lock");
+        expected.sort();
+    } else {
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x5555));
+    }
+    QProcess p;
+    const int limit = readOnlyFolder ? -1 : int(before.size() / 2);
+    p.setChildProcessModifier([limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (limit >= 0) {
+            const rlimit r{rlim_t(limit), rlim_t(limit)};
+            setrlimit(RLIMIT_FSIZE, &r);
+        }
+    });
+    startProgram(p, exe);
+    QVERIFY(p.waitForFinished(20000));
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray out = p.readAllStandardOutput();
+    // The message, then the reason (with what to do, it may take two lines).
+    QVERIFY2(out.startsWith(startMessage) && out.endsWith('\n') &&
+                 out.mid(startMessage.size()).trimmed().size() > 10,
+             out.constData());
+    QVERIFY2(!out.contains("TESK-before-upgrade"), out.constData()); // no copy was made
+    QCOMPARE(readAll(db), before);
+    QCOMPARE(sortedEntries(dir.path()), expected);
 }
 
 QTEST_MAIN(TestStartupFaults)
