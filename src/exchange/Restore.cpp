@@ -254,35 +254,45 @@ const FileSchema& companionSchema()
     return known;
 }
 
-CopyCheck checkCopy(const QString& from, const FileSchema& known, bool companion)
+CopyCheck checkCopy(const QString& from, const FileSchema& known)
 {
     CopyCheck out;
     BackupConnection c(from, BackupConnection::Mode::ReadOnly);
-    const QString damaged = companion
-                                ? tr("Nothing was restored: the copy of the attachments is damaged (%1).")
-                                : tr("Nothing was restored: the copy is damaged (%1).");
     if (!c.ok()) {
-        out.error = damaged.arg(c.error());
+        out.damage = c.error();
         return out;
     }
-    const QString problem = c.integrityProblem();
-    if (!problem.isEmpty()) {
-        out.error = damaged.arg(problem);
+    out.damage = c.integrityProblem();
+    if (!out.damage.isEmpty())
         return out;
-    }
     const FileSchema found = readFileSchema(c);
     if (!found.readable) {
-        out.error = damaged.arg(c.lastError());
+        out.damage = c.lastError();
         return out;
     }
     out.extras = extrasOver(found, known);
     if (!out.extras.notTables.isEmpty())
-        out.error = tr("Nothing was restored: in the copy %1, %2 is not a table.")
-                        .arg(native(from), out.extras.notTables.first());
+        out.notStored = out.extras.notTables.first();
+    for (auto t = found.generated.cbegin(); out.notStored.isEmpty() && t != found.generated.cend(); ++t)
+        for (const QString& col : t.value())
+            if (known.tables.value(t.key()).contains(col)) {
+                out.notStored = t.key() + u'.' + col;
+                break;
+            }
     return out;
 }
 
-QString leftOutSentence(const SchemaExtras& x, bool companion)
+QString CopyCheck::refusal(const QString& from, bool companion) const
+{
+    if (!damage.isEmpty())
+        return (companion ? tr("Nothing was restored: the copy of the attachments is damaged (%1).")
+                          : tr("Nothing was restored: the copy is damaged (%1)."))
+            .arg(damage);
+    return tr("Nothing was restored: in the copy %1, %2 is not a table of stored values.")
+        .arg(native(from), notStored);
+}
+
+QString leftOutSentence(const SchemaExtras& x, LeftOutOf of)
 {
     if (!x.any())
         return QString();
@@ -298,10 +308,19 @@ QString leftOutSentence(const SchemaExtras& x, bool companion)
     if (x.columns)
         items << trn("%n column(s)", x.columns);
     const QString list = QLocale().createSeparatedList(items);
-    return companion ? tr("Left out of the copy of the attachments, as the program does not use "
-                          "them: %1.")
-                           .arg(list)
-                     : tr("Left out of the copy, as the program does not use them: %1.").arg(list);
+    switch (of) {
+    case LeftOutOf::Copy:
+        return tr("Left out of the copy, as the program does not use them: %1.").arg(list);
+    case LeftOutOf::CopyAttachments:
+        return tr("Left out of the copy of the attachments, as the program does not use them: %1.")
+            .arg(list);
+    case LeftOutOf::File:
+        return tr("Left out of the database file, as the program does not use them: %1.").arg(list);
+    case LeftOutOf::FileAttachments:
+        return tr("Left out of the attachments file, as the program does not use them: %1.")
+            .arg(list);
+    }
+    return QString();
 }
 
 QString pendingRestorePath(const QString& databasePath)
@@ -359,14 +378,14 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
         step = CompanionStep::Leave;
 
     // 1. The copies, checked whole before anything is written.
-    const CopyCheck inventory = checkCopy(from, inventorySchema(), false);
+    const CopyCheck inventory = checkCopy(from, inventorySchema());
     if (!inventory.ok())
-        return failed(inventory.error, true);
+        return failed(inventory.refusal(from, false), true);
     CopyCheck companion;
     if (step == CompanionStep::Replace) {
-        companion = checkCopy(fromCompanion, companionSchema(), true);
+        companion = checkCopy(fromCompanion, companionSchema());
         if (!companion.ok())
-            return failed(companion.error, true);
+            return failed(companion.refusal(fromCompanion, true), true);
     }
     if (step != CompanionStep::Leave && hadCompanion && inUse(liveCompanion))
         return failed(tr("The attachments file %1 is in use by another program; nothing was "
@@ -543,10 +562,10 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
         syncFolder(folder);
     }
     QStringList notes;
-    const QString leftOut = leftOutSentence(inventory.extras);
+    const QString leftOut = leftOutSentence(inventory.extras, LeftOutOf::Copy);
     if (!leftOut.isEmpty())
         notes << leftOut;
-    const QString companionLeftOut = leftOutSentence(companion.extras, true);
+    const QString companionLeftOut = leftOutSentence(companion.extras, LeftOutOf::CopyAttachments);
     if (!companionLeftOut.isEmpty())
         notes << companionLeftOut;
     if (!out.notice.isEmpty())

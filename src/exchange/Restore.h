@@ -50,17 +50,22 @@ const FileSchema& inventorySchema();
 const FileSchema& companionSchema();
 
 // A copy (or companion copy) checked before its rows are read: whether it is sound, and what it
-// holds that the program does not know. `error` (the whole message) is set when it cannot be
-// used: damaged, unreadable, or a table the program knows that is a view or a virtual table.
+// holds that the program does not know. It cannot be used when it is damaged or unreadable
+// (`damage` says shortly what was found), or when a table the program knows is a view or a
+// virtual table in it, or a column it knows is computed there (`notStored` names the first).
 struct CopyCheck {
-    QString error;
+    QString damage;
+    QString notStored;
     SchemaExtras extras;
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return damage.isEmpty() && notStored.isEmpty(); }
+    // Why a restore of it is refused, as the whole message ("Nothing was restored: …").
+    QString refusal(const QString& from, bool companion) const;
 };
-CopyCheck checkCopy(const QString& from, const FileSchema& known, bool companion);
+CopyCheck checkCopy(const QString& from, const FileSchema& known);
 
-// One sentence of what a copy held that was not restored (or copied); empty when nothing.
-QString leftOutSentence(const SchemaExtras& extras, bool companion = false);
+// What a file held that was not restored or copied, in one sentence; empty when nothing.
+enum class LeftOutOf { Copy, CopyAttachments, File, FileAttachments };
+QString leftOutSentence(const SchemaExtras& extras, LeftOutOf of);
 
 // The record a restore keeps beside the database while it runs.
 QString pendingRestorePath(const QString& databasePath);

@@ -4,6 +4,7 @@
 #include "attachments/AttachmentsServerCopy.h"
 #include "db/Schema.h"
 #include "exchange/BackupPair.h"
+#include "exchange/Restore.h"
 #include "toolkit/Session.h"
 #include "toolkit/SqlCursor.h"
 
@@ -91,23 +92,6 @@ void removeDatabaseFile(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
-// Empty when the file at `path` is a sound database file, else what is wrong with it.
-QString companionProblem(const QString& path)
-{
-    const QString notOne = tr("It is damaged or not a database file.");
-    Session file;
-    if (!file.open(path))
-        return notOne;
-    Sql q(&file);
-    QStringList found;
-    if (q.execute(QStringLiteral("pragma integrity_check")))
-        while (q.fetch())
-            found << q[0].toString();
-    if (q.failed())
-        return notOne + u'\n' + q.errorText();
-    return found == QStringList{QStringLiteral("ok")} ? QString()
-                                                      : notOne + u'\n' + found.join(u'\n');
-}
 } // namespace
 
 BackupOutcome backupServer(Session& server, const QString& target, const RowProgress& progress)
@@ -227,16 +211,25 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
     out.error = checkDatabaseFile(from);
     if (!out.ok())
         return out;
+    // The copy and its attachments are checked whole before anything is done; only their rows of
+    // the tables and columns the program knows are read.
+    QStringList leftOut;
+    const CopyCheck rows = checkCopy(from, inventorySchema());
+    if (!rows.ok()) {
+        out.error = rows.refusal(from, false);
+        out.whole = true;
+        return out;
+    }
+    leftOut << leftOutSentence(rows.extras, LeftOutOf::Copy);
     const QString fromCompanion = AttachmentStore::companionPath(from);
     if (hasCompanionCopy(from)) {
-        // A damaged copy of the attachments stops the restore before anything is done.
-        const QString damage = companionProblem(fromCompanion);
-        if (!damage.isEmpty()) {
-            out.error = tr("The copy of the attachments %1 cannot be used, so nothing was "
-                           "restored.\n%2")
-                            .arg(QDir::toNativeSeparators(fromCompanion), damage);
+        const CopyCheck files = checkCopy(fromCompanion, companionSchema());
+        if (!files.ok()) {
+            out.error = files.refusal(fromCompanion, true);
+            out.whole = true;
             return out;
         }
+        leftOut << leftOutSentence(files.extras, LeftOutOf::CopyAttachments);
     } else if (!alone) {
         bool failed = false;
         if (serverHasAttachments(server, &failed) || failed) {
@@ -270,5 +263,8 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
         copyRowsToServer(source, server, ServerRows::ReplaceAll, progress);
     out.cancelled = copied.cancelled;
     out.error = copied.error;
+    leftOut.removeAll(QString());
+    if (out.ok())
+        out.notice = leftOut.join(u'\n');
     return out;
 }

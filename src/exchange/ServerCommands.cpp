@@ -4,6 +4,7 @@
 #include "attachments/AttachmentsServerCopy.h"
 #include "exchange/BackupPair.h"
 #include "exchange/ProgressWindow.h"
+#include "exchange/Restore.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
 #include "toolkit/Prompts.h"
@@ -30,6 +31,31 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
         Exclamation(tr("Nothing was copied.\n%1").arg(server.errorText()));
         return false;
     }
+    // The file and its attachments are checked whole first; only their rows of the tables and
+    // columns the program knows are read.
+    QStringList leftOut;
+    if (file.kind() == SessionKind::Sqlite && !file.path().isEmpty()) {
+        const QString companion = AttachmentStore::companionPath(file.path());
+        for (const bool attachments : {false, true}) {
+            const QString path = attachments ? companion : file.path();
+            if (attachments && !QFileInfo(companion).isFile())
+                break;
+            const CopyCheck check =
+                checkCopy(path, attachments ? companionSchema() : inventorySchema());
+            if (!check.ok()) {
+                Exclamation(
+                    check.damage.isEmpty()
+                        ? tr("Nothing was copied: in %1, %2 is not a table of stored values.")
+                              .arg(QDir::toNativeSeparators(path), check.notStored)
+                        : tr("Nothing was copied: %1 is damaged (%2).")
+                              .arg(QDir::toNativeSeparators(path), check.damage));
+                return false;
+            }
+            leftOut << leftOutSentence(check.extras, attachments ? LeftOutOf::FileAttachments
+                                                                 : LeftOutOf::File);
+        }
+    }
+    leftOut.removeAll(QString());
     QProgressDialog dlg(tr("Copying the inventory to the server…"), tr("Cancel"), 0, 0, parent);
     const ServerCopyOutcome out =
         copyRowsToServer(file, server, ServerRows::IntoEmpty, progressWindow(dlg));
@@ -40,9 +66,12 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
         Exclamation(tr("Nothing was copied.\n%1").arg(out.error));
         return false;
     }
-    PromptOK((out.rows == 1 ? tr("The inventory was copied to the server (1 row).")
-                            : tr("The inventory was copied to the server (%1 rows)."))
-                 .arg(out.rows));
+    QString done = (out.rows == 1 ? tr("The inventory was copied to the server (1 row).")
+                                  : tr("The inventory was copied to the server (%1 rows)."))
+                       .arg(out.rows);
+    if (!leftOut.isEmpty())
+        done += u'\n' + leftOut.join(u'\n');
+    PromptOK(done);
     return true;
 }
 
@@ -106,7 +135,7 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     if (out.cancelled)
         return false;
     if (!out.ok()) {
-        Exclamation(tr("Nothing was restored.\n%1").arg(out.error));
+        Exclamation(out.whole ? out.error : tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
     QString done = tr("The server database was restored from %1.\nIts rows as they were before "
@@ -116,6 +145,8 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     if (QFileInfo::exists(files))
         done += u'\n' + tr("Its attachments as they were before are kept in %1.")
                             .arg(QDir::toNativeSeparators(files));
+    if (!out.notice.isEmpty())
+        done += u'\n' + out.notice;
     PromptOK(done);
     return true;
 }

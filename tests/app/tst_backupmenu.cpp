@@ -1,4 +1,5 @@
 // "Back up database…" and "Restore from backup…" in the main window's "File" menu.
+#include "PageDamage.h"
 #include "TestSupport.h"
 #include "app/TESK.h"
 #include "attachments/AttachmentStore.h"
@@ -40,34 +41,6 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
-// Overwrites page `page` (counted from 1) of the database file with other bytes, as a disk or a
-// careless program may.
-bool damagePage(const QString& path, int page)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray header = f.read(100);
-    int size = (quint8(header[16]) << 8) | quint8(header[17]);
-    if (size == 1)
-        size = 65536;
-    if (f.size() < qint64(page) * size)
-        return false;
-    QByteArray junk(size, '\0');
-    for (int i = 0; i < size; ++i)
-        junk[i] = char(i * 37 + 11);
-    return f.seek(qint64(page - 1) * size) && f.write(junk) == size;
-}
-
-int pagesOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray h = f.read(32);
-    return (quint8(h[28]) << 24) | (quint8(h[29]) << 16) | (quint8(h[30]) << 8) | quint8(h[31]);
-}
-
 // Runs a statement on the file at `path`, on a session of its own.
 bool runOn(const QString& path, const QString& sql)
 {
@@ -79,12 +52,12 @@ bool runOn(const QString& path, const QString& sql)
 QString restoreThroughMenu(TESK& w, const QString& copy)
 {
     answerFileDialog(copy);
-    answerBox(QMessageBox::Ok);
-    QString said;
+    QString first, said; // the question, or a refusal that comes before it
+    answerBox(QMessageBox::Ok, &first);
     answerBox(QMessageBox::Ok, &said);
     fileEntry(w, QStringLiteral("Restore from backup…"))->trigger();
     clearModalAnswers();
-    return said;
+    return said.isEmpty() ? first : said;
 }
 
 // The copy's board and its tree, and one attachment of the board, for the restores below.
@@ -197,7 +170,9 @@ void TestBackupMenu::restoreRefusesAnUnsafeCopy_data()
     QTest::newRow("a page of the attachments overwritten")
         << "companion page" << "Nothing was restored: the copy of the attachments is damaged (";
     QTest::newRow("a known table that is a virtual table")
-        << "virtual" << "PCB_TYPE is not a table";
+        << "virtual" << "PCB_TYPE is not a table of stored values";
+    QTest::newRow("a known column that is computed")
+        << "generated" << "PCB.TAG";
 }
 
 void TestBackupMenu::restoreRefusesAnUnsafeCopy()
@@ -214,6 +189,10 @@ void TestBackupMenu::restoreRefusesAnUnsafeCopy()
     } else if (spoil == QLatin1String("companion page")) {
         QVERIFY(pagesOf(companionCopy) >= 3);
         QVERIFY(damagePage(companionCopy, 2));
+    } else if (spoil == QLatin1String("generated")) {
+        QVERIFY(runOn(copy, QStringLiteral("drop index IDX_PCB$TAG")));
+        QVERIFY(runOn(copy, QStringLiteral("alter table PCB drop column TAG")));
+        QVERIFY(runOn(copy, QStringLiteral("alter table PCB add TAG text generated always as (GAME_ID || 'x')")));
     } else {
         QVERIFY(runOn(copy, QStringLiteral("drop table PCB_TYPE")));
         Session s;

@@ -1,6 +1,7 @@
 // A server's rows backed up as a database file, and such a file restored on the server: asked
 // first, all or nothing; a copy without a copy of the attachments restored only after the user's
 // word, while the server holds attachments.
+#include "PageDamage.h"
 #include "PgServer.h"
 #include "ServerFilesUtil.h"
 #include "attachments/AttachmentsServerCopy.h"
@@ -39,6 +40,8 @@ private slots:
     void backUpCommand();
     void restoreOnTheServer_data();
     void restoreOnTheServer();
+    void restoreReadsOnlyWhatItKnows_data();
+    void restoreReadsOnlyWhatItKnows();
     void copyWithoutCompanionAsksFirst_data();
     void copyWithoutCompanionAsksFirst();
 
@@ -182,6 +185,63 @@ void TestServerBackup::restoreOnTheServer()
     Session kept;
     QVERIFY(kept.open(QDir(QCoreApplication::applicationDirPath()).filePath(safety.first())));
     QCOMPARE(dump(kept), beforeRows);
+}
+
+void TestServerBackup::restoreReadsOnlyWhatItKnows_data()
+{
+    QTest::addColumn<QStringList>("statements"); // run on the copy; none: a page is overwritten
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("a page in the middle overwritten")
+        << QStringList() << QStringList{"Nothing was restored: the copy is damaged ("};
+    QTest::newRow("a trigger, a view and a table")
+        << QStringList{"create trigger WIPE after update on PCB begin delete from PCB_ACTION; end",
+                       "create view BOARDS as select * from PCB",
+                       "create table NOTES (ID integer primary key, BODY text)"}
+        << QStringList{"was restored", "Left out of the copy", "1 trigger(s)", "1 view(s)",
+                       "1 table(s)."};
+}
+
+void TestServerBackup::restoreReadsOnlyWhatItKnows()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, said);
+    PG_SERVER_OR_SKIP(pg_);
+    TestDb db(false);
+    fillInventory(db.session(), 1000);
+    Session server;
+    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    QVERIFY(copyRowsToServer(db.session(), server).ok());
+    QVERIFY(server.execute(QStringLiteral("delete from PCB_ACTION")));
+    const QStringList before = dump(server);
+    const QString copy = QDir(db.dir()).filePath(QStringLiteral("copy.db"));
+    QVERIFY(backupDatabase(db.path(), copy).ok());
+    if (statements.isEmpty()) {
+        QVERIFY(damagePage(copy, pagesOf(copy) / 2));
+    } else {
+        Session s;
+        QVERIFY(s.open(copy));
+        for (const QString& st : statements)
+            QVERIFY2(s.execute(st), qPrintable(st + u' ' + s.errorText()));
+    }
+
+    answerFileDialog(copy);
+    QString text;
+    answerBox(QMessageBox::Ok);
+    answerBoxAfterProgress(QMessageBox::Ok, &text);
+    RestoreFromBackup(server, nullptr);
+    clearModalAnswers();
+    for (const QString& part : said)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    if (statements.isEmpty()) {
+        QCOMPARE(dump(server), before);
+        return;
+    }
+    // Every row of the copy came, and nothing else: the server's own copy holds the same.
+    const QString back = QDir(db.dir()).filePath(QStringLiteral("back.db"));
+    QVERIFY(backupServer(server, back).ok());
+    Session check;
+    QVERIFY(check.open(back));
+    QCOMPARE(dump(check), dump(db.session()));
 }
 
 void TestServerBackup::copyWithoutCompanionAsksFirst_data()

@@ -167,7 +167,8 @@ void TestServerBackupFiles::failedRestoreKeepsEverything_data()
     // asked for) or as written.
     QTest::addColumn<QString>("companion");
     QTest::addColumn<QString>("said");
-    QTest::newRow("damaged companion copy") << "" << "" << "damaged" << "cannot be used";
+    QTest::newRow("damaged companion copy")
+        << "" << "" << "damaged" << "the copy of the attachments is damaged";
     QTest::newRow("no companion copy") << "" << "" << "missing" << "no copy of its attachments";
     QTest::newRow("a board the server refuses")
         << "update PCB set GAME_ID = 'x' where ID = 3" << "" << "" << "PCB with ID 3";
