@@ -1,9 +1,11 @@
 // Copies of the open database, the safety copy before an upgrade, and restoring a copy.
 #include "DbLock.h"
 #include "FileFault.h"
+#include "PageDamage.h"
 #include "TestSupport.h"
 #include "db/Schema.h"
 #include "exchange/Backup.h"
+#include "exchange/Restore.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +91,7 @@ private slots:
     void restoreBringsRowsBack();
     void restoreOnLockedFileChangesNothing();
     void restoreCancelledInItsSafetyCopyChangesNothing();
+    void restoredFileThatFailsItsCheckIsPutBack();
     void partsOfAKilledCopyGoAtTheNextCopy();
     void noRoomFailsAsAFullDisk_data();
     void noRoomFailsAsAFullDisk();
@@ -392,6 +395,31 @@ void TestBackup::restoreCancelledInItsSafetyCopyChangesNothing()
     QVERIFY(safety.isEmpty());
     QCOMPARE(db.contents(), before);
     QCOMPARE(filesIn(db.dir()), QStringList({QStringLiteral("TESK.db")}));
+}
+
+void TestBackup::restoredFileThatFailsItsCheckIsPutBack()
+{
+    TestDb db;
+    addBoards(db.session(), 300);
+    QTemporaryDir other;
+    const QString backup = other.filePath(QStringLiteral("copy.db"));
+    QVERIFY(backupDatabase(db.path(), backup).ok());
+    QVERIFY(db.session().execute(QStringLiteral("delete from PCB where ID > 10")));
+    const QStringList before = db.contents();
+    // The disk spoils the file just after it took the copy's content.
+    setRestoreStepHook([&db](const char* step) {
+        if (QByteArray(step) == "replaced")
+            QVERIFY(damagePage(db.path(), pagesOf(db.path()) / 2));
+    });
+    const BackupOutcome out = restoreDatabase(db.session(), backup);
+    setRestoreStepHook({});
+    QVERIFY(!out.ok());
+    QVERIFY2(out.error.contains(QStringLiteral("did not pass the integrity check")) &&
+                 out.error.contains(QStringLiteral("was put back")),
+             qPrintable(out.error));
+    QCOMPARE(db.contents(), before);
+    QCOMPARE(integrity(db.path()), QStringLiteral("ok"));
+    QCOMPARE(QFileInfo::exists(pendingRestorePath(db.path())), false);
 }
 
 void TestBackup::partsOfAKilledCopyGoAtTheNextCopy()
