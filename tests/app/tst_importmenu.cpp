@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressDialog>
@@ -25,21 +25,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-QAction* fileEntry(TESK& w, const QString& text)
-{
-    for (QAction* top : w.menuBar()->actions())
-        if (top->text() == QStringLiteral("File"))
-            for (QAction* a : top->menu()->actions())
-                if (a->text() == text)
-                    return a;
-    return nullptr;
-}
-
+// "File" / "Import games…".
 void importFromMenu(TESK& w)
 {
-    QAction* entry = fileEntry(w, QStringLiteral("Import games…"));
-    QVERIFY(entry);
-    entry->trigger();
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Import games…"))
+            return a->trigger();
+    QFAIL("no entry \"Import games…\"");
 }
 
 void answerFileDialog(const QString& path)
@@ -77,10 +69,17 @@ void answerBoxAfterProgress(QString* text, std::function<void()> first = {})
     whenModal(BoxAfterProgress{text, std::move(first)});
 }
 
+// Presses "Import" in the summary; a summary with nothing to import is cancelled and reported.
 void pressImport()
 {
-    whenWindow<ImportSummaryDlg>(
-        [](ImportSummaryDlg* dlg) { QTest::mouseClick(dlg->importButton(), Qt::LeftButton); });
+    whenWindow<ImportSummaryDlg>([](ImportSummaryDlg* dlg) {
+        if (!dlg->importButton()->isEnabled()) {
+            qWarning("nothing to import: %s", qPrintable(dlg->findChild<QLabel*>()->text()));
+            dlg->reject();
+            return;
+        }
+        QTest::mouseClick(dlg->importButton(), Qt::LeftButton);
+    });
 }
 
 QString writeFile(const QString& path, const QByteArray& data)

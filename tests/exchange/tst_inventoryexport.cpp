@@ -10,8 +10,43 @@
 #include "exchange/InventoryExport.h"
 #include "toolkit/DateFormat.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QtTest>
+
+namespace {
+// "Export inventory…" into the file, typed into its dialog and saved; false when the command
+// showed anything more than the dialog.
+bool exportFromDialog(const QString& path)
+{
+    whenWindow<QFileDialog>([path](QFileDialog* fd) {
+        fd->selectFile(path);
+        QTest::mouseClick(fd->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    });
+    exportInventory(nullptr);
+    return modalAnswersUsed() && QFile::exists(path);
+}
+
+// The first board's row as the file has it: the line after the header (in HTML, the first
+// row of cells).
+QByteArray firstBoardLine(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const bool html = isHtmlPath(path);
+    QByteArray line = f.readLine();
+    while (!f.atEnd()) {
+        line = f.readLine();
+        if (!html || line.startsWith("<tr><td"))
+            return line;
+    }
+    return {};
+}
+} // namespace
 
 class TestInventoryExport : public QObject {
     Q_OBJECT
@@ -23,6 +58,10 @@ private slots:
     void formulaCells_data();
     void formulaCells();
     void htmlIsEscapedAndColoured();
+    void htmlEscapesMarkupInEveryColumn_data();
+    void htmlEscapesMarkupInEveryColumn();
+    void csvQuotesBlanksAtTheEnds_data();
+    void csvQuotesBlanksAtTheEnds();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void commandSaysWhatFailedAndWhatToDo();
@@ -161,6 +200,74 @@ void TestInventoryExport::htmlIsEscapedAndColoured()
         "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"));
     // The board without a state has a plain cell.
     QCOMPARE(html.count("<tr>"), 9);
+}
+
+// Markup put where each column of the first board comes from shows as text in that column.
+void TestInventoryExport::htmlEscapesMarkupInEveryColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("sql"); // puts the text (?) where the column reads it
+    QTest::newRow("manufacturer") << 0 << "update MAKER set MAKER_NAME = ? where ID = 1";
+    QTest::newRow("game") << 1 << "update GAME set GAME_NAME = ? where ID = 1";
+    QTest::newRow("type") << 2 << "update PCB_TYPE set LABEL = ? where ID = 1";
+    QTest::newRow("state, in its colours") << 3 << "update PCB_STATE set LABEL = ? where ID = 1";
+    QTest::newRow("faults") << 4 << "update PCB_FAULT set LABEL = ? where ID = 2";
+    QTest::newRow("location") << 5 << "update LOCATION set LABEL = ? where ID = 1";
+    QTest::newRow("origin") << 6 << "update ORIGIN set ORIGIN = ? where ID = 1";
+    QTest::newRow("tag") << 7 << "update PCB set TAG = ? where ID = 1";
+    QTest::newRow("last test, not a day") << 8 << "update PCB set LAST_TEST_DATE = ? where ID = 1";
+    QTest::newRow("last entry, not a day")
+        << 10 << "update PCB_ACTION set ACTION_DATE = ? where PCB_ID = 1";
+}
+
+void TestInventoryExport::htmlEscapesMarkupInEveryColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QString, sql);
+    TestDb db;
+    addExportBoards(db);
+    QVERIFY(db.session().execute(sql, {"<b>x</b> & \"q\" <script>"}));
+    const QString path = db.dir() + "/boards.html";
+    QVERIFY(exportFromDialog(path));
+    const QString html = readTextFile(path);
+    for (const char* raw : {"<b>", "<script>", "& \"", "\"q\""})
+        QVERIFY2(!html.contains(raw), raw);
+    const QStringList cells = QString::fromUtf8(firstBoardLine(path)).split("</td>");
+    QVERIFY(cells.size() > column);
+    QVERIFY2(cells[column].contains("&lt;b&gt;x&lt;/b&gt; &amp; &quot;q&quot; &lt;script&gt;"),
+             qPrintable(cells[column]));
+}
+
+// A field with blanks at either end is quoted, so that a spreadsheet keeps them.
+void TestInventoryExport::csvQuotesBlanksAtTheEnds_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written"); // with the separators around it
+    const QString tag = "update PCB set TAG = ? where ID = 1";
+    QTest::newRow("leading space") << tag << " Tag" << QByteArray(",eBay,\" Tag\",05/03/2012,");
+    QTest::newRow("trailing space") << tag << "Tag " << QByteArray(",eBay,\"Tag \",05/03/2012,");
+    QTest::newRow("trailing tab") << tag << "Tag\t" << QByteArray(",eBay,\"Tag\t\",05/03/2012,");
+    QTest::newRow("a space inside only")
+        << tag << "A tag" << QByteArray(",eBay,A tag,05/03/2012,");
+    QTest::newRow("manufacturer's trailing space")
+        << "update MAKER set MAKER_NAME = ? where ID = 1"
+        << "Capcom " << QByteArray("\"Capcom \",Strider,");
+}
+
+void TestInventoryExport::csvQuotesBlanksAtTheEnds()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    TestDb db;
+    addExportBoards(db);
+    QVERIFY(db.session().execute(sql, {text}));
+    const QString path = db.dir() + "/boards.csv";
+    QVERIFY(exportFromDialog(path));
+    const QByteArray line = firstBoardLine(path);
+    QVERIFY2(line.contains(written), line.constData());
+    QVERIFY(readCsvWithPython(path).value(1).contains(text));
 }
 
 void TestInventoryExport::failedWriteKeepsTheOldFile_data()
