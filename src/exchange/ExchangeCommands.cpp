@@ -144,7 +144,8 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
     GameListRead list;
     {
         ReadingWindow reading(parent, QFileInfo(path).fileName());
-        list = readGameList(path, [&](qint64 done, qint64 total) { return reading.at(done, total); });
+        list =
+            readGameList(path, [&](qint64 done, qint64 total) { return reading.at(done, total); });
     }
     if (!list.ok) {
         if (!list.error.isEmpty())
@@ -168,8 +169,8 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
     if (outcome == ImportOutcome::Failed) {
         // What failed and what to do about it, as the other failed writes say it.
         const Session* s = Session::defaultSession();
-        const QString advice = dbFailureAdvice(dbFailureKind(s->error(), s->path()),
-                                               DbStep::Change, s->kind());
+        const QString advice =
+            dbFailureAdvice(dbFailureKind(s->error(), s->path()), DbStep::Change, s->kind());
         Exclamation(tr("The games could not be written, so nothing was imported.\n%1\n%2")
                         .arg(advice, error));
     } else if (outcome == ImportOutcome::Written) {

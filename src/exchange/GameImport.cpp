@@ -84,8 +84,10 @@ GameListRead failedAt(const QXmlStreamReader& xml)
     QString what = xml.errorString();
     while (what.endsWith(u'.'))
         what.chop(1);
-    return refused(
-        tr("%1 at line %2, column %3.").arg(what).arg(xml.lineNumber()).arg(xml.columnNumber() + 1));
+    return refused(tr("%1 at line %2, column %3.")
+                       .arg(what)
+                       .arg(xml.lineNumber())
+                       .arg(xml.columnNumber() + 1));
 }
 
 } // namespace

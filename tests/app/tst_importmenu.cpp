@@ -139,9 +139,8 @@ public:
     QProcess sh;
 };
 
-const char* const endlessSet =
-    "<machine name=\\\"x\\\"><description>Gauntlet</description>"
-    "<manufacturer>Atari</manufacturer></machine>";
+const char* const endlessSet = "<machine name=\\\"x\\\"><description>Gauntlet</description>"
+                               "<manufacturer>Atari</manufacturer></machine>";
 
 // While it lives, a write past `bytes` in any file fails (with EFBIG) instead of ending the
 // process.
@@ -221,8 +220,8 @@ void TestImportMenu::setsAsTheUserMeetsThem()
     const QString gamesSql = "select MAKER_NAME, GAME_NAME from GAME join MAKER on MAKER.ID = "
                              "GAME.MAKER_ID order by GAME.ID";
     const QStringList games = db.rows(gamesSql);
-    const QString path =
-        writeFile(db.dir() + "/mame.xml", "<?xml version=\"1.0\"?>\n<mame>\n  " + sets + "\n</mame>\n");
+    const QString path = writeFile(db.dir() + "/mame.xml",
+                                   "<?xml version=\"1.0\"?>\n<mame>\n  " + sets + "\n</mame>\n");
     TESK w;
     w.show();
     answerFileDialog(path);

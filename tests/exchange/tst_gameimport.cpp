@@ -398,27 +398,28 @@ void TestGameImport::csvLimits_data()
     QTest::addColumn<QString>("refusal"); // empty: taken
     QTest::addColumn<int>("longest");     // of the names taken, in bytes of UTF-8
     const QByteArray mib(1048576, 'x');
-    QTest::newRow("a field of 1,048,576 bytes")
-        << "Atari,Gauntlet\nSega," + mib + "\n" << QString() << 1048576;
+    QTest::newRow("a field of 1,048,576 bytes") << "Atari,Gauntlet\nSega," + mib + "\n"
+                                                << QString() << 1048576;
     QTest::newRow("a field of 1,048,577 bytes")
         << "Atari,Gauntlet\nSega," + mib + "x\n"
         << "At line 2: a field is longer than 1,048,576 bytes" << 0;
     QTest::newRow("a quoted field of 1,048,576 bytes, its quotes doubled")
-        << "Sega,\"" + QByteArray(524288, 'x') + QByteArray(1048576, '"') + "\"\n" << QString()
-        << 1048576;
+        << "Sega,\"" + QByteArray(524288, 'x') + QByteArray(1048576, '"') + "\"\n"
+        << QString() << 1048576;
     // Counted in bytes, not letters: 524,289 letters of two bytes each.
     QTest::newRow("a field of 1,048,578 bytes in 524,289 letters")
         << "\"Multi\nline\",Game\nSega," + QString(524289, QChar(0xE9)).toUtf8()
         << "At line 3: a field is longer than 1,048,576 bytes" << 0;
     QTest::newRow("a field past the limit in a column that is not read")
-        << "Sega,Out Run," + mib + "x" << "At line 1: a field is longer than 1,048,576 bytes"
-        << 0;
+        << "Sega,Out Run," + mib + "x"
+        << "At line 1: a field is longer than 1,048,576 bytes" << 0;
     QByteArray rows = "Manufacturer,Game\r\n";
     for (int i = 1; i < 1000000; ++i)
         rows += "Atari,Gauntlet\r\n";
     QTest::newRow("1,000,000 rows") << rows << QString() << 8;
     QTest::newRow("1,000,001 rows")
-        << rows + "Sega,Out Run" << "At line 1000001: the file has more than 1,000,000 rows" << 0;
+        << rows + "Sega,Out Run"
+        << "At line 1000001: the file has more than 1,000,000 rows" << 0;
 }
 
 void TestGameImport::csvLimits()
@@ -453,16 +454,14 @@ void TestGameImport::machineListLimits_data()
     };
     QTest::newRow("a name of 1,048,576 bytes") << set(QByteArray(1048576, 'x')) << QString() << 1;
     QTest::newRow("a name of 1,048,577 bytes")
-        << set(QByteArray(1048577, 'x')) << "At line 3: a name is longer than 1,048,576 bytes"
-        << 0;
+        << set(QByteArray(1048577, 'x')) << "At line 3: a name is longer than 1,048,576 bytes" << 0;
     QTest::newRow("a name of 1,048,576 bytes written as references")
         << set(QByteArray("&amp;").repeated(1048576)) << QString() << 1;
     QTest::newRow("a comment that does not end")
         << "<mame>\n<!-- " + QByteArray(9 * 1048576, 'c')
         << "At line 2: a tag, comment or text is longer than 8,388,608 bytes" << 0;
     const QByteArray sets = QByteArray("<game/>\n").repeated(999999);
-    QTest::newRow("1,000,000 sets")
-        << "<mame>\n" + sets + set("A").mid(7) << QString() << 1;
+    QTest::newRow("1,000,000 sets") << "<mame>\n" + sets + set("A").mid(7) << QString() << 1;
     QTest::newRow("1,000,001 sets")
         << "<mame>\n<game/>\n" + sets + set("A").mid(7)
         << "At line 1000002: the file has more than 1,000,000 sets" << 0;

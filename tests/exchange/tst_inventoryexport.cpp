@@ -248,8 +248,7 @@ void TestInventoryExport::csvQuotesBlanksAtTheEnds_data()
     QTest::newRow("leading space") << tag << " Tag" << QByteArray(",eBay,\" Tag\",05/03/2012,");
     QTest::newRow("trailing space") << tag << "Tag " << QByteArray(",eBay,\"Tag \",05/03/2012,");
     QTest::newRow("trailing tab") << tag << "Tag\t" << QByteArray(",eBay,\"Tag\t\",05/03/2012,");
-    QTest::newRow("a space inside only")
-        << tag << "A tag" << QByteArray(",eBay,A tag,05/03/2012,");
+    QTest::newRow("a space inside only") << tag << "A tag" << QByteArray(",eBay,A tag,05/03/2012,");
     QTest::newRow("manufacturer's trailing space")
         << "update MAKER set MAKER_NAME = ? where ID = 1"
         << "Capcom " << QByteArray("\"Capcom \",Strider,");
