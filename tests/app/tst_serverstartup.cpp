@@ -300,6 +300,7 @@ void TestServerStartup::passwordInTheIniWarnsOnce()
     QCOMPARE(none.seen, QStringList());
     QCOMPARE(fileBytes(ini), iniText);
     QVERIFY(!QFile::exists(db)); // the file beside it is not made
+    QVERIFY(!QFile::exists(SingleInstance::lockPath(db))); // nor locked: many copies share a server
 }
 
 void TestServerStartup::restartAfterChoosingThisComputersFile()

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <memory>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +71,8 @@ private slots:
     void startThatCannotReachTheCopyIsRefused_data();
     void startThatCannotReachTheCopyIsRefused();
     void startsAtTheSameInstantLeaveOneCopy();
+    void lockFileThatIsNoFileIsLeftAlone_data();
+    void lockFileThatIsNoFileIsLeftAlone();
     void refusalNamesOnlyWhatItCanRead_data();
     void refusalNamesOnlyWhatItCanRead();
     void killedCopyDoesNotStopTheNextStart();
@@ -197,6 +200,38 @@ void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy()
             copies[size_t(i)]->waitForFinished();
         }
     }
+}
+
+void TestSingleInstance::lockFileThatIsNoFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestSingleInstance::lockFileThatIsNoFileIsLeftAlone()
+{
+    // Another program (or user) put it there: the start neither writes through it nor waits on
+    // it, and runs as it would where no lock file can be made.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("TESK.db"));
+    const QString lock = SingleInstance::lockPath(db);
+    const QString target = dir.filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeBytes(target, "the user's own notes\n"));
+    if (kind == u"link")
+        QVERIFY(QFile::link(target, lock));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QFileInfo(lock).fileName()));
+    {
+        SingleInstance instance(db);
+        QVERIFY(!instance.otherIsRunning());
+        QVERIFY(!instance.holdsLock());
+    }
+    QCOMPARE(fileBytes(target), QByteArray("the user's own notes\n"));
 }
 
 void TestSingleInstance::refusalNamesOnlyWhatItCanRead_data()
