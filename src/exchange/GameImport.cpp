@@ -188,6 +188,14 @@ GameListRead readMachineList(QIODevice& in)
             }
             --depth;
             break;
+        case QXmlStreamReader::DTD:
+            // A few bytes that name an entity may stand for megabytes of text; the emulators'
+            // lists declare none.
+            if (!xml.entityDeclarations().isEmpty())
+                return refused(tr("At line %1: the file declares entities, which a machine list "
+                                  "does not have.")
+                                   .arg(xml.lineNumber()));
+            break;
         case QXmlStreamReader::EndDocument:
             return out;
         default:

@@ -460,6 +460,11 @@ void TestGameImport::machineListLimits_data()
     QTest::newRow("a comment that does not end")
         << "<mame>\n<!-- " + QByteArray(9 * 1048576, 'c')
         << "At line 2: a tag, comment or text is longer than 8,388,608 bytes" << 0;
+    // Each reference would stand for 4,000 letters: 80,000,000 in a text of 60,000 bytes.
+    QTest::newRow("entities declared in the file")
+        << "<!DOCTYPE mame [\n<!ENTITY a \"" + QByteArray(4000, 'x') + "\">\n]>\n" +
+               set(QByteArray("&a;").repeated(20000))
+        << "At line 3: the file declares entities, which a machine list does not have." << 0;
     const QByteArray sets = QByteArray("<game/>\n").repeated(999999);
     QTest::newRow("1,000,000 sets") << "<mame>\n" + sets + set("A").mid(7) << QString() << 1;
     QTest::newRow("1,000,001 sets")
