@@ -29,6 +29,10 @@ const QByteArray kDone("done\n");
 // How long a later start waits for the running copy's answer. Only a copy that hangs makes it
 // wait that long; nothing waits when no copy runs, since connecting then fails at once.
 constexpr int kAnswerMs = 3000;
+// A copy that has just taken the file's lock listens a moment later: a start that finds the lock
+// taken asks this often, this far apart, before it says that the copy cannot be reached.
+constexpr int kLockedTries = 5;
+constexpr int kLockedPauseMs = 40;
 // A request is one short line; anything longer is not from a copy of this program.
 constexpr int kMaxRequest = 256;
 
@@ -148,17 +152,30 @@ QString SingleInstance::refusalText(const QByteArray& content)
 SingleInstance::SingleInstance(const QString& databasePath)
     : path_(QFile::encodeName(socketPath(databasePath)))
 {
-    const Lock lock = takeLock(databasePath);
-    // A copy of this user in this session comes to the front, as it always did, whether the
-    // lock is taken or not (a copy that runs without the lock still answers).
-    if (askRunningCopy()) {
-        otherIsRunning_ = true;
-        refusal_.clear();
-        releaseLock();
-        return;
-    }
+    int takenFd = -1;
+    const Lock lock = takeLock(databasePath, &takenFd);
     if (lock == Lock::Taken) {
         otherIsRunning_ = true;
+        // A copy of this user in this session comes to the front, as it always did; any other
+        // is named.
+        for (int i = 0; i < kLockedTries; ++i) {
+            if (i > 0)
+                ::poll(nullptr, 0, kLockedPauseMs);
+            if (askRunningCopy()) {
+                ::close(takenFd);
+                return;
+            }
+        }
+        char buf[kMaxLockContent];
+        const ssize_t n = ::pread(takenFd, buf, sizeof buf, 0);
+        ::close(takenFd);
+        refusal_ = refusalText(n > 0 ? QByteArray(buf, qsizetype(n)) : QByteArray());
+        return;
+    }
+    // A copy that runs without the lock (where none can be made) still answers.
+    if (askRunningCopy()) {
+        otherIsRunning_ = true;
+        releaseLock();
         return;
     }
     if (listenOn())
@@ -185,7 +202,7 @@ SingleInstance::~SingleInstance()
     releaseLock();
 }
 
-SingleInstance::Lock SingleInstance::takeLock(const QString& databasePath)
+SingleInstance::Lock SingleInstance::takeLock(const QString& databasePath, int* takenFd)
 {
     const QByteArray path = QFile::encodeName(lockPath(databasePath));
     // Never through a link (one that another user made could point at a file of ours), and a
@@ -210,14 +227,12 @@ SingleInstance::Lock SingleInstance::takeLock(const QString& databasePath)
         r = ::flock(fd, LOCK_EX | LOCK_NB);
     while (r != 0 && errno == EINTR);
     if (r != 0) {
-        const bool taken = errno == EWOULDBLOCK;
-        if (taken) {
-            char buf[kMaxLockContent];
-            const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
-            refusal_ = refusalText(n > 0 ? QByteArray(buf, qsizetype(n)) : QByteArray());
+        if (errno == EWOULDBLOCK) {
+            *takenFd = fd; // read once the holder has had a moment to write its name
+            return Lock::Taken;
         }
         ::close(fd);
-        return taken ? Lock::Taken : Lock::Unavailable; // (a file system without locks)
+        return Lock::Unavailable; // (a file system without locks)
     }
     lockFd_ = fd;
     if (writable) {

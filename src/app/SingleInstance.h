@@ -58,7 +58,8 @@ public:
 
 private:
     enum class Lock { Held, Taken, Unavailable };
-    Lock takeLock(const QString& databasePath);
+    // Taken: the open lock file is left in *takenFd for the caller to read and close.
+    Lock takeLock(const QString& databasePath, int* takenFd);
     bool askRunningCopy();
     bool listenOn();
     void acceptAll();

@@ -116,10 +116,10 @@ bool openDatabase(Session& session, const QString& path, QString* reason)
 } // namespace
 
 namespace {
-// Runs the main window on the open default session. `instance` is the one-per-file socket (none
-// on a server); `whenShown` is given the window before it runs. When the window asked for a
-// restart on another database, the session (and the socket) are closed before the new copy
-// starts.
+// Runs the main window on the open default session. `instance` is the one-per-file lock and
+// socket (none on a server); `whenShown` is given the window before it runs. When the window
+// asked for a restart on another database, the session, the socket and the lock are let go of
+// before the new copy starts.
 void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)(TESK&),
                    const std::function<void(TESK&)>& whenShown)
 {
@@ -150,7 +150,7 @@ void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)
 }
 
 // The start on the server that TESK.ini names: many copies on many machines share it, so there
-// is neither the one-per-file socket nor the background check of a file. When the server cannot
+// is neither the one-per-file lock and socket nor the background check of a file. When the server cannot
 // be opened, says why and offers the form that chooses another one (or the file); `*again` tells
 // whether the start is to be tried once more with what the form wrote.
 bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TESK&), bool* again)

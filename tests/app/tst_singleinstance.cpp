@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -70,6 +71,7 @@ private slots:
     void secondStartBringsTheRunningCopyToTheFront();
     void startThatCannotReachTheCopyIsRefused_data();
     void startThatCannotReachTheCopyIsRefused();
+    void startsAtTheSameInstantLeaveOneCopy_data();
     void startsAtTheSameInstantLeaveOneCopy();
     void lockFileThatIsNoFileIsLeftAlone_data();
     void lockFileThatIsNoFileIsLeftAlone();
@@ -168,9 +170,18 @@ void TestSingleInstance::startThatCannotReachTheCopyIsRefused()
     QFile::remove(SingleInstance::socketPath(db)); // left by the killed copy
 }
 
+void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy_data()
+{
+    // Each in a login of its own no socket tells them apart, only the lock does; in one login
+    // the copy that got the lock is brought to the front by the others.
+    QTest::addColumn<bool>("oneLogin");
+    QTest::newRow("each in a login of its own") << false;
+    QTest::newRow("all in one login") << true;
+}
+
 void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy()
 {
-    // Each in a login of its own, so that no socket tells them apart: only the lock does.
+    QFETCH(bool, oneLogin);
     QTemporaryDir dir;
     const QString exe = installCopy(dir);
     constexpr int starts = 4;
@@ -181,8 +192,14 @@ void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy()
         copies.push_back(std::make_unique<QProcess>());
     }
     for (int i = 0; i < starts; ++i)
-        startIn(*copies[size_t(i)], exe, logins[size_t(i)]->path(), ::geteuid());
-    QTest::qWait(3000);
+        startIn(*copies[size_t(i)], exe, logins[oneLogin ? 0 : size_t(i)]->path(), ::geteuid());
+    const auto runningCopies = [&copies] {
+        return std::count_if(copies.begin(), copies.end(),
+                             [](const auto& p) { return p->state() != QProcess::NotRunning; });
+    };
+    // The others end; the one that runs goes on running.
+    QTRY_VERIFY_WITH_TIMEOUT(runningCopies() <= 1, 20000);
+    QTest::qWait(1000);
     int running = 0;
     for (auto& p : copies) {
         if (p->state() == QProcess::Running) {
@@ -191,7 +208,10 @@ void TestSingleInstance::startsAtTheSameInstantLeaveOneCopy()
         }
         QCOMPARE(p->exitCode(), 0);
         const QByteArray out = p->readAllStandardOutput();
-        QVERIFY2(out.startsWith(refused), out.constData());
+        if (oneLogin)
+            QCOMPARE(out, QByteArray());
+        else
+            QVERIFY2(out.startsWith(refused), out.constData());
     }
     QCOMPARE(running, 1);
     for (int i = 0; i < starts; ++i) {
