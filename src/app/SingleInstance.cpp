@@ -103,8 +103,7 @@ constexpr int kMaxUserName = 64;
 
 bool isRunningProcess(qint64 pid)
 {
-    return pid > 0 && pid <= qint64(INT_MAX) &&
-           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    return pid > 0 && pid <= qint64(INT_MAX) && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 } // namespace
 

@@ -150,9 +150,9 @@ void runMainWindow(Session& session, SingleInstance* instance, void (*beforeRun)
 }
 
 // The start on the server that TESK.ini names: many copies on many machines share it, so there
-// is neither the one-per-file lock and socket nor the background check of a file. When the server cannot
-// be opened, says why and offers the form that chooses another one (or the file); `*again` tells
-// whether the start is to be tried once more with what the form wrote.
+// is neither the one-per-file lock and socket nor the background check of a file. When the server
+// cannot be opened, says why and offers the form that chooses another one (or the file); `*again`
+// tells whether the start is to be tried once more with what the form wrote.
 bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TESK&), bool* again)
 {
     Session session;

@@ -284,8 +284,7 @@ void TestServerStartup::passwordInTheIniWarnsOnce()
     const QString db = dir.filePath(QStringLiteral("TESK.db"));
     const QString ini = dir.filePath(QStringLiteral("TESK.ini"));
     // The server trusts its socket, so the password is never asked for: it only has to be there.
-    const QByteArray iniText =
-        "[database]\nserver=" + conninfo.toUtf8() + " password=s3cr3t\n";
+    const QByteArray iniText = "[database]\nserver=" + conninfo.toUtf8() + " password=s3cr3t\n";
     QVERIFY(writeBytes(ini, iniText));
 
     QString warning;

@@ -148,8 +148,8 @@ void TestSingleInstance::startThatCannotReachTheCopyIsRefused()
     QProcess first;
     startIn(first, exe, firstLogin.path(), runner);
     QVERIFY(first.waitForStarted());
-    const QByteArray holder = QByteArray::number(first.processId()) + '\n' +
-                              nameOf(runner).toLocal8Bit() + '\n';
+    const QByteArray holder =
+        QByteArray::number(first.processId()) + '\n' + nameOf(runner).toLocal8Bit() + '\n';
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(lock), holder, 20000);
     QVERIFY(QFileInfo(lock).permissions() & QFile::ReadOther); // anyone may read who holds it
     const QByteArray before = fileBytes(db);

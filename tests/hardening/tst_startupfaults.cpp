@@ -143,7 +143,8 @@ void TestStartupFaults::randomBytesAreRefused()
         QCOMPARE(readAll(db), bytes);
         QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         files.sort();
-        QCOMPARE(files, QStringList({".TESK.db.lock", "TESK.db", "tesk"})); // no journal left behind
+        // No journal left behind.
+        QCOMPARE(files, QStringList({".TESK.db.lock", "TESK.db", "tesk"}));
     }
 }
 
