@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
