@@ -6,6 +6,7 @@
 #include "app/TESK.h"
 #include "db/Schema.h"
 #include "exchange/Backup.h"
+#include "exchange/Restore.h"
 #include "layouts/MyImages.h"
 #include "toolkit/AppStyle.h"
 #include "toolkit/FileCheck.h"
@@ -88,8 +89,11 @@ bool boxCanBeSeen()
 // the schema up to date. A file whose tables cannot be made (a full disk, say) is as unusable as
 // one that cannot be opened; a file that this start created for it is removed again, a file
 // that was there before is never touched. False with what failed in `reason` when known.
-bool openDatabase(Session& session, const QString& path, QString* reason)
+// A restore that was cut short is finished or undone first; what the user is to be told of it
+// goes to `settled`.
+bool openDatabase(Session& session, const QString& path, QString* reason, QString* settled)
 {
+    *settled = settlePendingRestore(path);
     const QString journal = path + QStringLiteral("-journal");
     const bool hadFile = exists(path);
     const bool hadJournal = exists(journal);
@@ -230,13 +234,17 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
     Session session;
     if (g_trace)
         session.setTrace(g_trace);
-    QString reason;
-    if (!openDatabase(session, databasePath, &reason)) {
+    QString reason, settled;
+    if (!openDatabase(session, databasePath, &reason, &settled)) {
+        if (!settled.isEmpty())
+            report(settled + u'\n');
         reportUnusableFile(reason);
         return false;
     }
-    runMainWindow(session, &instance, beforeRun, [&databasePath](TESK& tesk) {
+    runMainWindow(session, &instance, beforeRun, [&databasePath, settled](TESK& tesk) {
         checkFileWhenShown(&tesk, databasePath); // in the background, once the window is shown
+        if (!settled.isEmpty())
+            QTimer::singleShot(0, &tesk, [settled] { Exclamation(settled); });
     });
     return true; // the session closes and uninstalls itself here
 }
