@@ -2,60 +2,19 @@
 // opens: the start finishes the swap (or undoes it), says so in a box over the main window, and
 // the window then works on a pair that belongs together.
 //
-// The restore runs in a child, this test program started again with TESK_RESTORE_CHILD=<folder>
-// and TESK_KILL_AT=<step>.
+// The restore runs in a child (exchange/RestoreChild.h).
 #include "Answers.h"
 #include "TestSupport.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
-#include "attachments/AttachmentFiles.h"
-#include "attachments/AttachmentStore.h"
-#include "db/Schema.h"
-#include "exchange/BackupPair.h"
-#include "exchange/Restore.h"
+#include "exchange/RestoreChild.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-#include <csignal>
-#include <cstdio>
 
 namespace {
-// An inventory whose one maker and its one attachment are both called `name`.
-void makePair(const QString& path, const QString& name)
-{
-    {
-        Session s;
-        QVERIFY(s.open(path));
-        QVERIFY(upgradeSchema(&s));
-        QVERIFY(s.execute(QStringLiteral("insert into MAKER (ID, MAKER_NAME) values (1, ?)"), {name}));
-    }
-    AttachmentStore store(AttachmentStore::companionPath(path));
-    AttachmentError error;
-    const QString file = attachmentFiles::write(QFileInfo(path).absolutePath(), name + ".png",
-                                                attachmentFiles::picture("PNG", 8, 8));
-    QVERIFY2(store.add({1, std::nullopt}, file, &error), qPrintable(error.message));
-    QFile::remove(file);
-}
-
-int runChild(const QString& folder, const QString& killAt)
-{
-    Session s;
-    if (!s.open(QDir(folder).filePath(QStringLiteral("TESK.db"))))
-        return 2;
-    Session::setDefault(&s);
-    setRestoreStepHook([killAt](const char* step) {
-        if (killAt == QLatin1String(step))
-            std::raise(SIGKILL);
-    });
-    const BackupOutcome out = restorePair(s, QDir(folder).filePath(QStringLiteral("copy.db")), false);
-    return out.ok() ? 0 : 3;
-}
-
 // The maker and the attachment names that the program's own default session and store see.
 QString seenByTheWindow()
 {
@@ -105,18 +64,9 @@ void TestRestoreStart::startSettlesACutRestore()
     QFETCH(QString, pair);
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("TESK.db"));
-    makePair(dir.filePath(QStringLiteral("copy.db")), QStringLiteral("New"));
-    makePair(db, QStringLiteral("Old"));
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TESK_RESTORE_CHILD"), dir.path());
-    env.insert(QStringLiteral("TESK_KILL_AT"), step);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    makePair(dir.filePath(QStringLiteral("copy.db")), QStringLiteral("New"), 10);
+    makePair(db, QStringLiteral("Old"), 20);
+    restoreAndKill(dir.path(), step, 0);
     QVERIFY(QFileInfo::exists(pendingRestorePath(db)));
 
     g_seen.clear();
@@ -132,7 +82,7 @@ int main(int argc, char** argv)
     const QString childFolder = qEnvironmentVariable("TESK_RESTORE_CHILD");
     if (!childFolder.isEmpty()) {
         QCoreApplication app(argc, argv);
-        return runChild(childFolder, qEnvironmentVariable("TESK_KILL_AT"));
+        return runRestoreChild(childFolder, qEnvironmentVariable("TESK_KILL_AT"));
     }
     QApplication app(argc, argv);
     TestRestoreStart t;

@@ -8,6 +8,7 @@
 // The child is this test program started again with TESK_ATTACHMENT_CHILD=<folder of the files>.
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> sets the number of kills.
 #include "AttachmentFiles.h"
+#include "KilledChild.h"
 #include "RandomRun.h"
 #include "attachments/AttachmentStore.h"
 #include "toolkit/Session.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,20 +159,11 @@ void TestAttachmentCrash::killedAtRandomMoments()
     int hotJournals = 0, changes = 0, maxContents = 0;
     Findings last;
     for (int round = 0; round < kills; ++round) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TESK_ATTACHMENT_CHILD"), dir.path());
-        env.insert(QStringLiteral("TESK_SEED"), QString::number(seed + round));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY2(child.waitForReadyRead(20000), "the child did not start writing");
-        QTest::qWait(20 + int(rng.bounded(400)));
-        child.kill(); // SIGKILL
-        QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const KilledChild c = runKilledChild({{QStringLiteral("TESK_ATTACHMENT_CHILD"), dir.path()},
+                                              {QStringLiteral("TESK_SEED"), QString::number(seed + round)}},
+                                             20 + int(rng.bounded(400)));
+        QVERIFY2(c.ready, "the child did not start writing");
+        QVERIFY(c.crashed);
         if (QFile(path + QStringLiteral("-journal")).size() > 0)
             ++hotJournals; // killed inside a write
 

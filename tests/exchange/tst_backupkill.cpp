@@ -7,45 +7,14 @@
 // the random kills is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> sets their
 // number.
 #include "RandomRun.h"
+#include "RestoreChild.h"
 #include "TestSupport.h"
-#include "attachments/AttachmentFiles.h"
-#include "attachments/AttachmentStore.h"
-#include "db/Schema.h"
-#include "exchange/BackupPair.h"
-#include "exchange/Restore.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
-#include <csignal>
-#include <cstdio>
 
 namespace {
-// An inventory whose one maker and one attachment both carry `name`, and `boards` boards.
-void makePair(const QString& path, const QString& name, int boards)
-{
-    {
-        Session s;
-        QVERIFY(s.open(path));
-        QVERIFY(upgradeSchema(&s));
-        QVERIFY(s.execute(QStringLiteral("insert into MAKER (ID, MAKER_NAME) values (1, ?)"), {name}));
-        QVERIFY(s.begin());
-        for (int i = 1; i <= boards; ++i)
-            QVERIFY(s.execute(QStringLiteral("insert into PCB (ID, TAG) values (?, ?)"),
-                              {i, name + QString(100, u'x')}));
-        QVERIFY(s.commit());
-    }
-    AttachmentStore store(AttachmentStore::companionPath(path));
-    AttachmentError error;
-    const QString file = attachmentFiles::write(QFileInfo(path).absolutePath(), name + ".png",
-                                                attachmentFiles::picture("PNG", 8, 8));
-    QVERIFY2(store.add({1, std::nullopt}, file, &error), qPrintable(error.message));
-    QFile::remove(file);
-}
-
 // What the pair at `path` holds: "<maker>/<attachment>" when both read, else what went wrong.
 QString pairOf(const QString& path)
 {
@@ -66,46 +35,6 @@ QString pairOf(const QString& path)
     for (const Attachment& a : files)
         names << a.name;
     return maker + u'/' + (error.isEmpty() ? names.join(u',') : QStringLiteral("<error>"));
-}
-
-int runChild(const QString& folder, const QString& killAt)
-{
-    Session s;
-    if (!s.open(QDir(folder).filePath(QStringLiteral("TESK.db"))))
-        return 2;
-    Session::setDefault(&s);
-    if (!killAt.isEmpty())
-        setRestoreStepHook([killAt](const char* step) {
-            if (killAt == QLatin1String(step))
-                std::raise(SIGKILL);
-        });
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-    const BackupOutcome out = restorePair(s, QDir(folder).filePath(QStringLiteral("copy.db")), false);
-    return out.ok() ? 0 : 3;
-}
-
-// Runs the child on the folder and kills it at the step (or `afterMs` after it started).
-void restoreAndKill(const QString& folder, const QString& step, int afterMs)
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TESK_RESTORE_CHILD"), folder);
-    env.insert(QStringLiteral("TESK_KILL_AT"), step);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted(10000));
-    QVERIFY2(child.waitForReadyRead(20000), "the child did not start");
-    if (step.isEmpty()) {
-        QTest::qWait(afterMs);
-        child.kill();
-    }
-    // A restore done before the kill has ended by itself.
-    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(20000));
-    if (!step.isEmpty())
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
 // The restore's own files, which must all be gone once the start settled it.
@@ -204,7 +133,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("TESK_RESTORE_CHILD")) {
         QApplication app(argc, argv);
-        return runChild(qEnvironmentVariable("TESK_RESTORE_CHILD"),
+        return runRestoreChild(qEnvironmentVariable("TESK_RESTORE_CHILD"),
                         qEnvironmentVariable("TESK_KILL_AT"));
     }
     QApplication app(argc, argv);
