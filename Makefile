@@ -1,6 +1,8 @@
 # Set-up, build and test in one command each. No target ever deletes a TESK.db.
-#   make run    install what is missing, build build/tesk and start it
-#   make test   the same set-up, then every test, built with the sanitizers in build-test/
+#   make run    install what running needs, build build/tesk and its two modules, start it
+#   make build  the same without starting it (no test and no benchmark is built)
+#   make test   install what the tests need, build every test with the sanitizers in build-test/
+#               and run them
 #   make package  the portable package, build/tesk-<version>.tar.gz
 #   make fuzz   the libFuzzer targets of fuzz/ (clang), each run for FUZZ_TIME seconds
 BUILD ?= build
@@ -10,12 +12,18 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
+# The program and the two modules it loads on first use.
+PROGRAM_TARGETS = tesk tesk_statistics tesk_print
+
 .PHONY: all deps build run test test-build bench fuzz package
 
 all: build
 
+# $(call deps,<set>): the packages of one use (scripts/install-deps.sh).
+deps = @bash scripts/install-deps.sh $(1)
+
 deps:
-	@bash scripts/install-deps.sh
+	$(call deps,run)
 
 # $(call configure,<build folder>,<cache settings>,<other options>) configures the folder when it
 # has no build yet or when one of the cache settings (-DNAME=VALUE, e.g. the build type) differs
@@ -34,7 +42,7 @@ endef
 
 build: deps
 	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=$(TYPE))
-	@cmake --build $(BUILD)
+	@cmake --build $(BUILD) --target $(PROGRAM_TARGETS)
 
 run: build
 	./$(BUILD)/tesk
@@ -42,7 +50,8 @@ run: build
 package: build
 	@cmake --build $(BUILD) --target package
 
-test-build: deps
+test-build:
+	$(call deps,test)
 	$(call configure,$(TEST_BUILD),-DCMAKE_BUILD_TYPE=$(TYPE) -DTESK_SANITIZE=ON -DTESK_WERROR=ON)
 	@cmake --build $(TEST_BUILD)
 
@@ -52,13 +61,15 @@ test: test-build
 
 # Builds the benchmark and runs it with its default sizes (about two minutes).
 bench: build
+	$(call deps,bench)
 	@cmake --build $(BUILD) --target tesk_bench tesk_start_probe empty_qt
 	./$(BUILD)/bench/tesk_bench
 
 # Builds the fuzz targets with clang and runs each for FUZZ_TIME seconds, keeping what it found
 # interesting in $(FUZZ_BUILD)/corpus/<target> (started from fuzz/corpus/<target>). A finding
 # stops the run and leaves its input as $(FUZZ_BUILD)/crash-*.
-fuzz: deps
+fuzz:
+	$(call deps,fuzz)
 	$(call configure,$(FUZZ_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESK_FUZZ=ON,-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
 	@cmake --build $(FUZZ_BUILD) --target fuzz
 	@for t in $$(cat $(FUZZ_BUILD)/targets.txt); do \

@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test TESK.
+# Installs the Debian packages that one use of the project needs, and nothing more:
+#   scripts/install-deps.sh run     build and run the program (the default)
+#   scripts/install-deps.sh test    also what the tests start: a PostgreSQL server, an X server
+#                                   with a window manager, the desktop files' checkers
+#   scripts/install-deps.sh bench   also the PostgreSQL server the benchmark starts
+#   scripts/install-deps.sh fuzz    also clang and its sanitizer runtime
 # Quiet and quick when everything is already there; uses sudo when not run as root.
 set -eu
 
-packages=(
+run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins
-  libsqlite3-dev sqlite3
-  libpq-dev postgresql
+  libsqlite3-dev libpq-dev libpq5
+)
+test=(
+  sqlite3 postgresql
   xvfb xauth imagemagick xdotool openbox poppler-utils
   librsvg2-bin desktop-file-utils appstream
-  clang libclang-rt-dev
 )
+bench=(postgresql)
+fuzz=(clang libclang-rt-dev)
+
+packages=("${run[@]}")
+case "${1:-run}" in
+  run) ;;
+  test) packages+=("${test[@]}") ;;
+  bench) packages+=("${bench[@]}") ;;
+  fuzz) packages+=("${fuzz[@]}") ;;
+  *) echo "usage: $0 [run|test|bench|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
