@@ -89,22 +89,30 @@ bool boxCanBeSeen()
 // the schema up to date. A file whose tables cannot be made (a full disk, say) is as unusable as
 // one that cannot be opened; a file that this start created for it is removed again, a file
 // that was there before is never touched. False with what failed in `reason` when known.
-// A restore that was cut short is finished or undone first; what the user is to be told of it
-// goes to `settled`.
-bool openDatabase(Session& session, const QString& path, QString* reason, QString* settled)
+// A restore that was cut short is finished or undone first. What the user is to be told of the
+// start (that restore, another program's file given the tables) goes to `told`.
+bool openDatabase(Session& session, const QString& path, QString* reason, QStringList* told)
 {
-    *settled = settlePendingRestore(path);
+    if (const QString settled = settlePendingRestore(path); !settled.isEmpty())
+        *told << settled;
     const QString journal = path + QStringLiteral("-journal");
     const bool hadFile = exists(path);
     const bool hadJournal = exists(journal);
     // An older file that the upgrade is about to complete is first copied beside itself, on a
     // connection of its own; without that copy the file is not completed at all.
     QString copyError;
-    copyBeforeUpgrade(path, &copyError);
+    bool foreign = false;
+    const QString copy = copyBeforeUpgrade(path, &copyError, &foreign);
     if (!copyError.isEmpty()) {
         *reason = copyError;
         return false;
     }
+    if (foreign)
+        *told << QCoreApplication::translate(
+                     "TESK", "%1 held another program's tables and no TESK inventory. TESK added "
+                             "its own tables to it and left the others as they were; the file as "
+                             "it was is kept in %2.")
+                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy));
     if (session.open(path)) {
         Session::setDefault(&session);
         if (upgradeSchema(&session))
@@ -234,17 +242,18 @@ bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
     Session session;
     if (g_trace)
         session.setTrace(g_trace);
-    QString reason, settled;
-    if (!openDatabase(session, databasePath, &reason, &settled)) {
-        if (!settled.isEmpty())
-            report(settled + u'\n');
+    QString reason;
+    QStringList told;
+    if (!openDatabase(session, databasePath, &reason, &told)) {
+        for (const QString& t : told)
+            report(t + u'\n');
         reportUnusableFile(reason);
         return false;
     }
-    runMainWindow(session, &instance, beforeRun, [&databasePath, settled](TESK& tesk) {
+    runMainWindow(session, &instance, beforeRun, [&databasePath, told](TESK& tesk) {
         checkFileWhenShown(&tesk, databasePath); // in the background, once the window is shown
-        if (!settled.isEmpty())
-            QTimer::singleShot(0, &tesk, [settled] { Exclamation(settled); });
+        for (const QString& t : told)
+            QTimer::singleShot(0, &tesk, [t] { Exclamation(t); });
     });
     return true; // the session closes and uninstalls itself here
 }

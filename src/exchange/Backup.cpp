@@ -279,8 +279,10 @@ QString checkDatabaseFile(const QString& path)
     return QString();
 }
 
-bool upgradeWillChange(const QString& path)
+bool upgradeWillChange(const QString& path, bool* foreign)
 {
+    if (foreign)
+        *foreign = false;
     if (!QFileInfo(path).isFile())
         return false;
     Connection c(path, Connection::Mode::ReadOnly);
@@ -307,12 +309,14 @@ bool upgradeWillChange(const QString& path)
     bool holdsOthers = false;
     for (auto t = found.columns.cbegin(); t != found.columns.cend(); ++t)
         holdsOthers = holdsOthers || !t.key().startsWith(QLatin1String("SQLITE_"));
+    if (foreign)
+        *foreign = lacks && !holdsOne && holdsOthers;
     return lacks && (holdsOne || holdsOthers);
 }
 
-QString copyBeforeUpgrade(const QString& path, QString* error, const QDateTime& when)
+QString copyBeforeUpgrade(const QString& path, QString* error, bool* foreign, const QDateTime& when)
 {
-    if (!upgradeWillChange(path))
+    if (!upgradeWillChange(path, foreign))
         return QString();
     BackupOptions options;
     options.replace = false;

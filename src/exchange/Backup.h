@@ -67,11 +67,12 @@ QString checkDatabaseFile(const QString& path);
 // tables but lacks a table, a column or an index, or it holds tables of another program and none
 // of the nine. A new or empty file, or one that is no database, needs no upgrade copy. Reads the
 // file on a connection of its own.
-bool upgradeWillChange(const QString& path);
+// `foreign` (when given) tells the second case: the file is another program's.
+bool upgradeWillChange(const QString& path, bool* foreign = nullptr);
 
 // When upgradeWillChange(path), writes "TESK-before-upgrade-<date-time>.db" beside the file.
-// Returns the copy's path (empty when none was needed) or sets `error`.
-QString copyBeforeUpgrade(const QString& path, QString* error = nullptr,
+// Returns the copy's path (empty when none was needed) or sets `error`; `foreign` as above.
+QString copyBeforeUpgrade(const QString& path, QString* error = nullptr, bool* foreign = nullptr,
                           const QDateTime& when = QDateTime::currentDateTime());
 
 // Replaces the content of the database open on `live` by the content of the file `from`, which

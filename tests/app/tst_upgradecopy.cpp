@@ -1,4 +1,5 @@
 // The copy that the start-up writes before it completes an older database file.
+#include "Answers.h"
 #include "TestSupport.h"
 #include "app/Startup.h"
 #include "app/TESK.h"
@@ -11,9 +12,13 @@
 #include <QTimer>
 
 namespace {
+// Closes the window once the boxes the start shows over it were answered.
 void closeAtOnce(TESK& w)
 {
-    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    QTimer::singleShot(0, &w, [&w] {
+        modalAnswersUsed(10000);
+        w.close();
+    });
 }
 
 QStringList copiesIn(const QString& folder)
@@ -37,7 +42,8 @@ void TestUpgradeCopy::startCopiesOnlyAnOlderFile_data()
     QTest::newRow("empty file") << "empty" << false;
     QTest::newRow("complete file") << "complete" << false;
     QTest::newRow("older file") << "older" << true;
-    // Another program's file named TESK.db is given the nine tables and the seed rows.
+    // Another program's file named TESK.db is given the nine tables and the seed rows, and the
+    // user is told where the file as it was is kept.
     QTest::newRow("another program's file") << "foreign" << true;
 }
 
@@ -65,14 +71,21 @@ void TestUpgradeCopy::startCopiesOnlyAnOlderFile()
             QVERIFY(s.execute(QStringLiteral("alter table PCB drop column LAST_TEST_DATE")));
         }
     }
+    const bool foreign = make == QLatin1String("foreign");
+    QString told;
+    if (foreign)
+        answerBox(QMessageBox::Ok, &told);
     QVERIFY(runTesk(path, closeAtOnce));
+    QVERIFY(modalAnswersUsed(0));
     const QStringList copies = copiesIn(dir.path());
     QCOMPARE(copies.size(), copied ? 1 : 0);
+    if (foreign)
+        QVERIFY2(told.contains(QStringLiteral("another program")) && told.contains(copies.first()),
+                 qPrintable(told));
     if (copied) {
         Session copy;
         QVERIFY(copy.open(dir.filePath(copies.first())));
         Sql q(&copy);
-        const bool foreign = make == QLatin1String("foreign");
         QVERIFY(q.execute(foreign ? QStringLiteral("select BODY from NOTES")
                                   : QStringLiteral("select MAKER_NAME from MAKER")) &&
                 q.fetch());

@@ -40,7 +40,7 @@ QString integrity(const QString& path)
     if (!s.open(path))
         return QStringLiteral("<cannot open>");
     Sql q(&s);
-    q.execute(QStringLiteral("pragma integrity_check"));
+    QVERIFY(q.execute(QStringLiteral("pragma integrity_check")));
     return q.fetch() ? q[0].toString() : q.errorText();
 }
 
@@ -263,7 +263,7 @@ void TestBackup::copyBeforeUpgrade()
 
     QString error;
     const QDateTime when(QDate(2026, 3, 5), QTime(14, 7, 9));
-    const QString copy = ::copyBeforeUpgrade(path, &error, when);
+    const QString copy = ::copyBeforeUpgrade(path, &error, nullptr, when);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(!copy.isEmpty(), copied);
     QStringList expected = before;
