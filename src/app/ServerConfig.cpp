@@ -1,20 +1,50 @@
 #include "app/ServerConfig.h"
 
+#include "toolkit/PgLibrary.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 #include <unistd.h>
 
 QString iniPathBeside(const QString& databasePath)
 {
     return QFileInfo(databasePath).dir().filePath(QStringLiteral("TESK.ini"));
 }
+
+namespace {
+using Options = QList<std::pair<QString, QString>>;
+
+// The keywords libpq reads in the string, or false with the reason in *error.
+bool readOptions(const QString& conninfo, Options* options, QString* error)
+{
+    QString why;
+    if (readConninfo(conninfo, options, &why))
+        return true;
+    if (error)
+        *error =
+            QCoreApplication::translate("ServerConfig", "The connection string cannot be read: %1")
+                .arg(why);
+    return false;
+}
+
+bool isPassword(const std::pair<QString, QString>& option)
+{
+    return option.first == QLatin1String("password");
+}
+
+bool hasPassword(const Options& options)
+{
+    return std::any_of(options.begin(), options.end(), isPassword);
+}
+} // namespace
 
 // ---- The ini file, line by line ----
 
@@ -99,12 +129,20 @@ bool readServerSetting(const QString& iniPath, std::optional<QString>* server, Q
 bool writeServerSetting(const QString& iniPath, const QString& server, QString* error)
 {
     if (server.contains('\n') || server.contains('\r')) {
-        *error = QStringLiteral("The connection string must be one line.");
+        *error =
+            QCoreApplication::translate("ServerConfig", "The connection string must be one line.");
         return false;
     }
-    if (conninfoHasPassword(server)) {
-        *error = QStringLiteral("A password is not written into TESK.ini.");
-        return false;
+    if (!server.isEmpty()) {
+        // Read as a connection will read it: what libpq cannot read might hold a password.
+        Options options;
+        if (!readOptions(server.trimmed(), &options, error))
+            return false;
+        if (hasPassword(options)) {
+            *error = QCoreApplication::translate("ServerConfig",
+                                                 "A password is not written into TESK.ini.");
+            return false;
+        }
     }
     QStringList lines;
     bool exists = false;
@@ -172,181 +210,57 @@ bool writeServerSetting(const QString& iniPath, const QString& server, QString* 
 // ---- Connection strings ----
 
 namespace {
-// One keyword=value pair of a connection string, with where it stands in the text.
-struct Pair {
-    QString key;
-    QString value;
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
+ServerFields fieldsOf(const Options& options)
+{
+    ServerFields f;
+    for (const auto& [key, value] : options) {
+        if (key == QLatin1String("host"))
+            f.host = value;
+        else if (key == QLatin1String("port"))
+            f.port = value;
+        else if (key == QLatin1String("dbname"))
+            f.database = value;
+        else if (key == QLatin1String("user"))
+            f.user = value;
+        else if (key == QLatin1String("password"))
+            f.password = value;
+        else if (key == QLatin1String("sslmode"))
+            f.sslMode = value;
+        else
+            f.others.append({key, value});
+    }
+    return f;
+}
 
+// The two prefixes by which libpq tells a URI from the keyword/value form.
 bool isUri(const QString& s)
 {
-    const QString t = s.trimmed();
-    return t.startsWith(QStringLiteral("postgresql://")) ||
-           t.startsWith(QStringLiteral("postgres://"));
+    return s.startsWith(QLatin1String("postgresql://")) ||
+           s.startsWith(QLatin1String("postgres://"));
 }
 
-// libpq's keyword/value form: pairs apart by white space, "=" with optional blanks around it, a
-// value bare (a backslash escapes the next character) or in single quotes.
-bool parsePairs(const QString& s, QList<Pair>* pairs)
+// The URI without the password of its user info and without its password parameters, the rest
+// as typed. Only a guess at where they stand: the caller has libpq read the result again.
+QString uriWithoutPassword(QString s)
 {
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    while (true) {
-        while (i < n && s[i].isSpace())
-            ++i;
-        if (i >= n)
-            return true;
-        Pair p;
-        p.start = i;
-        while (i < n && !s[i].isSpace() && s[i] != '=')
-            p.key += s[i++];
-        while (i < n && s[i].isSpace())
-            ++i;
-        if (i >= n || s[i] != '=' || p.key.isEmpty())
-            return false;
-        ++i;
-        while (i < n && s[i].isSpace())
-            ++i;
-        if (i < n && s[i] == '\'') {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (s[i] == '\\' && i + 1 < n) {
-                    p.value += s[i + 1];
-                    i += 2;
-                } else if (s[i] == '\'') {
-                    ++i;
-                    closed = true;
-                    break;
-                } else {
-                    p.value += s[i++];
-                }
-            }
-            if (!closed)
-                return false;
-        } else {
-            while (i < n && !s[i].isSpace()) {
-                if (s[i] == '\\' && i + 1 < n) {
-                    p.value += s[i + 1];
-                    i += 2;
-                } else {
-                    p.value += s[i++];
-                }
-            }
-        }
-        p.end = i;
-        pairs->append(p);
-    }
-}
-
-// The parts of a postgresql:// URI, each with where it stands in the text.
-struct UriParts {
-    QString user, password, host, port, database;
-    QList<Pair> params;
-    qsizetype passwordStart = -1, passwordEnd = -1; // ":secret" inside the user info
-};
-
-QString decode(const QString& s)
-{
-    return QUrl::fromPercentEncoding(s.toUtf8());
-}
-
-bool parseUri(const QString& s, UriParts* u)
-{
-    const qsizetype scheme = s.indexOf(QStringLiteral("://"));
-    if (scheme < 0)
-        return false;
-    const qsizetype start = scheme + 3;
-    qsizetype stop = s.size();
-    for (const QChar c : {QChar('/'), QChar('?')}) {
-        const qsizetype at = s.indexOf(c, start);
-        if (at >= 0 && at < stop)
-            stop = at;
-    }
-    qsizetype hostStart = start;
-    const qsizetype at = s.lastIndexOf('@', stop - 1);
-    if (at >= start) {
-        const QString info = s.mid(start, at - start);
-        const qsizetype colon = info.indexOf(':');
-        u->user = decode(colon < 0 ? info : info.left(colon));
-        if (colon >= 0) {
-            u->password = decode(info.mid(colon + 1));
-            u->passwordStart = start + colon;
-            u->passwordEnd = at;
-        }
-        hostStart = at + 1;
-    }
-    const QString netloc = s.mid(hostStart, stop - hostStart);
-    const qsizetype bracket = netloc.lastIndexOf(']');
-    const qsizetype colon = netloc.lastIndexOf(':');
-    if (colon > bracket && !netloc.contains(',')) {
-        u->host = decode(netloc.left(colon));
-        u->port = netloc.mid(colon + 1);
-    } else {
-        u->host = decode(netloc);
-    }
-    if (u->host.startsWith('[') && u->host.endsWith(']'))
-        u->host = u->host.mid(1, u->host.size() - 2);
-    qsizetype q = s.indexOf('?', stop);
-    if (stop < s.size() && s[stop] == '/')
-        u->database = decode(s.mid(stop + 1, (q < 0 ? s.size() : q) - stop - 1));
-    if (q >= 0) {
-        qsizetype i = q + 1;
-        while (i <= s.size()) {
-            qsizetype amp = s.indexOf('&', i);
-            if (amp < 0)
-                amp = s.size();
-            const QString item = s.mid(i, amp - i);
-            const qsizetype eq = item.indexOf('=');
-            if (!item.isEmpty()) {
-                if (eq <= 0)
-                    return false;
-                u->params.append({decode(item.left(eq)), decode(item.mid(eq + 1)), i, amp});
-            }
-            i = amp + 1;
-        }
-    }
-    return true;
-}
-
-void setField(ServerFields* f, const QString& key, const QString& value)
-{
-    if (key == QLatin1String("host"))
-        f->host = value;
-    else if (key == QLatin1String("port"))
-        f->port = value;
-    else if (key == QLatin1String("dbname"))
-        f->database = value;
-    else if (key == QLatin1String("user"))
-        f->user = value;
-    else if (key == QLatin1String("password"))
-        f->password = value;
-    else if (key == QLatin1String("sslmode"))
-        f->sslMode = value;
-    else
-        f->others.append({key, value});
-}
-
-// Takes the spans out of the text, from the last to the first, with the blank or '&' before each.
-QString without(QString s, QList<std::pair<qsizetype, qsizetype>> spans, QChar joiner)
-{
-    std::sort(spans.begin(), spans.end());
-    for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
-        qsizetype from = it->first;
-        qsizetype to = it->second;
-        if (joiner == ' ') {
-            while (from > 0 && s[from - 1].isSpace())
-                --from;
-        } else if (to < s.size() && s[to] == joiner) {
-            ++to; // "a=1&password=x&b=2" loses "password=x&"
-        } else if (from > 0 && s[from - 1] == joiner) {
-            --from; // ... and "?a=1&password=x" loses "&password=x"
-        }
-        s.remove(from, to - from);
-    }
-    return joiner == ' ' ? s.trimmed() : s;
+    const qsizetype start = s.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = start;
+    while (end < s.size() && s[end] != '/' && s[end] != '?')
+        ++end;
+    const qsizetype at = s.indexOf('@', start);
+    const qsizetype colon = s.indexOf(':', start);
+    if (at >= 0 && at < end && colon >= 0 && colon < at)
+        s.remove(colon, at - colon);
+    const qsizetype query = s.indexOf('?');
+    if (query < 0)
+        return s;
+    QStringList kept;
+    for (const QString& item : s.mid(query + 1).split('&'))
+        if (QUrl::fromPercentEncoding(item.section('=', 0, 0).toUtf8()) !=
+            QLatin1String("password"))
+            kept << item;
+    s.truncate(query);
+    return kept.isEmpty() ? s : s + '?' + kept.join('&');
 }
 } // namespace
 
@@ -370,97 +284,59 @@ QString quoteConninfoValue(const QString& value)
 QString buildConninfo(const ServerFields& f, bool withPassword)
 {
     QStringList parts;
-    const auto add = [&parts](const char* key, const QString& value) {
+    const auto add = [&parts](const QString& key, const QString& value) {
         if (!value.isEmpty())
-            parts << QLatin1String(key) + '=' + quoteConninfoValue(value);
-    };
-    add("host", f.host.trimmed());
-    add("port", f.port.trimmed());
-    add("dbname", f.database);
-    add("user", f.user);
-    if (withPassword)
-        add("password", f.password);
-    add("sslmode", f.sslMode);
-    for (const auto& [key, value] : f.others) {
-        // A key is a plain word; anything else (from a URI's decoded query) could not be read back.
-        static const QRegularExpression word(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (key != QLatin1String("password") && word.match(key).hasMatch())
             parts << key + '=' + quoteConninfoValue(value);
-    }
+    };
+    add(QStringLiteral("host"), f.host.trimmed());
+    add(QStringLiteral("port"), f.port.trimmed());
+    add(QStringLiteral("dbname"), f.database);
+    add(QStringLiteral("user"), f.user);
+    if (withPassword)
+        add(QStringLiteral("password"), f.password);
+    add(QStringLiteral("sslmode"), f.sslMode);
+    for (const auto& [key, value] : f.others)
+        if (key != QLatin1String("password"))
+            parts << key + '=' + quoteConninfoValue(value);
     return parts.join(' ');
 }
 
-bool parseConninfo(const QString& conninfo, ServerFields* fields)
+bool parseConninfo(const QString& conninfo, ServerFields* fields, QString* error)
 {
     *fields = ServerFields();
-    if (isUri(conninfo)) {
-        UriParts u;
-        if (!parseUri(conninfo.trimmed(), &u))
-            return false;
-        fields->host = u.host;
-        fields->port = u.port;
-        fields->database = u.database;
-        fields->user = u.user;
-        fields->password = u.password;
-        for (const Pair& p : u.params)
-            setField(fields, p.key, p.value);
-        return true;
-    }
-    QList<Pair> pairs;
-    if (!parsePairs(conninfo, &pairs))
+    Options options;
+    if (!readOptions(conninfo, &options, error))
         return false;
-    for (const Pair& p : pairs)
-        setField(fields, p.key, p.value);
+    *fields = fieldsOf(options);
     return true;
 }
 
 bool conninfoHasPassword(const QString& conninfo)
 {
-    if (isUri(conninfo)) {
-        UriParts u;
-        if (!parseUri(conninfo.trimmed(), &u))
-            return conninfo.contains(QStringLiteral("password"), Qt::CaseInsensitive);
-        if (u.passwordStart >= 0)
-            return true;
-        for (const Pair& p : u.params)
-            if (p.key == QLatin1String("password"))
-                return true;
-        return false;
-    }
-    QList<Pair> pairs;
-    if (!parsePairs(conninfo, &pairs)) // unreadable: judged by the word, to be safe
-        return conninfo.contains(QStringLiteral("password"), Qt::CaseInsensitive);
-    for (const Pair& p : pairs)
-        if (p.key == QLatin1String("password"))
-            return true;
-    return false;
+    Options options;
+    return !readOptions(conninfo, &options, nullptr) || hasPassword(options);
 }
 
 QString conninfoWithoutPassword(const QString& conninfo)
 {
-    QList<std::pair<qsizetype, qsizetype>> spans;
+    Options options;
+    if (!readOptions(conninfo, &options, nullptr))
+        return pgLibraryFailure().isEmpty()
+                   ? QCoreApplication::translate("ServerConfig",
+                                                 "(a connection string that cannot be read)")
+                   : QCoreApplication::translate("ServerConfig",
+                                                 "(not shown without the PostgreSQL client "
+                                                 "library)");
+    if (!hasPassword(options))
+        return conninfo;
+    options.removeIf(isPassword);
     if (isUri(conninfo)) {
-        const QString s = conninfo.trimmed();
-        UriParts u;
-        if (!parseUri(s, &u))
-            return QStringLiteral("(a connection string that cannot be read)");
-        for (const Pair& p : u.params)
-            if (p.key == QLatin1String("password"))
-                spans.append({p.start, p.end});
-        QString out = without(s, spans, '&');
-        if (out.endsWith('?'))
-            out.chop(1);
-        if (u.passwordStart >= 0)
-            out.remove(u.passwordStart, u.passwordEnd - u.passwordStart);
-        return out;
+        const QString shown = uriWithoutPassword(conninfo);
+        Options again;
+        if (readOptions(shown, &again, nullptr) && again == options)
+            return shown;
     }
-    QList<Pair> pairs;
-    if (!parsePairs(conninfo, &pairs))
-        return QStringLiteral("(a connection string that cannot be read)");
-    for (const Pair& p : pairs)
-        if (p.key == QLatin1String("password"))
-            spans.append({p.start, p.end});
-    return without(conninfo, spans, ' ');
+    return buildConninfo(fieldsOf(options), false);
 }
 
 // ---- The password file ----

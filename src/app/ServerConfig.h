@@ -5,7 +5,9 @@
 //
 // The ini is read and written line by line: only the "server" line of [database] is ever
 // changed, every other line stays as it was, and the connection string is kept exactly as typed
-// (no escaping of its own).
+// (no escaping of its own). A connection string is read by libpq itself (loaded on the first
+// string read, not at a start on the file), so that the form, the password check and the
+// connection all understand it alike.
 
 #include <QList>
 #include <QString>
@@ -20,7 +22,8 @@ QString iniPathBeside(const QString& databasePath);
 bool readServerSetting(const QString& iniPath, std::optional<QString>* server, QString* error);
 
 // Sets the key (an empty value removes it, leaving the section header). A connection string that
-// holds a password or a line end is refused. The file is replaced as a whole or not at all.
+// holds a password or a line end, or that libpq cannot read (or libpq cannot be loaded), is
+// refused. The file is replaced as a whole or not at all.
 bool writeServerSetting(const QString& iniPath, const QString& server, QString* error);
 
 // The fields of the server form.
@@ -46,13 +49,16 @@ QString quoteConninfoValue(const QString& value);
 QString buildConninfo(const ServerFields& f, bool withPassword);
 
 // The fields of a connection string in either form (keyword/value or postgresql:// URI); the keys
-// the form has no field for go to `others`. False when the text cannot be read as either form.
-bool parseConninfo(const QString& conninfo, ServerFields* fields);
+// the form has no field for go to `others`, in libpq's order of keywords. False, with the reason
+// in *error, when libpq cannot read the string or cannot be loaded.
+bool parseConninfo(const QString& conninfo, ServerFields* fields, QString* error = nullptr);
 
 // Whether the connection string carries a password (password=..., or user:password@ in a URI).
+// A string that libpq cannot read counts as one: what it holds cannot be told.
 bool conninfoHasPassword(const QString& conninfo);
 
-// The connection string with its password taken out, for messages.
+// The connection string with its password taken out, for messages: as typed when it holds none;
+// a URI keeps its form where the rest reads back the same, else the keyword/value form is shown.
 QString conninfoWithoutPassword(const QString& conninfo);
 
 // The libpq password file: $PGPASSFILE, else ~/.pgpass.

@@ -5,6 +5,10 @@
 #include "toolkit/Prompts.h"
 #include "toolkit/Session.h"
 
+#include <QDir>
+#include <QTimer>
+#include <utility>
+
 namespace {
 bool g_restart = false;
 
@@ -36,14 +40,18 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
     std::optional<QString> server;
     QString error;
     ServerFields f;
-    if (readServerSetting(ini_, &server, &error) && server && parseConninfo(*server, &f)) {
-        host->setText(f.host);
-        port->setText(f.port);
-        database->setText(f.database);
-        user->setText(f.user);
-        if (sslModes().contains(f.sslMode))
-            sslMode->setCurrentText(f.sslMode);
-        others_ = f.others;
+    if (readServerSetting(ini_, &server, &error) && server) {
+        if (parseConninfo(*server, &f, &error)) {
+            host->setText(f.host);
+            port->setText(f.port);
+            database->setText(f.database);
+            user->setText(f.user);
+            if (sslModes().contains(f.sslMode))
+                sslMode->setCurrentText(f.sslMode);
+            others_ = f.others;
+        } else {
+            unreadable_ = error;
+        }
     }
     useFile->setEnabled(server.has_value());
     host->setFocus();
@@ -55,6 +63,18 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
     copy->setEnabled(open && open->isOpen() && open->kind() == SessionKind::Sqlite);
     connect(copy, &QPushButton::clicked, this, &SharedInventoryDlg::copyToServer);
     setSaveOnOk([this] { return save(); });
+}
+
+void SharedInventoryDlg::showEvent(QShowEvent* event)
+{
+    WithSharedInventoryLayout<TopWindow>::showEvent(event);
+    // Said over the form once it is there, so that the user sees what OK would replace.
+    if (const QString why = std::exchange(unreadable_, QString()); !why.isEmpty())
+        QTimer::singleShot(0, this, [this, why] {
+            Exclamation(tr("The \"server\" line of %1 is not shown here.\n%2\nOK replaces it "
+                           "with the server of this form.")
+                            .arg(QDir::toNativeSeparators(ini_), why));
+        });
 }
 
 ServerFields SharedInventoryDlg::fields() const

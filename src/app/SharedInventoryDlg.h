@@ -21,6 +21,9 @@ public:
     // start-up to start the new copy once this one has closed its session.
     static bool edit(const QString& iniPath);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void testConnection();
     void copyToServer();
@@ -29,6 +32,7 @@ private:
 
     QString ini_;
     QList<std::pair<QString, QString>> others_; // the ini's keys that have no field here
+    QString unreadable_; // why the ini's server could not be read, until the form has said it
 };
 
 // Whether a restart was asked for since the last call (and forgets it).

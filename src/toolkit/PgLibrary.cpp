@@ -4,7 +4,11 @@
 //
 // Each function libpq-fe.h declares and the server session uses is defined here, hidden inside
 // the program, and passes its call on to the library's own. When the library cannot be loaded,
-// the connection fails and its message says why; the other functions do nothing.
+// the connection fails and its message says why; the other functions do nothing. Beside a
+// session, readConninfo() (PgLibrary.h) reads a connection string as libpq does, and says the
+// same when the library is missing.
+
+#include "toolkit/PgLibrary.h"
 
 #pragma GCC visibility push(hidden)
 #include <libpq-fe.h>
@@ -186,3 +190,39 @@ void PQfreemem(void* ptr)
     TESK_PQ_CALL(PQfreemem, std::free(ptr), ptr);
 }
 } // extern "C"
+
+bool readConninfo(const QString& conninfo, QList<std::pair<QString, QString>>* options,
+                  QString* error)
+{
+    options->clear();
+    // libpq would read only up to a zero byte, and take the rest for nothing.
+    if (conninfo.contains(QChar(0))) {
+        *error = QStringLiteral("a connection string cannot hold a zero byte");
+        return false;
+    }
+    char* parseError = nullptr;
+    PQconninfoOption* parsed = PQconninfoParse(conninfo.toUtf8().constData(), &parseError);
+    if (parsed == noOptions) {
+        *error = QString::fromUtf8(library().failure);
+        if (error->isEmpty())
+            *error = QStringLiteral("the PostgreSQL client library has no PQconninfoParse");
+        return false;
+    }
+    if (!parsed) {
+        // Without a message, libpq ran out of memory.
+        *error =
+            parseError ? QString::fromUtf8(parseError).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(parseError);
+        return false;
+    }
+    for (const PQconninfoOption* o = parsed; o->keyword; ++o)
+        if (o->val)
+            options->append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
+    PQconninfoFree(parsed);
+    return true;
+}
+
+QString pgLibraryFailure()
+{
+    return QString::fromUtf8(library().failure);
+}

@@ -1,5 +1,6 @@
 // The server setting in TESK.ini, connection strings, and the libpq password file.
 #include "FileBytes.h"
+#include "WithoutLibpq.h"
 #include "app/ServerConfig.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dlfcn.h>
 
 namespace {
 // The six fields in the form's order, then each other key as "key=value".
@@ -16,6 +18,14 @@ QStringList flatten(const ServerFields& f)
     for (const auto& [key, value] : f.others)
         out << key + '=' + value;
     return out;
+}
+
+bool clientLibraryLoaded()
+{
+    void* h = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+    if (h)
+        dlclose(h); // gives back only the reference this look took
+    return h != nullptr;
 }
 } // namespace
 
@@ -28,6 +38,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
     }
+    void noServerNeedsNoClientLibrary(); // first: nothing before it has loaded the library
     void readsTheServerKey_data();
     void readsTheServerKey();
     void writingChangesOnlyTheServerLine_data();
@@ -41,6 +52,11 @@ private slots:
     void fieldsBecomeAQuotedString();
     void parsesBothForms_data();
     void parsesBothForms();
+    void oddValuesReadBackAsTyped_data();
+    void oddValuesReadBackAsTyped();
+    void unreadableStringsAreRefused_data();
+    void unreadableStringsAreRefused();
+    void withoutTheClientLibrary();
     void passwordLeftOutOfMessages_data();
     void passwordLeftOutOfMessages();
     void passwordFileLine_data();
@@ -52,6 +68,23 @@ private slots:
 private:
     QTemporaryDir config_;
 };
+
+void TestServerConfig::noServerNeedsNoClientLibrary()
+{
+    QVERIFY2(!clientLibraryLoaded(), "the client library was loaded before this test");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.ini"));
+    QVERIFY(writeBytes(path, "[database]\nserver=host=a\ntimeout=5\n"));
+    std::optional<QString> server;
+    QString error;
+    QVERIFY(readServerSetting(path, &server, &error));
+    QVERIFY(writeServerSetting(path, QString(), &error)); // taking the server out reads nothing
+    QVERIFY(readServerSetting(path, &server, &error));
+    QVERIFY(!server);
+    QVERIFY(!clientLibraryLoaded());
+    QVERIFY(writeServerSetting(path, QStringLiteral("host=b"), &error));
+    QVERIFY(clientLibraryLoaded()); // a string to check: libpq reads it
+}
 
 void TestServerConfig::readsTheServerKey_data()
 {
@@ -261,6 +294,17 @@ void TestServerConfig::parsesBothForms_data()
                        "",
                        "service=workshop",
                        "application_name=TESK bench"};
+    // libpq pairs the hosts of a URI with their ports, each list in its own keyword.
+    QTest::newRow("uri, several hosts")
+        << "postgresql://a:5433,b:5434/tesk" << QStringList{"a,b", "5433,5434", "tesk", "", "", ""};
+    QTest::newRow("uri, percent-encoded parts")
+        << "postgresql://b%C3%A9nch%3A1@h/st%20ock%2Fx?application_name=a%26b%3Dc"
+        << QStringList{"h", "", "st ock/x", "b\u00e9nch:1", "", "", "application_name=a&b=c"};
+    QTest::newRow("uri, service as a parameter")
+        << "postgresql:///?service=workshop"
+        << QStringList{"", "", "", "", "", "", "service=workshop"};
+    QTest::newRow("keyword, backslashes outside quotes")
+        << "dbname=a\\ b\\'c" << QStringList{"", "", "a b'c", "", "", ""};
 }
 
 void TestServerConfig::parsesBothForms()
@@ -276,6 +320,112 @@ void TestServerConfig::parsesBothForms()
     QCOMPARE(flatten(again), fields);
 }
 
+void TestServerConfig::oddValuesReadBackAsTyped_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blank inside") << "my stock";
+    QTest::newRow("blanks at the ends") << " x ";
+    QTest::newRow("tab and line end") << "a\tb\nc";
+    QTest::newRow("non-breaking space") << "a\u00a0b";
+    QTest::newRow("quote") << "it's";
+    QTest::newRow("only quotes") << "''";
+    QTest::newRow("backslash") << "do\\main";
+    QTest::newRow("backslash at the end") << "x\\";
+    QTest::newRow("backslash before a quote") << "\\'";
+    QTest::newRow("equals signs") << "=a=b=";
+    QTest::newRow("a keyword smuggled in") << "x' host=evil password='y";
+    QTest::newRow("double quotes") << "\"x\"";
+    QTest::newRow("like a URI") << "postgresql://me:pw@evil/x";
+    QTest::newRow("comment signs") << "#x;y";
+    QTest::newRow("not ASCII") << "Z\u00fcrich \u2603";
+}
+
+void TestServerConfig::oddValuesReadBackAsTyped()
+{
+    QFETCH(QString, value);
+    // The value in every field that is not trimmed, and in a key the form has no field for.
+    const ServerFields f{QStringLiteral("h"),
+                         QStringLiteral("5433"),
+                         value,
+                         value,
+                         value,
+                         QStringLiteral("require"),
+                         {{QStringLiteral("application_name"), value}}};
+    ServerFields back;
+    QString error;
+    QVERIFY2(parseConninfo(buildConninfo(f, true), &back, &error), qPrintable(error));
+    QCOMPARE(flatten(back), flatten(f));
+    QVERIFY(parseConninfo(buildConninfo(f, false), &back, &error));
+    QCOMPARE(back.password, QString());
+    QCOMPARE(back.database, value);
+}
+
+void TestServerConfig::unreadableStringsAreRefused_data()
+{
+    QTest::addColumn<QString>("conninfo");
+    // Each of these the reader before libpq's took as a key the form has no field for.
+    QTest::newRow("unknown keyword") << "host=h colour=red";
+    QTest::newRow("keyword in capitals") << "host=h PASSWORD=s3cr3t";
+    QTest::newRow("unknown uri parameter") << "postgresql://h/d?colour=red";
+    // ... and these it decoded as best it could.
+    QTest::newRow("bad percent-encoding") << "postgresql://h/d%zz";
+    QTest::newRow("percent-encoded zero byte") << "postgresql://h/d%00x?password=s3cr3t";
+    // Neither reader takes these.
+    QTest::newRow("zero byte") << QString(QStringLiteral("host=h") + QChar(0) +
+                                          QStringLiteral(" password=s3cr3t"));
+    QTest::newRow("unterminated quote") << "host=h password='s3cr3t";
+    QTest::newRow("no equals sign") << "host=h dbname";
+}
+
+void TestServerConfig::unreadableStringsAreRefused()
+{
+    QFETCH(QString, conninfo);
+    ServerFields f;
+    QString error;
+    QVERIFY(!parseConninfo(conninfo, &f, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("The connection string cannot be read: ")) &&
+                 error.size() > 45,
+             qPrintable(error));            // libpq's reason follows
+    QVERIFY(conninfoHasPassword(conninfo)); // what it holds cannot be told
+    QCOMPARE(conninfoWithoutPassword(conninfo),
+             QStringLiteral("(a connection string that cannot be read)"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.ini"));
+    QVERIFY(writeBytes(path, "[database]\nserver=host=old\n"));
+    QString writeError;
+    QVERIFY(!writeServerSetting(path, conninfo, &writeError));
+    QCOMPARE(writeError, error);
+    QVERIFY(!writeError.contains(QStringLiteral("s3cr3t")));
+    QCOMPARE(fileBytes(path), QByteArray("[database]\nserver=host=old\n"));
+}
+
+void TestServerConfig::withoutTheClientLibrary()
+{
+    TESK_RUN_WITHOUT_LIBPQ();
+    // In the child, where libpq cannot be loaded: every string read says so.
+    const QString loading = QStringLiteral(
+        "The connection string cannot be read: the PostgreSQL client library cannot be loaded: ");
+    ServerFields f;
+    QString error;
+    QVERIFY(!parseConninfo(QStringLiteral("host=h dbname=d"), &f, &error));
+    QVERIFY2(error.startsWith(loading) && error.contains(QStringLiteral("libpq.so.5")),
+             qPrintable(error));
+    QVERIFY(conninfoHasPassword(QStringLiteral("host=h")));
+    QCOMPARE(conninfoWithoutPassword(QStringLiteral("postgresql://me:s3cr3t@h/d")),
+             QStringLiteral("(not shown without the PostgreSQL client library)"));
+
+    // A server cannot be written, as its password cannot be looked for; it can be taken out.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.ini"));
+    QVERIFY(writeBytes(path, "[database]\nserver=host=old\n"));
+    QVERIFY(!writeServerSetting(path, QStringLiteral("host=new"), &error));
+    QVERIFY2(error.startsWith(loading), qPrintable(error));
+    QCOMPARE(fileBytes(path), QByteArray("[database]\nserver=host=old\n"));
+    QVERIFY2(writeServerSetting(path, QString(), &error), qPrintable(error));
+    QCOMPARE(fileBytes(path), QByteArray("[database]\n"));
+}
+
 void TestServerConfig::passwordLeftOutOfMessages_data()
 {
     QTest::addColumn<QString>("conninfo");
@@ -287,13 +437,25 @@ void TestServerConfig::passwordLeftOutOfMessages_data()
     QTest::newRow("keyword, none") << "host=h dbname=d" << false << "host=h dbname=d";
     QTest::newRow("uri user info") << "postgresql://me:s3cr3t@h/d" << true << "postgresql://me@h/d";
     QTest::newRow("uri parameter, middle")
-        << "postgresql://h/d?a=1&password=s3cr3t&b=2" << true << "postgresql://h/d?a=1&b=2";
-    QTest::newRow("uri parameter, last")
-        << "postgresql://h/d?a=1&password=s3cr3t" << true << "postgresql://h/d?a=1";
+        << "postgresql://h/d?application_name=a&password=s3cr3t&connect_timeout=2" << true
+        << "postgresql://h/d?application_name=a&connect_timeout=2";
+    QTest::newRow("uri parameter, last") << "postgresql://h/d?application_name=a&password=s3cr3t"
+                                         << true << "postgresql://h/d?application_name=a";
     QTest::newRow("uri parameter, only")
         << "postgresql://h/d?password=s3cr3t" << true << "postgresql://h/d";
     QTest::newRow("unreadable") << "host=h password='s3cr3t" << true
                                 << "(a connection string that cannot be read)";
+    QTest::newRow("uri parameter, key percent-encoded")
+        << "postgresql://h/d?pass%77ord=s3cr3t" << true << "postgresql://h/d";
+    QTest::newRow("uri, both places, encoded @ in the password")
+        << "postgresql://me:s3%40cr3t@h/d?password=s3cr3t&sslmode=require" << true
+        << "postgresql://me@h/d?sslmode=require";
+    // libpq sets no password for an empty one after the user's colon.
+    QTest::newRow("uri, empty password")
+        << "postgresql://me:@h/d" << false << "postgresql://me:@h/d";
+    QTest::newRow("keyword, the rest in the form's order")
+        << "connect_timeout=2 password=s3cr3t user=me host=h" << true
+        << "host=h user=me connect_timeout=2";
 }
 
 void TestServerConfig::passwordLeftOutOfMessages()

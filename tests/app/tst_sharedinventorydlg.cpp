@@ -4,8 +4,10 @@
 #include "FocusRound.h"
 #include "PgServer.h"
 #include "UserInput.h"
-#include "exchange/ServerRowsUtil.h"
+#include "WithoutLibpq.h"
 #include "app/SharedInventoryDlg.h"
+#include "app/Startup.h"
+#include "exchange/ServerRowsUtil.h"
 #include "toolkit/Session.h"
 
 #include <QApplication>
@@ -33,6 +35,8 @@ private slots:
     void cleanup();
     void formShowsTheServerOfTheIni_data();
     void formShowsTheServerOfTheIni();
+    void unreadableServerIsSaidThenReplaced();
+    void withoutTheClientLibrary();
     void tabGoesRoundTheForm();
     void enterWritesTheIniAndThePasswordFile();
     void restartIsOfferedAfterOk_data();
@@ -82,6 +86,9 @@ void TestSharedInventoryDlg::formShowsTheServerOfTheIni_data()
         << QStringList{"db", "", "tesk", "me", "", "verify-full"} << true;
     QTest::newRow("service name") << QByteArray("[database]\nserver=service=workshop\n")
                                   << QStringList{"", "", "", "", "", "prefer"} << true;
+    QTest::newRow("uri, percent-encoded, several hosts")
+        << QByteArray("[database]\nserver=postgresql://b%C3%A9nch@a:5433,b:5434/my%20stock\n")
+        << QStringList{"a,b", "5433,5434", "my stock", "b\u00e9nch", "", "prefer"} << true;
 }
 
 void TestSharedInventoryDlg::formShowsTheServerOfTheIni()
@@ -98,6 +105,78 @@ void TestSharedInventoryDlg::formShowsTheServerOfTheIni()
     QCOMPARE(dlg.useFile->isEnabled(), useFileEnabled);
     QCOMPARE(dlg.password->echoMode(), QLineEdit::Password);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Shared inventory"));
+}
+
+void TestSharedInventoryDlg::unreadableServerIsSaidThenReplaced()
+{
+    // libpq knows no such keyword: the form cannot show the server, and says so once it is open.
+    QVERIFY(writeBytes(ini_, "[database]\nserver=host=old colour=red\n"));
+    SharedInventoryDlg dlg(ini_);
+    QString text;
+    answerBox(QMessageBox::Ok, &text);
+    showExposed(dlg);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(text.startsWith(QStringLiteral("The \"server\" line of %1 is not shown here.\n"
+                                            "The connection string cannot be read: ")
+                                 .arg(ini_)),
+             qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("\nOK replaces it with the server of this form.")));
+    QCOMPARE(dlg.host->text(), QString());
+    QVERIFY(dlg.useFile->isEnabled());
+    typeInto(dlg.host, QStringLiteral("db"));
+    typeInto(dlg.database, QStringLiteral("tesk"));
+    QVERIFY(opensNoModal([&dlg] { QTest::mouseClick(dlg.ok, Qt::LeftButton); }));
+    QCOMPARE(fileBytes(ini_),
+             QByteArray("[database]\nserver=host=db dbname=tesk sslmode=prefer\n"));
+}
+
+void TestSharedInventoryDlg::withoutTheClientLibrary()
+{
+    TESK_RUN_WITHOUT_LIBPQ();
+    // In the child, where libpq cannot be loaded. The start on the ini's server says why it
+    // cannot open it.
+    const QString loading = QStringLiteral("the PostgreSQL client library cannot be loaded: ");
+    const QString db = dir_->filePath(QStringLiteral("TESK.db"));
+    QVERIFY(writeBytes(ini_, "[database]\nserver=host=db dbname=tesk\n"));
+    QString question;
+    answerBox(QMessageBox::No, &question);
+    QVERIFY(!runTesk(db));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(question.startsWith(
+                 QStringLiteral("Can't open the database on the server (not "
+                                "shown without the PostgreSQL client library): ")) &&
+                 question.contains(loading),
+             qPrintable(question));
+    QVERIFY(!QFile::exists(db));
+
+    // The form says it as it opens, on a test and on OK, which writes nothing.
+    SharedInventoryDlg dlg(ini_);
+    QString opening;
+    answerBox(QMessageBox::Ok, &opening);
+    showExposed(dlg);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(opening.contains(loading), qPrintable(opening));
+    typeInto(dlg.host, QStringLiteral("db2"));
+    typeInto(dlg.database, QStringLiteral("tesk"));
+    QString connecting;
+    answerBox(QMessageBox::Ok, &connecting);
+    QTest::mouseClick(dlg.test, Qt::LeftButton);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(connecting.startsWith(QStringLiteral("Can't connect to host=db2 dbname=tesk ")) &&
+                 connecting.contains(loading),
+             qPrintable(connecting));
+    QString writing;
+    answerBox(QMessageBox::Ok, &writing);
+    QTest::mouseClick(dlg.ok, Qt::LeftButton);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(writing.startsWith(QStringLiteral("TESK.ini could not be written.\n")) &&
+                 writing.contains(loading),
+             qPrintable(writing));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(fileBytes(ini_), QByteArray("[database]\nserver=host=db dbname=tesk\n"));
+    // "Use this computer's file" needs no library: the key is taken out.
+    QTest::mouseClick(dlg.useFile, Qt::LeftButton);
+    QCOMPARE(fileBytes(ini_), QByteArray("[database]\n"));
 }
 
 void TestSharedInventoryDlg::tabGoesRoundTheForm()
