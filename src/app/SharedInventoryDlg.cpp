@@ -89,11 +89,16 @@ QString refusal(const ServerFields& f)
 {
     if (f.database.isEmpty())
         return QCoreApplication::translate("SharedInventoryDlg", "Enter the database's name.");
-    bool ok = false;
-    const int port = f.port.toInt(&ok);
-    if (!f.port.isEmpty() && (!ok || port < 1 || port > 65535))
-        return QCoreApplication::translate("SharedInventoryDlg",
-                                           "The port is a number from 1 to 65535.");
+    // Several hosts (a,b) come with a port each, apart by commas as libpq reads them.
+    if (f.port.isEmpty())
+        return {};
+    for (const QString& item : f.port.split(',')) {
+        bool ok = false;
+        const int port = item.trimmed().toInt(&ok);
+        if (!ok || port < 1 || port > 65535)
+            return QCoreApplication::translate("SharedInventoryDlg",
+                                               "The port is a number from 1 to 65535.");
+    }
     return {};
 }
 } // namespace

@@ -36,6 +36,7 @@ private slots:
     void formShowsTheServerOfTheIni_data();
     void formShowsTheServerOfTheIni();
     void unreadableServerIsSaidThenReplaced();
+    void severalHostsAreWrittenAsShown();
     void withoutTheClientLibrary();
     void tabGoesRoundTheForm();
     void enterWritesTheIniAndThePasswordFile();
@@ -128,6 +129,22 @@ void TestSharedInventoryDlg::unreadableServerIsSaidThenReplaced()
     QVERIFY(opensNoModal([&dlg] { QTest::mouseClick(dlg.ok, Qt::LeftButton); }));
     QCOMPARE(fileBytes(ini_),
              QByteArray("[database]\nserver=host=db dbname=tesk sslmode=prefer\n"));
+}
+
+void TestSharedInventoryDlg::severalHostsAreWrittenAsShown()
+{
+    QVERIFY(writeBytes(ini_, "[database]\nserver=postgresql://me@a:5433,b:5434/tesk\n"));
+    QString ports;
+    whenWindow<SharedInventoryDlg>([&ports](SharedInventoryDlg* dlg) {
+        ports = dlg->port->text();
+        keyOnFocus(dlg, Qt::Key_Return);
+    });
+    answerBox(QMessageBox::No); // no restart
+    QVERIFY(!SharedInventoryDlg::edit(ini_));
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(ports, QStringLiteral("5433,5434"));
+    QCOMPARE(fileBytes(ini_), QByteArray("[database]\nserver=host=a,b port=5433,5434 dbname=tesk "
+                                         "user=me sslmode=prefer\n"));
 }
 
 void TestSharedInventoryDlg::withoutTheClientLibrary()
@@ -276,6 +293,9 @@ void TestSharedInventoryDlg::refusedFieldsKeepTheFormOpen_data()
     QTest::newRow("port zero") << "tesk"
                                << "0"
                                << "The port is a number from 1 to 65535.";
+    QTest::newRow("one of several ports") << "tesk"
+                                          << "5432,x"
+                                          << "The port is a number from 1 to 65535.";
 }
 
 void TestSharedInventoryDlg::refusedFieldsKeepTheFormOpen()
