@@ -1,72 +1,20 @@
 #include "toolkit/ArrayCtrl.h"
 
-#include "toolkit/AttrText.h"
 #include "toolkit/BusyCursor.h"
 #include "toolkit/GridDelegate.h"
-#include "toolkit/Prompts.h"
 #include "toolkit/ValueCtrl.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
 #include <QScrollBar>
 #include <algorithm>
 #include <numeric>
-
-namespace {
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject* parent, std::function<void()> action)
-        : QObject(parent), action_(std::move(action))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-                !(k->modifiers() & Qt::ControlModifier)) {
-                if (action_)
-                    action_();
-                return true;
-            }
-        }
-        if (e->type() == QEvent::ShortcutOverride) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                e->accept();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-} // namespace
-
-void whenEnter(QWidget* w, std::function<void()> action)
-{
-    w->installEventFilter(new EnterFilter(w, std::move(action)));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Columns
 
 ArrayCtrl::Column& ArrayCtrl::Column::edit(QWidget* editor)
 {
-    editor_ = editor;
-    home_ = editor ? editor->parentWidget() : nullptr;
-    if (editor) {
-        editor->hide();
-        editor->setParent(grid_.viewport());
-        editor->hide();
-        acceptLongTexts(editor);
-    }
+    grid_.editing_.setEditor(index_, editor);
     return *this;
 }
 
@@ -108,21 +56,12 @@ QString ArrayCtrl::Column::header() const
     return grid_.rows_->header(index_);
 }
 
-void ArrayCtrl::Column::releaseEditor()
-{
-    if (editor_ && editor_->parentWidget() == grid_.viewport()) {
-        editor_->hide();
-        editor_->setParent(home_);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The grid
 
 ArrayCtrl::ArrayCtrl(QWidget* parent)
-    : QTableView(parent), rows_(new GridRows(this)), cells_(*rows_)
+    : QTableView(parent), rows_(new GridRows(this)), cells_(*rows_), editing_(*this, *rows_)
 {
-    rowName_ = tr("row");
     frame_ = new CursorFrame(viewport());
     setModel(rows_);
     setItemDelegate(
@@ -151,7 +90,7 @@ ArrayCtrl::ArrayCtrl(QWidget* parent)
     h->setStyle(sortMarkStyle());
     connect(h, &QHeaderView::sectionClicked, this, &ArrayCtrl::headerClicked);
     connect(h, &QHeaderView::sectionResized, this, [this] {
-        placeEditors();
+        editing_.placeEditors();
         placeCtrls();
     });
     // The selection model drops the selection on these without a word.
@@ -164,8 +103,7 @@ ArrayCtrl::~ArrayCtrl()
 {
     // The editors belong to the window; give them back to the widget they came from (which
     // deletes them when it goes) before the viewport goes.
-    for (auto& c : columns_)
-        c->releaseEditor();
+    editing_.releaseEditors();
 }
 
 int ArrayCtrl::addKey(const SqlId& id)
@@ -281,10 +219,7 @@ void ArrayCtrl::remove(int row)
 {
     if (row < 0 || row >= count())
         return;
-    if (row == editRow_)
-        endEdit();
-    else if (editRow_ > row)
-        --editRow_;
+    editing_.rowRemoved(row);
     cells_.dropRow(row);
     rows_->remove(row);
     placeCtrls();
@@ -292,8 +227,7 @@ void ArrayCtrl::remove(int row)
 
 void ArrayCtrl::clear()
 {
-    if (isEdit())
-        endEdit();
+    editing_.endEdit();
     cells_.dropAll();
     rows_->clear();
     shownCtrls_.clear();
@@ -363,6 +297,23 @@ GridCellLook ArrayCtrl::cellLook(int row, int col) const
 {
     const bool margin = col < 0 || col >= columnCount() || columns_[col]->hasMargin();
     return {shown(row, col), &cellDisplay(row, col), margin};
+}
+
+// ---- the row hooks of the editing
+
+bool ArrayCtrl::acceptRow(int)
+{
+    return editing_.runAcceptHook();
+}
+
+bool ArrayCtrl::removeRowData(int)
+{
+    return true;
+}
+
+QString ArrayCtrl::appendText() const
+{
+    return tr("Append %s");
 }
 
 // ---- per-cell controls
@@ -443,7 +394,7 @@ bool ArrayCtrl::setCursor(int row)
         clearCursor();
         return true;
     }
-    if (isEdit() && row != editRow_ && !accept())
+    if (isEdit() && row != editRow() && !accept())
         return false;
     const QModelIndex i = rows_->index(row, 0);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
@@ -495,10 +446,7 @@ void ArrayCtrl::placeFrame()
     frame_->show();
     frame_->raise();
     // An open edit's editors stay on top of everything.
-    if (isEdit())
-        for (auto& c : columns_)
-            if (c->editor())
-                c->editor()->raise();
+    editing_.raiseEditors();
 }
 
 // ---- sorting

@@ -21,7 +21,8 @@
 // values back into the row and asks acceptRow() (and the accept hook) whether the row may be
 // kept; reject() drops the edit (and a row being appended). Enter accepts, Escape rejects,
 // moving to another row (keys, mouse) or clicking a header accepts by itself. An editor that
-// handles Enter itself (see whenEnter()) keeps the key from the grid.
+// handles Enter itself (see whenEnter()) keeps the key from the grid. The editing, with adding
+// and removing rows and the context menu, is the grid's GridEditing; the grid forwards to it.
 //
 // The cursor is the selected row, the one drawn highlighted and framed; nothing else. Qt makes
 // a row current (without drawing it) when the view gets the focus; that row is not the cursor.
@@ -31,6 +32,7 @@
 
 #include "toolkit/GridCells.h"
 #include "toolkit/GridDisplay.h"
+#include "toolkit/GridEditing.h"
 #include "toolkit/GridRows.h"
 
 #include <QPointer>
@@ -43,10 +45,6 @@
 
 class QMenu;
 struct GridCellLook;
-
-// Makes Enter (and Return) in the widget run the action; the key goes no further, so a grid the
-// widget is editing in does not accept the row by itself.
-void whenEnter(QWidget* w, std::function<void()> action);
 
 class ArrayCtrl : public QTableView {
     Q_OBJECT
@@ -70,19 +68,15 @@ public:
 
         int pos() const;
         QString header() const;
-        QWidget* editor() const { return editor_; }
+        QWidget* editor() const { return grid_.editing_.editor(index_); }
         bool hasMargin() const { return margin_; }
         bool isSorting() const { return sorting_; }
         bool hasCtrls() const { return bool(factory_); }
         QWidget* makeCtrl(int row) const { return factory_ ? factory_(row) : nullptr; }
-        // Gives the editor back to the widget it came from (the grid does when it goes).
-        void releaseEditor();
 
     private:
         ArrayCtrl& grid_;
         int index_;
-        QPointer<QWidget> editor_; // owned by the window, which may destroy it first
-        QPointer<QWidget> home_;   // the editor's parent before the grid took it
         std::function<QWidget*(int)> factory_;
         bool margin_ = true;
         bool sorting_ = false;
@@ -169,44 +163,47 @@ public:
     // ---- hooks
     void setWhenHeaderClick(std::function<void(int col)> f) { whenHeaderClick_ = std::move(f); }
     // Replaces the standard context menu.
-    void setMenu(std::function<void(QMenu&)> f) { menu_ = std::move(f); }
+    void setMenu(std::function<void(QMenu&)> f) { editing_.setMenu(std::move(f)); }
     void setWhenDoubleClick(std::function<void()> f) { whenDoubleClick_ = std::move(f); }
     // Runs on Enter (without Ctrl) when a row is selected and no edit is open; the key never
     // goes on to the window either way.
     void setWhenEnter(std::function<void()> f) { whenEnter_ = std::move(f); }
     // Runs after the editor values were written into the row; false keeps the edit open.
-    void setWhenAcceptRow(std::function<bool()> f) { whenAcceptRow_ = std::move(f); }
-    void setWhenRejectRow(std::function<void()> f) { whenRejectRow_ = std::move(f); }
+    void setWhenAcceptRow(std::function<bool()> f) { editing_.setWhenAcceptRow(std::move(f)); }
+    void setWhenRejectRow(std::function<void()> f) { editing_.setWhenRejectRow(std::move(f)); }
     // Runs when an edit starts, before the editors are filled from the row.
-    void setWhenStartEdit(std::function<void(int row)> f) { whenStartEdit_ = std::move(f); }
+    void setWhenStartEdit(std::function<void(int row)> f)
+    {
+        editing_.setWhenStartEdit(std::move(f));
+    }
     // Runs before a removal asks its question (menu entry or Delete key); false stops the
     // removal there.
-    void setWhenRemove(std::function<bool(int row)> f) { whenRemove_ = std::move(f); }
+    void setWhenRemove(std::function<bool(int row)> f) { editing_.setWhenRemove(std::move(f)); }
 
     // ---- editing
-    bool startEdit(int row);
-    bool accept();
-    void reject();
-    bool isEdit() const { return editRow_ >= 0; }
-    bool isInsert() const { return editRow_ >= 0 && editInsert_; }
-    int editRow() const { return editRow_; }
+    bool startEdit(int row) { return editing_.startEdit(row); }
+    bool accept() { return editing_.accept(); }
+    void reject() { editing_.reject(); }
+    bool isEdit() const { return editing_.isEdit(); }
+    bool isInsert() const { return editing_.isInsert(); }
+    int editRow() const { return editing_.editRow(); }
 
     // ---- modes and the standard menu
-    void appending(bool on = true) { appending_ = on; }
-    void removing(bool on = true) { removing_ = on; }
-    void setRowName(const QString& name) { rowName_ = name; }
-    QString rowName() const { return rowName_; }
+    void appending(bool on = true) { editing_.setAppending(on); }
+    void removing(bool on = true) { editing_.setRemoving(on); }
+    void setRowName(const QString& name) { editing_.setRowName(name); }
+    QString rowName() const { return editing_.rowName(); }
 
     // Appends an empty row, makes it current and starts editing it.
-    bool startAppend();
+    bool startAppend() { return editing_.startAppend(); }
     // Starts editing the current row.
-    bool doEdit();
+    bool doEdit() { return editing_.doEdit(); }
     // Asks and removes the current row.
-    bool doRemove();
+    bool doRemove() { return editing_.doRemove(); }
 
-    void standardMenu(QMenu& menu);
+    void standardMenu(QMenu& menu) { editing_.standardMenu(menu); }
     // Fills the context menu as a right click would (the hook, else the standard menu).
-    void buildMenu(QMenu& menu);
+    void buildMenu(QMenu& menu) { editing_.buildMenu(menu); }
 
 protected:
     // The row was accepted with its new values in place. The default runs the accept hook.
@@ -215,9 +212,9 @@ protected:
     virtual bool removeRowData(int row);
     virtual QString appendText() const;
     // The row as it was when the open edit started (empty when no edit is open).
-    const QVariantList& editValuesBefore() const { return editOriginal_; }
+    const QVariantList& editValuesBefore() const { return editing_.valuesBefore(); }
     // The value a position held when the open edit started.
-    QVariant editValueBefore(int pos) const { return editOriginal_.value(pos); }
+    QVariant editValueBefore(int pos) const { return editing_.valuesBefore().value(pos); }
 
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -230,15 +227,14 @@ protected:
                           const QItemSelection& deselected) override;
 
 private:
+    // The editing runs the row hooks above, and moves the cursor when an arrow key closes an
+    // edit.
+    friend class GridEditing;
+
     GridCellLook cellLook(int row, int col) const;
     void makeCtrls(int row);
     void ctrlChanged(QWidget* ctrl);
-    void placeEditors();
     void placeCtrls();
-    void endEdit();
-    static bool editorHasFocus(const QWidget* editor);
-    // The editor the user typed in, else the first one; nullptr without editors.
-    QWidget* typedInEditor() const;
     void applyWidths();
     void applySortMark();
     void placeFrame();
@@ -248,14 +244,11 @@ private:
 
     GridRows* rows_;
     GridCells cells_;
+    GridEditing editing_;
     std::vector<std::unique_ptr<Column>> columns_;
     bool hasCtrls_ = false;
     std::vector<QPointer<QWidget>> shownCtrls_;
     std::vector<int> widths_;
-
-    int editRow_ = -1;
-    bool editInsert_ = false;
-    QVariantList editOriginal_;
 
     int sortColumn_ = -1;
     bool sortDescending_ = false;
@@ -263,16 +256,7 @@ private:
 
     QWidget* frame_ = nullptr; // the outline of the cursor row, above the cell controls
 
-    bool appending_ = false;
-    bool removing_ = false;
-    QString rowName_;
-
     std::function<void(int)> whenHeaderClick_;
-    std::function<void(QMenu&)> menu_;
     std::function<void()> whenDoubleClick_;
     std::function<void()> whenEnter_;
-    std::function<bool()> whenAcceptRow_;
-    std::function<void()> whenRejectRow_;
-    std::function<void(int)> whenStartEdit_;
-    std::function<bool(int)> whenRemove_;
 };

@@ -79,6 +79,8 @@ private slots:
     void editAcceptReject();
     void leavingTheRowAccepts();
     void refusedAcceptKeepsEdit();
+    void rowsGoingAwayUnderAnEdit_data();
+    void rowsGoingAwayUnderAnEdit();
     void editorOwnEnter();
     void appendingRowAndStandardMenu();
     void removingAsks();
@@ -545,6 +547,50 @@ void TestArrayCtrl::refusedAcceptKeepsEdit()
     g.reject();
     QVERIFY(!g.isEdit());
     QCOMPARE(g.get(0, 1), QVariant(QStringLiteral("alpha")));
+}
+
+void TestArrayCtrl::rowsGoingAwayUnderAnEdit_data()
+{
+    QTest::addColumn<int>("removed"); // the row the window removes; -1: it clears the grid
+    QTest::addColumn<int>("editRowAfter");
+    QTest::newRow("a row above") << 0 << 0;
+    QTest::newRow("a row below") << 2 << 1;
+    QTest::newRow("the edited row") << 1 << -1;
+    QTest::newRow("every row") << -1 << -1;
+}
+
+void TestArrayCtrl::rowsGoingAwayUnderAnEdit()
+{
+    // A window may take rows out of the grid while one is edited (a reload, another bench's
+    // removal): the edit stays with its row, or ends when the row goes.
+    QFETCH(int, removed);
+    QFETCH(int, editRowAfter);
+    GridWindow w;
+    w.nameCount();
+    ArrayCtrl& g = *w.grid;
+    w.show();
+    QVERIFY(g.startEdit(1)); // "beta", key 2
+    QTRY_VERIFY(w.editor->hasFocus());
+    w.editor->setText(QStringLiteral("typed"));
+
+    if (removed < 0)
+        g.clear();
+    else
+        g.remove(removed);
+    QCOMPARE(g.editRow(), editRowAfter);
+    if (editRowAfter < 0) {
+        QVERIFY(!g.isEdit());
+        QVERIFY(!w.editor->isVisible());
+        QTRY_VERIFY(g.hasFocus()); // not left on a hidden editor
+        QVERIFY(g.accept());
+        QCOMPARE(g.find(QStringLiteral("typed"), 1), -1);
+        return;
+    }
+    QTRY_COMPARE(w.editor->geometry(), g.visualRect(g.model()->index(editRowAfter, 0)));
+    QTest::keyClick(w.editor, Qt::Key_Return);
+    QVERIFY(!g.isEdit());
+    QCOMPARE(g.key(editRowAfter), QVariant(2));
+    QCOMPARE(g.get(editRowAfter, 1), QVariant(QStringLiteral("typed")));
 }
 
 void TestArrayCtrl::editorOwnEnter()
