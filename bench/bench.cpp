@@ -319,8 +319,8 @@ int benchBoard(const QString& file, int entries)
 {
     {
         Sql q;
-        q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH'"));
-        if (q.fetch() && !q[0].isNull())
+        if (q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH'")) && q.fetch() &&
+            !q[0].isNull())
             return q[0].toInt();
     } // the query ends here: the board is written through a connection of its own
     return addBoardWithEntries(file, entries, 20121206);

@@ -87,7 +87,11 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
     seedDefaults();
     Session& db = session;
     std::mt19937 rng(size.seed);
-    session.begin();
+    if (const SqlResult begun = session.begin(); !begun) {
+        *error = begun.text();
+        Session::setDefault(nullptr);
+        return false;
+    }
     {
         Inserter fault(db, "insert into PCB_FAULT(LABEL) values (?)");
         for (int f = 7; f <= size.faults; ++f)
@@ -143,9 +147,10 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
             fillBoardEntries(action, rng, b, entries(rng));
         }
     }
-    const bool ok = session.commit();
+    const SqlResult committed = session.commit();
+    const bool ok = committed.ok();
     if (!ok)
-        *error = session.errorText();
+        *error = committed.text();
     Session::setDefault(nullptr);
     return ok;
 }
@@ -157,7 +162,8 @@ int addBoardWithEntries(const QString& path, int entries, unsigned seed)
         return 0;
     Session& db = session;
     std::mt19937 rng(seed);
-    session.begin();
+    if (!session.begin())
+        return 0;
     int id = 0;
     {
         Inserter board(db, "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
@@ -168,6 +174,5 @@ int addBoardWithEntries(const QString& path, int entries, unsigned seed)
                             "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
         fillBoardEntries(action, rng, id, entries);
     }
-    session.commit();
-    return id;
+    return session.commit() ? id : 0;
 }

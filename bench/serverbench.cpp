@@ -83,7 +83,8 @@ void printServerFigures(Session& file, int runs)
                     qPrintable(copied.error.simplified()));
         return;
     }
-    server.execute(QStringLiteral("analyze"));
+    if (!server.execute(QStringLiteral("analyze")))
+        std::fprintf(stderr, "analyze failed: %s\n", qPrintable(server.errorText()));
     PGconn* conn = PQconnectdb(pg.conninfo(db).toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         std::printf("server_floor, server_load: skipped (%s)\n", PQerrorMessage(conn));

@@ -167,7 +167,7 @@ struct AttachmentStore::Impl {
         }
         bool made = true;
         for (const QString& st : sql->schema)
-            if (!(made = s.execute(st)))
+            if (!(made = s.execute(st).ok()))
                 break;
         if (made && w.commit()) {
             ready = settled();
@@ -247,7 +247,7 @@ struct AttachmentStore::Impl {
         for (const SqlStatement& st : statements) {
             const bool dropsUnused = server && st.text == sql->unusedContents;
             if (!(dropsUnused ? AttachmentsPgSql::dropUnusedContents(*server)
-                              : SqlExecute(st, &session())))
+                              : SqlExecute(st, &session()).ok()))
                 return rollback(w, error, message);
         }
         return w.commit() || rollback(w, error, message);

@@ -63,26 +63,28 @@ bool AttachmentsPgSql::dropUnusedContents(Session& s)
         if (!s.execute(QStringLiteral("rollback to savepoint ") + unusedSavepoint))
             return false;
     }
-    return s.execute(QStringLiteral("release savepoint ") + unusedSavepoint);
+    return s.execute(QStringLiteral("release savepoint ") + unusedSavepoint).ok();
 }
 
 bool StoreWrite::begin()
 {
     nested_ = s_.inTransaction();
-    return nested_ ? s_.execute(QStringLiteral("savepoint ") + savepoint) : s_.begin();
+    return (nested_ ? s_.execute(QStringLiteral("savepoint ") + savepoint) : s_.begin()).ok();
 }
 
 bool StoreWrite::commit()
 {
-    return nested_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint) : s_.commit();
+    return (nested_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint) : s_.commit())
+        .ok();
 }
 
 void StoreWrite::rollback()
 {
+    // The failure kept is the one that made the write go back, whatever becomes of this.
     const Session::Error cause = s_.error();
     if (nested_)
-        s_.execute(QStringLiteral("rollback to savepoint ") + savepoint);
+        (void)s_.execute(QStringLiteral("rollback to savepoint ") + savepoint);
     else
-        s_.rollback();
+        (void)s_.rollback();
     s_.restoreError(cause);
 }

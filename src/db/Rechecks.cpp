@@ -129,7 +129,7 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
     s->clearError();
     auto fail = [&] {
         *error = s->error();
-        s->rollback();
+        (void)s->rollback();
         // The session keeps the failure, not the rollback's outcome.
         s->restoreError(*error);
         return false;

@@ -8,8 +8,9 @@ namespace {
 bool isEmpty(const QString& select)
 {
     Sql q;
-    q.execute(select);
-    return !q.fetch(); // a failing select counts as an empty table
+    if (!q.execute(select))
+        return true; // a failing select counts as an empty table: the inserts are tried
+    return !q.fetch();
 }
 
 // A table's seed rows go in together or not at all: a table left half seeded (say, because
@@ -28,7 +29,9 @@ void seedAll(QList<SqlStatement> rows, const SqlId& table)
 {
     if (PgDialect::onServer())
         rows.append({PgDialect::moveKeyPast(table), {}});
-    SqlTransaction(rows);
+    // Nothing is told of a seed that fails: the table stays empty and is seeded at the next
+    // start.
+    (void)SqlTransaction(rows);
 }
 } // namespace
 

@@ -453,7 +453,7 @@ ImportOutcome applyImport(const ImportPlan& plan, Session* session, const WriteP
     Session* s = session ? session : Session::defaultSession();
     auto fail = [&](const QString& text) {
         const Session::Error kept = s->error();
-        s->rollback();
+        (void)s->rollback(); // the failure kept is the one before it
         s->restoreError(kept);
         if (error)
             *error = text;
@@ -474,7 +474,7 @@ ImportOutcome applyImport(const ImportPlan& plan, Session* session, const WriteP
         return !progress || done % 200 != 0 || progress(done, total);
     };
     auto cancel = [&] {
-        s->rollback();
+        (void)s->rollback(); // nothing was written that must stay
         return ImportOutcome::Cancelled;
     };
 

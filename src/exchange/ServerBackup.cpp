@@ -156,13 +156,13 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
                     out.error = error.detail.isEmpty() ? error.message
                                                        : error.message + u'\n' + error.detail;
             }
-            server.rollback(); // only read
+            (void)server.rollback(); // only read
             if (out.ok() && !file.commit())
                 out.error = tr("The copy could not be written: %1\nCheck that the disk has room "
                                "and that you may write there.")
                                 .arg(file.errorText());
             if (!out.ok())
-                file.rollback();
+                (void)file.rollback(); // the copy's parts go anyway
         }
         file.close();
     }

@@ -164,10 +164,10 @@ public:
         }
         total_ = total;
         // One consistent view of the file while it is read.
-        const bool reading = from_.begin();
+        const bool reading = from_.begin().ok();
         if (!server_.begin()) {
             if (reading)
-                from_.rollback();
+                (void)from_.rollback(); // only read
             return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
         }
         ServerCopyOutcome out = copyAll(mode);
@@ -177,11 +177,11 @@ public:
             out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
         if (!out.ok()) {
             const Session::Error e = server_.error();
-            server_.rollback();
+            (void)server_.rollback(); // the failure kept is the one before it
             server_.restoreError(e);
         }
         if (reading)
-            from_.rollback();
+            (void)from_.rollback(); // only read
         return out;
     }
 

@@ -40,7 +40,7 @@ bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* re
         if (error)
             *error = failure.text;
         if (rollback) {
-            s->rollback();
+            (void)s->rollback();
             s->restoreError(failure); // the caller's box tells the failure, not the rollback
         }
         return false;

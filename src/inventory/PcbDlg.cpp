@@ -27,6 +27,11 @@
 namespace {
 enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
 
+QString treeReadFailed()
+{
+    return QCoreApplication::translate("PcbDlg", "Can't read the analyses and actions.");
+}
+
 bool isNonNullZero(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -261,8 +266,16 @@ bool PcbDlg::RunEdit(RecordId pcbId)
         reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return false;
     }
-    BuildTree(pcbId);
-    if (CountEntries(pcbId) == 0)
+    // A tree that cannot be read must not look like a board without entries.
+    if (!BuildTree(pcbId))
+        return false;
+    SqlResult counted;
+    const int entries = CountEntries(pcbId, &counted);
+    if (!counted) {
+        reportFailure(treeReadFailed(), DbStep::Read, counted.error());
+        return false;
+    }
+    if (entries == 0)
         hideRoot();
     setSaveOnOk([this, pcbId] { return saveEdit(pcbId); });
     return run() == IDOK;
@@ -302,13 +315,16 @@ bool PcbDlg::IsFaultChecked(RecordId faultId) const
     return isFaultChecked(ES_Faults->text(), faultId);
 }
 
-int PcbDlg::CountEntries(RecordId pcbId)
+int PcbDlg::CountEntries(RecordId pcbId, SqlResult* outcome)
 {
     Sql q;
-    if (!q.execute(actionCountQuery(pcbId)) ||
-        !q.fetch())
-        return 0;
-    return q[0].toInt();
+    SqlResult counted = q.execute(actionCountQuery(pcbId));
+    const bool found = counted && q.fetch();
+    if (counted && q.failed())
+        counted = q.error();
+    if (outcome)
+        *outcome = counted;
+    return found ? q[0].toInt() : 0;
 }
 
 int PcbDlg::nodeNumber(const QTreeWidgetItem* item)
@@ -334,21 +350,25 @@ RecordId PcbDlg::boardId() const
     return E_PcbId->value().toLongLong();
 }
 
-void PcbDlg::BuildTree(RecordId pcbId)
+bool PcbDlg::BuildTree(RecordId pcbId)
 {
-    TC_AnalysisAction->clear();
-    nodes_.clear();
-    root_ = nullptr;
-
     struct Row {
         QVariant id, parent, comment, finished;
     };
     QList<Row> rows;
     Sql q;
-    q.execute(actionTreeQuery(pcbId));
-    while (q.fetch())
-        rows << Row{q[ActionTreeColumn::Id], q[ActionTreeColumn::ParentId],
-                    q[ActionTreeColumn::Commentary], q[ActionTreeColumn::Finished]};
+    if (q.execute(actionTreeQuery(pcbId)))
+        while (q.fetch())
+            rows << Row{q[ActionTreeColumn::Id], q[ActionTreeColumn::ParentId],
+                        q[ActionTreeColumn::Commentary], q[ActionTreeColumn::Finished]};
+    if (q.failed()) {
+        reportFailure(treeReadFailed(), DbStep::Read, q.error());
+        return false;
+    }
+
+    TC_AnalysisAction->clear();
+    nodes_.clear();
+    root_ = nullptr;
 
     root_ = new QTreeWidgetItem(TC_AnalysisAction, {tr("Analysis & Actions")});
     root_->setData(0, KeyRole, 0);
@@ -376,6 +396,7 @@ void PcbDlg::BuildTree(RecordId pcbId)
     TC_AnalysisAction->clearSelection();
     TC_AnalysisAction->setCurrentItem(nullptr);
     markAttachments(pcbId);
+    return true;
 }
 
 void PcbDlg::markAttachments(RecordId pcbId)

@@ -38,11 +38,13 @@ public:
     // Writes the fault text of the check boxes into ES_Faults.
     void StoreFaultOptions();
     bool IsFaultChecked(RecordId faultId) const;
-    // Rows of PCB_ACTION of the board.
-    static int CountEntries(RecordId pcbId);
+    // Rows of PCB_ACTION of the board; 0 when the count cannot be read, which *outcome (when
+    // given) then tells.
+    static int CountEntries(RecordId pcbId, SqlResult* outcome = nullptr);
 
-    // The tree.
-    void BuildTree(RecordId pcbId);
+    // The tree, read again from the board's rows. A read that fails is shown in the "Database
+    // error" window and leaves the tree as it was; the result tells whether it was read.
+    bool BuildTree(RecordId pcbId);
     void TreeMenu(QMenu* menu);
     void AddAnalysis(RecordId pcbId);
     void LinkAction(RecordId pcbId);

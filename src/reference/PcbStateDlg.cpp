@@ -63,17 +63,18 @@ PcbStateDlg::PcbStateDlg()
         s->clearError();
     Sql q;
     using namespace ReferenceSql::StatesListColumn;
-    q.execute(ReferenceSql::statesList());
-    while (q.fetch()) {
-        const QString label = q[Label].toString();
-        const int ink = colorValueOf(q[Ink]);
-        const int paper = colorValueOf(q[Paper]);
-        stored_.push_back({label, ink, paper});
-        grid.add({q[Id], QVariant::fromValue(AttrText(label, ink, paper)), label, paper, ink});
+    if (q.execute(ReferenceSql::statesList())) {
+        while (q.fetch()) {
+            const QString label = q[Label].toString();
+            const int ink = colorValueOf(q[Ink]);
+            const int paper = colorValueOf(q[Paper]);
+            stored_.push_back({label, ink, paper});
+            grid.add({q[Id], QVariant::fromValue(AttrText(label, ink, paper)), label, paper, ink});
+        }
     }
     // A table that cannot be read is not shown as an empty one without a word.
-    if (s && s->wasError())
-        reportFailure(tr("Can't read records."), DbStep::Read);
+    if (q.failed())
+        reportFailure(tr("Can't read records."), DbStep::Read, q.error());
 }
 
 QWidget* PcbStateDlg::MakeColorPusher(int row, int col)
@@ -134,13 +135,13 @@ bool PcbStateDlg::SaveState(int row)
     Session* s = Session::defaultSession();
     if (s)
         s->clearError();
-    const bool ok = SqlExecute(SqlUpdate(PCB_STATE)(LABEL, label)(INK, ink)(PAPER, paper)
-                                   .where(ID == id));
-    if (ok) {
+    const SqlResult updated =
+        SqlExecute(SqlUpdate(PCB_STATE)(LABEL, label)(INK, ink)(PAPER, paper).where(ID == id));
+    if (updated) {
         stored_[row] = {label, ink, paper};
         return true;
     }
-    reportFailure(tr("Can't update record."), DbStep::Change);
+    reportFailure(tr("Can't update record."), DbStep::Change, updated.error());
     return false;
 }
 

@@ -117,7 +117,7 @@ bool Session::notify(const QString& channel, const QString& payload)
 {
     if (!pg_)
         return isOpen();
-    return execute(QStringLiteral("select pg_notify(?, ?)"), {channel, payload});
+    return execute(QStringLiteral("select pg_notify(?, ?)"), {channel, payload}).ok();
 }
 
 void Session::setNotificationHandler(std::function<void(const SessionNotification&)> handler)
@@ -202,23 +202,23 @@ void Session::traceStatement(const QString& sql) const
         trace_(sql);
 }
 
-bool Session::execute(const QString& sql, const QVariantList& params)
+SqlResult Session::execute(const QString& sql, const QVariantList& params)
 {
     Sql q(this);
     return q.execute(sql, params);
 }
 
-bool Session::begin()
+SqlResult Session::begin()
 {
     return execute(QStringLiteral("begin"));
 }
 
-bool Session::commit()
+SqlResult Session::commit()
 {
     return execute(QStringLiteral("commit"));
 }
 
-bool Session::rollback()
+SqlResult Session::rollback()
 {
     return execute(QStringLiteral("rollback"));
 }
@@ -230,23 +230,21 @@ void Sql::finish()
     declTypes_.clear();
 }
 
-bool Sql::execute(const QString& sql, const QVariantList& params)
+SqlResult Sql::execute(const QString& sql, const QVariantList& params)
 {
     finish();
     ok_ = false;
-    if (!session())
-        return false;
-    if (!cursor_.prepare(sql, params))
-        return false;
+    if (!cursor_.prepare(sql, params)) // also without a session: "The database is not open."
+        return cursor_.error();
     if (cursor_.step()) {
         pending_ = true;
         for (int i = 0, n = cursor_.columnCount(); i < n; ++i)
             declTypes_ << cursor_.declaredType(i);
     } else if (cursor_.failed()) {
-        return false;
+        return cursor_.error();
     }
     ok_ = true;
-    return true;
+    return SqlResult();
 }
 
 bool Sql::fetch()
@@ -469,31 +467,36 @@ SqlStatement SqlDelete::statement() const
     return {t, where_.params};
 }
 
-bool SqlExecute(const SqlStatement& st, Session* session)
+SqlResult SqlExecute(const SqlStatement& st, Session* session)
 {
     Sql q(session);
     return q.execute(st);
 }
 
 namespace {
-// Rolls back and keeps the failing statement's error, not the rollback's. Always false.
-bool rollBackKeepingError(Session* s)
+// Rolls back after a failure and hands the failure back, not the rollback's outcome (a rollback
+// that fails itself has nothing more to undo).
+SqlResult rollBackAfter(Session* s, const SqlResult& failure)
 {
-    const Session::Error failure = s->error();
-    s->rollback();
-    s->restoreError(failure);
-    return false;
+    (void)s->rollback();
+    s->restoreError(failure.error());
+    return failure;
 }
 } // namespace
 
-bool SqlTransaction(const QList<SqlStatement>& statements, Session* session)
+SqlResult SqlTransaction(const QList<SqlStatement>& statements, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
-    if (!s || !s->begin())
-        return false;
+    if (!s)
+        return SqlError(SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("The database is not open."),
+                        QStringLiteral("begin"));
+    if (SqlResult r = s->begin(); !r)
+        return r;
     for (const SqlStatement& st : statements) {
-        if (!SqlExecute(st, s))
-            return rollBackKeepingError(s);
+        if (SqlResult r = SqlExecute(st, s); !r)
+            return rollBackAfter(s, r);
     }
-    return s->commit() || rollBackKeepingError(s);
+    if (SqlResult r = s->commit(); !r)
+        return rollBackAfter(s, r);
+    return SqlResult();
 }

@@ -79,8 +79,9 @@ public:
     static Session* defaultSession();
     static void setDefault(Session* s);
 
-    // Runs one statement (no rows expected). Returns false and records the error on failure.
-    bool execute(const QString& sql, const QVariantList& params = {});
+    // Runs one statement (no rows expected) and hands back its outcome; a failure is recorded
+    // in the error state as well.
+    [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
 
     // Error state: kept until cleared.
     bool wasError() const { return errorCode_ != 0; }
@@ -101,9 +102,9 @@ public:
 
     qint64 lastInsertId() const;
 
-    bool begin();
-    bool commit();
-    bool rollback();
+    [[nodiscard]] SqlResult begin();
+    [[nodiscard]] SqlResult commit();
+    [[nodiscard]] SqlResult rollback();
     // Whether a transaction begun on this session is open (then begin() would not start one).
     bool inTransaction() const;
 
@@ -161,10 +162,10 @@ public:
     Sql& operator=(const Sql&) = delete;
 
     // Prepares and runs the text with "?" parameters bound in order (exactly one value per
-    // parameter; one statement). The first row (if any) is read by the first fetch(). Returns
-    // false on failure; failed() and error() tell it, and the session keeps it too.
-    bool execute(const QString& sql, const QVariantList& params = {});
-    bool execute(const SqlStatement& st) { return execute(st.text, st.params); }
+    // parameter; one statement). The first row (if any) is read by the first fetch(). Hands
+    // back the outcome; failed() and error() tell it later, and the session keeps it too.
+    [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
+    [[nodiscard]] SqlResult execute(const SqlStatement& st) { return execute(st.text, st.params); }
 
     // Moves to the next row; false when there is none (or on error, then failed() is true).
     bool fetch();
@@ -261,8 +262,9 @@ private:
 };
 
 // Runs a statement on the default session (or the given one).
-bool SqlExecute(const SqlStatement& st, Session* session = nullptr);
+[[nodiscard]] SqlResult SqlExecute(const SqlStatement& st, Session* session = nullptr);
 
 // Runs the statements one by one inside one transaction; rolls back and returns false at the
-// first failure (the session keeps that failure's error).
-bool SqlTransaction(const QList<SqlStatement>& statements, Session* session = nullptr);
+// first failure, whose outcome it hands back (the session keeps it too).
+[[nodiscard]] SqlResult SqlTransaction(const QList<SqlStatement>& statements,
+                                       Session* session = nullptr);

@@ -163,9 +163,9 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     }
     s->clearError();
     QString refusal;
-    bool ok = s->begin();
+    bool ok = s->begin().ok();
     if (ok && serializable && s->kind() == SessionKind::Postgres)
-        ok = s->execute(QStringLiteral("set transaction isolation level serializable"));
+        ok = s->execute(QStringLiteral("set transaction isolation level serializable")).ok();
     ok = ok && check(&refusal) && refusal.isEmpty();
     if (ok) {
         Sql q(s);
@@ -174,7 +174,7 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     if (ok)
         return true;
     Session::Error error = s->error();
-    s->rollback();
+    (void)s->rollback(); // the failure told is the one before it
     if (!refusal.isEmpty()) {
         Exclamation(refusal);
         s->clearError();

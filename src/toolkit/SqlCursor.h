@@ -38,6 +38,27 @@ struct SqlError {
     bool failed() const { return code != 0; }
 };
 
+// The outcome of running a statement: success, or the failure with its kind (the result codes,
+// a server's SQLSTATE), the database's words and the statement. Every run hands one back, and
+// the compiler tells a caller that drops it.
+class [[nodiscard]] SqlResult {
+public:
+    SqlResult() = default; // success
+    SqlResult(const SqlError& error) : error_(error) {}
+
+    bool ok() const { return !error_.failed(); }
+    explicit operator bool() const { return ok(); }
+    int code() const { return error_.code; }
+    int extendedCode() const { return error_.extendedCode; }
+    const QByteArray& sqlState() const { return error_.sqlState; }
+    const QString& text() const { return error_.text; }
+    const QString& statement() const { return error_.statement; }
+    const SqlError& error() const { return error_; }
+
+private:
+    SqlError error_;
+};
+
 // What a stored value is, as SQLite holds it (on a server: by the column's type).
 enum class SqlColumnType { Null, Integer, Real, Text, Blob };
 

@@ -135,8 +135,9 @@ void TestKeyboard::tabReachesEveryControlOnce_data()
     QTest::newRow("PCB list") << plain<PcbsDlg>();
     QTest::newRow("New PCB") << RunWindow([](TestDb&) { PcbDlg().RunNew(); });
     QTest::newRow("Edit PCB") << RunWindow([](TestDb& db) {
-        db.session().execute("insert into PCB(GAME_ID, PCB_STATE_ID) values (1, 1)");
-        db.session().execute("insert into PCB_ACTION(PCB_ID, ACTION_TYPE, COMMENTARY) values (1, 0, 'x')");
+        QVERIFY(db.session().execute("insert into PCB(GAME_ID, PCB_STATE_ID) values (1, 1)"));
+        QVERIFY(db.session().execute(
+            "insert into PCB_ACTION(PCB_ID, ACTION_TYPE, COMMENTARY) values (1, 0, 'x')"));
         PcbDlg().RunEdit(1);
     });
     QTest::newRow("Analysis") << RunWindow([](TestDb&) {

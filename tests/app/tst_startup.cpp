@@ -59,8 +59,9 @@ QByteArray validDatabase()
         s.open(path);
         upgradeSchema(&s);
         for (int i = 0; i < 300; ++i)
-            s.execute(QStringLiteral("insert into PCB(TAG) values (?)"),
-                      {QStringLiteral("board %1 ").arg(i).repeated(20)});
+            if (!s.execute(QStringLiteral("insert into PCB(TAG) values (?)"),
+                           {QStringLiteral("board %1 ").arg(i).repeated(20)}))
+                return {};
     }
     return readAll(path);
 }

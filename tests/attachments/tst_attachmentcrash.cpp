@@ -101,22 +101,26 @@ Findings inspect(const QString& path)
         return f;
     }
     Sql q(&s);
-    q.execute(QStringLiteral("pragma integrity_check"));
     QStringList lines;
+    if (!q.execute(QStringLiteral("pragma integrity_check")))
+        lines << q.error().text;
     while (q.fetch())
         lines << q[0].toString();
     f.integrity = lines.join(u'\n');
     if (!q.execute(QStringLiteral("select count(*) from sqlite_master where name = 'FILE_LINK'")) ||
         !q.fetch() || q[0].toInt() == 0)
         return f; // made, not yet given its tables
-    q.execute(QStringLiteral("select count(*) from FILE_LINK"));
-    f.links = q.fetch() ? q[0].toInt() : -1;
-    q.execute(QStringLiteral("select ID from FILE_LINK l where not exists (select 1 from FILE_BLOB "
-                             "b where b.SHA256 = l.SHA256)"));
+    f.links = q.execute(QStringLiteral("select count(*) from FILE_LINK")) && q.fetch()
+                  ? q[0].toInt()
+                  : -1;
+    if (!q.execute(QStringLiteral("select ID from FILE_LINK l where not exists (select 1 from "
+                                  "FILE_BLOB b where b.SHA256 = l.SHA256)")))
+        f.faults << q.error().text;
     while (q.fetch())
         f.faults << QStringLiteral("link %1 names no content").arg(q[0].toLongLong());
-    q.execute(QStringLiteral("select SHA256 from FILE_BLOB where SHA256 not in (select SHA256 from "
-                             "FILE_LINK)"));
+    if (!q.execute(QStringLiteral("select SHA256 from FILE_BLOB where SHA256 not in (select "
+                                  "SHA256 from FILE_LINK)")))
+        f.faults << q.error().text;
     while (q.fetch())
         f.faults << QStringLiteral("content %1 is used by no link").arg(q[0].toString());
     SqlCursor c(&s);

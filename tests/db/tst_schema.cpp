@@ -87,12 +87,15 @@ QStringList snapshot(Session& s)
 {
     QStringList out;
     Sql q(&s);
-    q.execute(QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by name"));
+    if (!q.execute(
+            QStringLiteral("select type, name, tbl_name, sql from sqlite_master order by name")))
+        return {};
     while (q.fetch())
         out << QStringLiteral("%1|%2|%3|%4").arg(
                    q[0].toString(), q[1].toString(), q[2].toString(), q[3].toString());
     for (const char* t : {"PCB_TYPE", "PCB_STATE", "PCB_FAULT"}) {
-        q.execute(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t)));
+        if (!q.execute(QStringLiteral("select * from %1 order by ID").arg(QLatin1String(t))))
+            return {};
         while (q.fetch()) {
             QStringList cells;
             for (const QVariant& v : q.row())
@@ -107,7 +110,9 @@ QStringList columns(Session& s, const QString& table)
 {
     QStringList out;
     Sql q(&s);
-    q.execute(QStringLiteral("select name, type, pk from pragma_table_info(?) order by cid"), {table});
+    if (!q.execute(QStringLiteral("select name, type, pk from pragma_table_info(?) order by cid"),
+                   {table}))
+        return {};
     while (q.fetch())
         out << QStringLiteral("%1 %2%3").arg(q[0].toString(), q[1].toString().toLower(),
                                              q[2].toInt() ? QStringLiteral(" pk") : QString());
@@ -202,7 +207,7 @@ void TestSchema::firstStartCreatesTheFullSchema()
 void TestSchema::secondStartChangesNothing()
 {
     TestDb db;
-    SqlExecute(SqlInsert(SqlId("PCB"))(SqlId("TAG"), QStringLiteral("kept")));
+    QVERIFY(SqlExecute(SqlInsert(SqlId("PCB"))(SqlId("TAG"), QStringLiteral("kept"))));
     const QStringList before = snapshot(db.session());
     upgradeSchema(&db.session());
     QVERIFY(!db.session().wasError()); // the failures of a complete file are cleared
@@ -238,7 +243,7 @@ void TestSchema::seedRows()
     TestDb db;
     Sql q;
     QStringList rows;
-    q.execute(QStringLiteral("select ID, LABEL, INK, PAPER from PCB_STATE order by ID"));
+    QVERIFY(q.execute(QStringLiteral("select ID, LABEL, INK, PAPER from PCB_STATE order by ID")));
     while (q.fetch())
         rows << QStringLiteral("%1 %2 %3 %4").arg(q[0].toString(), q[1].toString(), q[2].toString(),
                                                   q[3].toString());
@@ -248,12 +253,12 @@ void TestSchema::seedRows()
                                 "5 Difficulties 16777215 128", "6 Dead 16777215 0",
                                 "7 For parts 0 16711935", "8 Untested 0 12632256"}));
     rows.clear();
-    q.execute(QStringLiteral("select ID || ' ' || LABEL from PCB_TYPE order by ID"));
+    QVERIFY(q.execute(QStringLiteral("select ID || ' ' || LABEL from PCB_TYPE order by ID")));
     while (q.fetch())
         rows << q[0].toString();
     QCOMPARE(rows, QStringList({"1 Original", "2 Bootleg", "3 Conversion"}));
     rows.clear();
-    q.execute(QStringLiteral("select ID || ' ' || LABEL from PCB_FAULT order by ID"));
+    QVERIFY(q.execute(QStringLiteral("select ID || ' ' || LABEL from PCB_FAULT order by ID")));
     while (q.fetch())
         rows << q[0].toString();
     QCOMPARE(rows, QStringList({"1 Other", "2 Controls", "3 Graphics", "4 Logical", "5 Doesn't boot",

@@ -40,7 +40,8 @@ QString integrity(const QString& path)
     if (!s.open(path))
         return QStringLiteral("<cannot open>");
     Sql q(&s);
-    QVERIFY(q.execute(QStringLiteral("pragma integrity_check")));
+    if (!q.execute(QStringLiteral("pragma integrity_check")))
+        return {};
     return q.fetch() ? q[0].toString() : q.errorText();
 }
 

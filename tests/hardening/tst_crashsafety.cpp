@@ -45,7 +45,8 @@ QList<qint64> boards()
 {
     QList<qint64> out;
     Sql q;
-    q.execute(QStringLiteral("select ID from PCB"));
+    if (!q.execute(QStringLiteral("select ID from PCB")))
+        return {};
     while (q.fetch())
         out << q[0].toLongLong();
     return out;
@@ -142,20 +143,26 @@ Findings inspect(const QString& path)
         return f;
     }
     Sql q(&s);
-    q.execute(QStringLiteral("pragma integrity_check"));
+    if (!q.execute(QStringLiteral("pragma integrity_check")))
+        return {};
     QStringList lines;
     while (q.fetch())
         lines << q[0].toString();
     f.integrity = lines.join(u'\n');
-    q.execute(QStringLiteral("select count(*) from PCB"));
+    if (!q.execute(QStringLiteral("select count(*) from PCB")))
+        return {};
     f.boards = q.fetch() ? q[0].toInt() : -1;
-    q.execute(QStringLiteral("select count(*) from PCB_ACTION"));
+    if (!q.execute(QStringLiteral("select count(*) from PCB_ACTION")))
+        return {};
     f.entries = q.fetch() ? q[0].toInt() : -1;
-    q.execute(QStringLiteral("select count(*) from PCB_ACTION where PCB_ID not in (select ID from PCB)"));
+    if (!q.execute(QStringLiteral(
+            "select count(*) from PCB_ACTION where PCB_ID not in (select ID from PCB)")))
+        return {};
     f.orphans = q.fetch() ? q[0].toInt() : -1;
 
     QList<qint64> ids;
-    q.execute(QStringLiteral("select ID from PCB"));
+    if (!q.execute(QStringLiteral("select ID from PCB")))
+        return {};
     while (q.fetch())
         ids << q[0].toLongLong();
     for (const qint64 board : ids) {
@@ -163,7 +170,8 @@ Findings inspect(const QString& path)
         readActionLinks(board, links, &s);
         QStringList comments;
         Sql c(&s);
-        c.execute(actionTreeQuery(board));
+        if (!c.execute(actionTreeQuery(board)))
+            return {};
         while (c.fetch())
             comments << c[2].toString();
         for (int i = 0; i < links.size() && i < comments.size(); ++i) {

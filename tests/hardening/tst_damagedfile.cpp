@@ -33,13 +33,14 @@ bool makeDatabase(const QString& path)
     Session::setDefault(&s);
     seedDefaults();
     Session::setDefault(nullptr);
-    s.begin();
+    if (!s.begin())
+        return false;
     for (const char* t : {"PCB_TYPE", "PCB_FAULT", "LOCATION"})
         for (int i = 0; i < 300; ++i)
             if (!s.execute(QStringLiteral("insert into %1 (LABEL) values (?)").arg(QLatin1String(t)),
                            {QStringLiteral("label %1 ").arg(i).repeated(8)}))
                 return false;
-    return s.commit();
+    return s.commit().ok();
 }
 
 // Writes random bytes over every page of `table` and its indexes (found through SQLite's dbstat

@@ -41,7 +41,7 @@ bool addBoards(Session& s, int boards = 20000)
         if (!s.execute(QStringLiteral("insert into PCB (TAG, GAME_ID) values (?, ?)"),
                        {QStringLiteral("board %1 ").arg(i).repeated(6), i % 50}))
             return false;
-    return s.commit();
+    return s.commit().ok();
 }
 
 // The file as a crash in the middle of a large transaction leaves it, copied without its hot
@@ -55,8 +55,8 @@ bool copyWithoutHotJournal(Session& writer, const QString& to)
         return false;
     const bool hot = QFileInfo::exists(writer.path() + QStringLiteral("-journal"));
     const bool copied = QFile::copy(writer.path(), to);
-    writer.rollback();
-    return hot && copied;
+    const bool rolledBack = writer.rollback().ok();
+    return hot && copied && rolledBack;
 }
 
 // Writes garbage over the root page of one of the board table's indexes.

@@ -129,7 +129,7 @@ void TestFontScale::transparentShownWhole()
 {
     QFETCH(double, scale);
     TestDb db;
-    db.session().execute("update PCB_STATE set INK = -1, PAPER = -1");
+    QVERIFY(db.session().execute("update PCB_STATE set INK = -1, PAPER = -1"));
     useScale(standard, scale);
     PcbStateDlg dlg;
     dlg.show();

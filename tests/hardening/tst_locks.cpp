@@ -70,8 +70,10 @@ void setText(QWidget* w, const QString& text)
 bool addBoardFixture(TestDb& db)
 {
     addInventoryFixture(db);
-    return db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
-                                "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)");
+    return db.session()
+        .execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
+                 "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'First', 1, 1)")
+        .ok();
 }
 
 // The table of a grid edited in place.

@@ -128,8 +128,10 @@ void TestRandomTree::randomUse()
             // The table.
             const QList<qint64> order = numbering();
             Sql q(&s);
-            q.execute("select ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE from "
-                      "PCB_ACTION where PCB_ID = 1 order by ACTION_DATE, ID");
+            if (!q.execute(
+                    "select ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE from "
+                    "PCB_ACTION where PCB_ID = 1 order by ACTION_DATE, ID"))
+                return {};
             int n = 0;
             while (q.fetch()) {
                 const qint64 id = q[0].toLongLong();

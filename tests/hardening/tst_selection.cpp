@@ -34,12 +34,13 @@ namespace {
 void addBoards(TestDb& db)
 {
     addInventoryFixture(db);
-    db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
-                         "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'S1', 2, 2), "
-                         "(2, 3, 2, 6, 'G1', 0, 0), (3, 4, 1, 4, 'M1', 2, 0)");
-    db.session().execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
-                         "FINISHED, ACTION_TYPE) values (11, 1, 0, '2012-01-01 10:00:00', 'A', "
-                         "'0', 0), (12, 1, 1, '2012-01-02 10:00:00', 'a1', '0', 1)");
+    QVERIFY(db.session().execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, "
+                                 "LOCATION_ID, ORIGIN_ID) values (1, 1, 1, 1, 'S1', 2, 2), "
+                                 "(2, 3, 2, 6, 'G1', 0, 0), (3, 4, 1, 4, 'M1', 2, 0)"));
+    QVERIFY(db.session().execute(
+        "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+        "FINISHED, ACTION_TYPE) values (11, 1, 0, '2012-01-01 10:00:00', 'A', "
+        "'0', 0), (12, 1, 1, '2012-01-02 10:00:00', 'a1', '0', 1)"));
 }
 
 // A list window of the program, shown and active, and its grid.
@@ -174,7 +175,7 @@ void TestSelection::nothingWithoutAChosenRow()
     QFETCH(QStringList, rowEntries);
     QFETCH(QStringList, enabled);
     if (QLatin1String(QTest::currentDataTag()) == "PCB State")
-        db->session().execute("delete from PCB_STATE where ID > 4"); // room below the rows
+        QVERIFY(db->session().execute("delete from PCB_STATE where ID > 4")); // room below the rows
     const QStringList before = db->contents();
     ListWindow w(QString::fromLatin1(QTest::currentDataTag()));
     ArrayCtrl* g = w.grid;

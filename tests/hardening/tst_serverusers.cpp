@@ -267,7 +267,7 @@ void TestServerUsers::checkedRowHeldUntilCommit()
     db->session().setTrace([&](const QString& sql) {
         if (!tried && sql.startsWith(u"update PCB")) {
             tried = true;
-            otherWrote = other.execute("update PCB set TAG = 'Other' where ID = 1");
+            otherWrote = other.execute("update PCB set TAG = 'Other' where ID = 1").ok();
         }
     });
     PcbsDlg list;

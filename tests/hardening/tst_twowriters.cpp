@@ -36,12 +36,14 @@ void addTwoWriterFixture(TestDb& db)
 {
     addInventoryFixture(db);
     Session& s = db.session();
-    s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, ORIGIN_ID, "
-              "PCB_FAULT_OPTION) values (1, 1, 1, 1, 'First', 1, 1, '2:1;')");
-    s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
-              "ACTION_TYPE) values (10, 1, 0, '2012-01-02 10:00:00', 'A', '0', 0), "
-              "(11, 1, 0, '2012-01-03 10:00:00', 'B', '0', 0)");
-    s.execute("insert into MAKER(ID, MAKER_NAME) values (4, 'Sega')");
+    QVERIFY(s.execute(
+        "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, LOCATION_ID, ORIGIN_ID, "
+        "PCB_FAULT_OPTION) values (1, 1, 1, 1, 'First', 1, 1, '2:1;')"));
+    QVERIFY(s.execute(
+        "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+        "ACTION_TYPE) values (10, 1, 0, '2012-01-02 10:00:00', 'A', '0', 0), "
+        "(11, 1, 0, '2012-01-03 10:00:00', 'B', '0', 0)"));
+    QVERIFY(s.execute("insert into MAKER(ID, MAKER_NAME) values (4, 'Sega')"));
     db.keysWritten();
 }
 

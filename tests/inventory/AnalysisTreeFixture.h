@@ -21,17 +21,18 @@
 // B (node 4, no comment), c under B (node 5, FINISHED NULL). Board 2 has one analysis.
 inline void addEntries(TestDb& db)
 {
-    db.session().execute(
+    QVERIFY(db.session().execute(
         "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, "
-        "ORIGIN_ID) values (1, 1, 1, 1, 0, 0), (2, 1, 1, 1, 0, 0), (3, 1, 1, 1, 0, 0)");
-    db.session().execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
-                         "FINISHED, ACTION_TYPE) "
-                         "values (11, 1, 0, '2012-01-01 10:00:00', 'A', '1', 0), "
-                         "(12, 1, 1, '2012-01-02 10:00:00', 'a1', '1', 1), "
-                         "(13, 1, 2, '2012-01-03 10:00:00', 'a2', '0', 1), "
-                         "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
-                         "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
-                         "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)");
+        "ORIGIN_ID) values (1, 1, 1, 1, 0, 0), (2, 1, 1, 1, 0, 0), (3, 1, 1, 1, 0, 0)"));
+    QVERIFY(db.session().execute(
+        "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+        "FINISHED, ACTION_TYPE) "
+        "values (11, 1, 0, '2012-01-01 10:00:00', 'A', '1', 0), "
+        "(12, 1, 1, '2012-01-02 10:00:00', 'a1', '1', 1), "
+        "(13, 1, 2, '2012-01-03 10:00:00', 'a2', '0', 1), "
+        "(14, 1, 0, '2012-01-04 10:00:00', NULL, '0', 0), "
+        "(15, 1, 4, '2012-01-05 10:00:00', 'c', NULL, 1), "
+        "(21, 2, 0, '2012-01-01 09:00:00', 'other board', '0', 0)"));
     db.keysWritten();
 }
 
@@ -100,8 +101,10 @@ inline void inEditor(qint64 board, std::function<void(PcbDlg*)> body)
 inline QVariantList entry(const QString& where)
 {
     Sql q;
-    q.execute("select PCB_ID, PARENT_ID, COMMENTARY, FINISHED, ACTION_TYPE from PCB_ACTION where " +
-              where);
+    if (!q.execute(
+            "select PCB_ID, PARENT_ID, COMMENTARY, FINISHED, ACTION_TYPE from PCB_ACTION where " +
+            where))
+        return {};
     return q.fetch() ? q.row() : QVariantList{};
 }
 

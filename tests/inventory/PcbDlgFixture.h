@@ -41,10 +41,11 @@ inline QCheckBox* boxLabelled(const FaultBoxes* f, const QString& label)
 inline int addBoard(TestDb& db, const QString& faults, const QVariant& location = 1)
 {
     Sql q;
-    q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
-              "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (3, 2, 4, ?, 'T-1', ?, 2, "
-              "'2012-03-05')",
-              {faults, location});
+    if (!q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+                   "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (3, 2, 4, ?, 'T-1', ?, 2, "
+                   "'2012-03-05')",
+                   {faults, location}))
+        return {};
     Q_UNUSED(db);
     return int(q.lastInsertId());
 }
@@ -52,8 +53,8 @@ inline int addBoard(TestDb& db, const QString& faults, const QVariant& location 
 inline void addFaultKinds(TestDb& db, int n)
 {
     for (int i = 0; i < n; ++i)
-        db.session().execute("insert into PCB_FAULT(LABEL) values (?)",
-                             {QString::asprintf("Kind %02d", i)});
+        QVERIFY(db.session().execute("insert into PCB_FAULT(LABEL) values (?)",
+                                     {QString::asprintf("Kind %02d", i)}));
 }
 
 // Queues the answers to an OK the database refuses: the "Database error" window (what it showed

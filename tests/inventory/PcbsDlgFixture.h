@@ -17,18 +17,18 @@
 // Boards 5 to 8 lack a manufacturer, a game, a type or a state and are never listed.
 inline void addBoards(TestDb& db)
 {
-    db.session().execute(
+    QVERIFY(db.session().execute(
         "insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
         "LOCATION_ID, ORIGIN_ID) values "
         "(1, 1, 1, 1, '2:1;6:1;', 'S1', 1, 0), (2, 3, 2, 6, '2:1;6:0;', 'G1', 0, 0), "
         "(3, 2, 3, 1, '6:1;', 'F1', 9, 0), (4, 4, 1, 4, NULL, 'M1', 2, 0), "
         "(5, 5, 1, 1, '2:1;6:1;', 'X5', 1, 0), (6, NULL, 1, 1, NULL, 'X6', 1, 0), "
-        "(7, 1, 9, 1, NULL, 'X7', 1, 0), (8, 1, 1, NULL, NULL, 'X8', 1, 0)");
-    db.session().execute(
+        "(7, 1, 9, 1, NULL, 'X7', 1, 0), (8, 1, 1, NULL, NULL, 'X8', 1, 0)"));
+    QVERIFY(db.session().execute(
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
         "values (1, 0, '2012-01-01 10:00:00', 'a', '0', 0), (1, 1, '2012-01-02 10:00:00', 'b', "
         "'0', 1),"
-        "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)");
+        "(2, 0, '2012-01-01 10:00:00', 'c', '0', 0)"));
     db.keysWritten();
 }
 

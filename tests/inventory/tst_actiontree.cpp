@@ -18,9 +18,17 @@ namespace {
 qint64 addRow(int pcb, int parent, const char* date, const char* comment)
 {
     Sql q;
-    q.execute(SqlInsert(PCB_ACTION)(PCB_ID, pcb)(PARENT_ID, parent)(
-        ACTION_DATE, QString::fromLatin1(date))(COMMENTARY, QString::fromLatin1(comment))(
-        FINISHED, QStringLiteral("0"))(ACTION_TYPE, parent ? 1 : 0));
+    if (!q.execute(SqlInsert(
+            PCB_ACTION)(PCB_ID,
+                        pcb)(PARENT_ID,
+                             parent)(ACTION_DATE,
+                                     QString::fromLatin1(
+                                         date))(COMMENTARY,
+                                                QString::fromLatin1(
+                                                    comment))(FINISHED,
+                                                              QStringLiteral("0"))(ACTION_TYPE,
+                                                                                   parent ? 1 : 0)))
+        return {};
     return q.lastInsertId();
 }
 
@@ -28,7 +36,8 @@ qint64 addRow(int pcb, int parent, const char* date, const char* comment)
 QStringList shape(int pcb)
 {
     Sql q;
-    q.execute(actionTreeQuery(pcb));
+    if (!q.execute(actionTreeQuery(pcb)))
+        return {};
     QStringList names;
     QVariantList parents;
     while (q.fetch()) {

@@ -54,7 +54,7 @@ void TestAnalysisTree::treeShowsEntries()
 // build writes nothing.
 void TestAnalysisTree::rowsNamingNoNode()
 {
-    db->session().execute(
+    QVERIFY(db->session().execute(
         "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, ACTION_TYPE) "
         "values (3, 0, '2012-01-01 10:00:00', 'root', '0', 0), "
         "(3, 99, '2012-01-02 10:00:00', 'far', '0', 1), "
@@ -63,7 +63,7 @@ void TestAnalysisTree::rowsNamingNoNode()
         "(3, 4, '2012-01-05 10:00:00', 'loop2', '0', 1), "
         "(3, 7, '2012-01-06 10:00:00', 'early child', '0', 1), "
         "(3, 1, '2012-01-07 10:00:00', 'late parent', '0', 1), "
-        "(3, NULL, '2012-01-08 10:00:00', 'null parent', '0', 1)");
+        "(3, NULL, '2012-01-08 10:00:00', 'null parent', '0', 1)"));
     db->startTrace();
     inEditor(3, [](PcbDlg* w) {
         QCOMPARE(shape(w), (QStringList{"root=analysis", "root/late parent=action",
@@ -185,7 +185,7 @@ void TestAnalysisTree::editEntries()
     QFETCH(QString, item);
     QFETCH(QVariantList, stored);
     if (item == "A") // a hand-written analysis with a stray parent
-        db->session().execute("update PCB_ACTION set PARENT_ID = 0 where ID = 11");
+        QVERIFY(db->session().execute("update PCB_ACTION set PARENT_ID = 0 where ID = 11"));
     QString title;
     inEditor(1, [&](PcbDlg* w) {
         whenWindow<ActionDlg>([&](ActionDlg* a) {
@@ -254,7 +254,7 @@ void TestAnalysisTree::removeEntry()
 void TestAnalysisTree::editedRowGone()
 {
     inEditor(1, [&](PcbDlg* w) {
-        db->session().execute("delete from PCB_ACTION where ID = 13");
+        QVERIFY(db->session().execute("delete from PCB_ACTION where ID = 13"));
         NoOtherWindow guard({"PcbDlg"});
         treeMenu(w, itemNamed(w, "a2"), "Edit");
         QCOMPARE(guard.seen, QStringList{});

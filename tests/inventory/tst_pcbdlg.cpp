@@ -96,11 +96,12 @@ void TestPcbDlg::requiredLists()
 {
     QFETCH(QString, empty);
     Sql q;
-    q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID) "
-              "values (?, ?, ?, ?, ?)",
-              {empty == "DL_Game" ? QVariant() : 1, empty == "DL_Type" ? QVariant() : 1,
-               empty == "DL_State" ? QVariant() : 1, empty == "DL_Location" ? QVariant() : 1,
-               empty == "DL_Origin" ? QVariant() : 1});
+    QVERIFY(
+        q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID) "
+                  "values (?, ?, ?, ?, ?)",
+                  {empty == "DL_Game" ? QVariant() : 1, empty == "DL_Type" ? QVariant() : 1,
+                   empty == "DL_State" ? QVariant() : 1, empty == "DL_Location" ? QVariant() : 1,
+                   empty == "DL_Origin" ? QVariant() : 1}));
     const int id = int(q.lastInsertId());
     PcbDlg dlg;
     QString message;
@@ -189,8 +190,8 @@ void TestPcbDlg::editMissingRowIsNotShown()
 void TestPcbDlg::unlistedGameIsKept()
 {
     Sql q;
-    q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID) "
-              "values (5, 1, 1, 0, 0)");
+    QVERIFY(q.execute("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, LOCATION_ID, ORIGIN_ID) "
+                      "values (5, 1, 1, 0, 0)"));
     const int id = int(q.lastInsertId());
     PcbDlg dlg;
     whenWindow<PcbDlg>([](PcbDlg* w) {
@@ -260,8 +261,9 @@ void TestPcbDlg::lockedSaveKeepsTheWindow()
     const int id = edit ? addBoard(*db, "2:1;") : 0;
     const auto board = [&] {
         Sql q;
-        q.execute("select GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, PCB_FAULT_OPTION from PCB");
         QStringList rows;
+        if (!q.execute("select GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG, PCB_FAULT_OPTION from PCB"))
+            return QStringList{q.error().text};
         while (q.fetch()) {
             QStringList cells;
             for (const QVariant& v : q.row())

@@ -30,8 +30,8 @@ private:
 void TestPcbDlgFields::faultBoxesInLabelOrder()
 {
     // ID 10 "Audio" comes before ID 2 (now "Video"): label order, on screen and in the text.
-    db->session().execute("update PCB_FAULT set LABEL = 'Video' where ID = 2");
-    db->session().execute("insert into PCB_FAULT(ID, LABEL) values (10, 'Audio')");
+    QVERIFY(db->session().execute("update PCB_FAULT set LABEL = 'Video' where ID = 2"));
+    QVERIFY(db->session().execute("insert into PCB_FAULT(ID, LABEL) values (10, 'Audio')"));
     PcbDlg dlg;
     dlg.BuildFaultOptions();
     QCOMPARE(boxLabels(dlg.faultOptions()), (QStringList{"Audio", "Doesn't boot", "Graphics",
@@ -45,7 +45,7 @@ void TestPcbDlgFields::faultBoxesInLabelOrder()
 
 void TestPcbDlgFields::noFaultKindsStoresNull()
 {
-    db->session().execute("delete from PCB_FAULT");
+    QVERIFY(db->session().execute("delete from PCB_FAULT"));
     PcbDlg dlg;
     whenWindow<PcbDlg>([](PcbDlg* w) {
         QCOMPARE(w->faultOptions()->count(), 0);
@@ -63,8 +63,8 @@ void TestPcbDlgFields::noFaultKindsStoresNull()
 void TestPcbDlgFields::manyFaultKindsAllReachable()
 {
     for (int i = 0; i < 40; ++i)
-        db->session().execute("insert into PCB_FAULT(LABEL) values (?)",
-                              {QString::asprintf("Kind %02d", i)});
+        QVERIFY(db->session().execute("insert into PCB_FAULT(LABEL) values (?)",
+                                      {QString::asprintf("Kind %02d", i)}));
     PcbDlg dlg;
     dlg.BuildFaultOptions();
     dlg.show();
@@ -216,7 +216,7 @@ void TestPcbDlgFields::longTagKeptWhole()
     int id = 0;
     if (!pasted) {
         id = addBoard(*db, "");
-        db->session().execute("update PCB set TAG = ? where ID = ?", {tag, id});
+        QVERIFY(db->session().execute("update PCB set TAG = ? where ID = ?", {tag, id}));
     }
     PcbDlg dlg;
     whenWindow<PcbDlg>([&](PcbDlg* w) {

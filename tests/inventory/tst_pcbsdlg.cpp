@@ -350,8 +350,8 @@ void TestPcbsDlg::tabGoesRound()
 {
     QFETCH(int, extraKinds);
     for (int i = 0; i < extraKinds; ++i)
-        db->session().execute("insert into PCB_FAULT(LABEL) values (?)",
-                              {QString::asprintf("Kind %02d", i)});
+        QVERIFY(db->session().execute("insert into PCB_FAULT(LABEL) values (?)",
+                                      {QString::asprintf("Kind %02d", i)}));
     PcbsDlg dlg;
     QStringList problems;
     QList<QWidget*> stops;

@@ -133,7 +133,7 @@ void addWindowRows(const std::function<void(Window, const QString&)>& addRows)
 struct OpenList {
     OpenList(TestDb& db, Window w, int cursor) : list(formList(w))
     {
-        db.session().execute(list.seedSql);
+        QVERIFY(db.session().execute(list.seedSql));
         db.keysWritten();
         window.reset(list.open());
         grid = list.grid(window.get());

@@ -17,10 +17,12 @@ const QStringList seeded({"1|R-Type", "2|1942", "<null>|Orphan", "3|Out Run"});
 
 void seed(TestDb& db)
 {
-    db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Irem'), (2, 'Capcom'), "
-                         "(3, 'Sega')");
-    db.session().execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'R-Type'), "
-                         "(2, 2, '1942'), (3, NULL, 'Orphan'), (4, 3, 'Out Run')");
+    QVERIFY(
+        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Irem'), (2, 'Capcom'), "
+                             "(3, 'Sega')"));
+    QVERIFY(
+        db.session().execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (1, 1, 'R-Type'), "
+                             "(2, 2, '1942'), (3, NULL, 'Orphan'), (4, 3, 'Out Run')"));
     db.keysWritten();
 }
 
@@ -58,7 +60,8 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 9, 'Lost')");
+        QVERIFY(db.session().execute(
+            "insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 9, 'Lost')"));
         db.keysWritten();
         GameDlg w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Games list"));
@@ -268,7 +271,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into PCB(GAME_ID) values (1)");
+        QVERIFY(db.session().execute("insert into PCB(GAME_ID) values (1)"));
         GameDlg w;
         w.TAB_game->setCursor(rowOf(w, "R-Type"));
         removeRefusedInUse(db, w.TAB_game, "GAME", 4);
@@ -293,7 +296,7 @@ private slots:
             GameDlg w; // painting the grid asks for the names
             showExposed(w);
         }
-        db.session().execute("update MAKER set MAKER_NAME = 'Irem Corp.' where ID = 1");
+        QVERIFY(db.session().execute("update MAKER set MAKER_NAME = 'Irem Corp.' where ID = 1"));
         now_ = now_.addSecs(600);
         {
             GameDlg w;

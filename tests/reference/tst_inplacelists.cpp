@@ -119,7 +119,7 @@ private slots:
         const InPlaceList& list = inPlaceList(window);
         TestDb db;
         for (const QString& sql : list.seedSql)
-            db.session().execute(sql);
+            QVERIFY(db.session().execute(sql));
         db.keysWritten();
         const std::unique_ptr<QWidget> w(list.open());
         ArrayCtrl* grid = list.grid(w.get());

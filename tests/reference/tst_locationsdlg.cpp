@@ -46,8 +46,9 @@ void answerForm(FormAnswer* seen, const QString& keys, bool ok = true)
 
 void seed(TestDb& db)
 {
-    db.session().execute("insert into LOCATION(ID, LABEL) values (1, 'Shelf A'), (2, 'Box 3'), "
-                         "(3, 'Garage')");
+    QVERIFY(
+        db.session().execute("insert into LOCATION(ID, LABEL) values (1, 'Shelf A'), (2, 'Box 3'), "
+                             "(3, 'Garage')"));
     db.keysWritten();
 }
 } // namespace
@@ -136,7 +137,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("update LOCATION set LABEL = 'Box 3\nlower' where ID = 2");
+        QVERIFY(db.session().execute("update LOCATION set LABEL = 'Box 3\nlower' where ID = 2"));
         LocationsDlg w;
         w.TAB_locations->setCursor(1);
         FormAnswer seen;
@@ -182,7 +183,7 @@ private slots:
         seed(db);
         LocationsDlg w;
         w.TAB_locations->setCursor(1);
-        db.session().execute("delete from LOCATION where ID = 2");
+        QVERIFY(db.session().execute("delete from LOCATION where ID = 2"));
         QVERIFY(opensNoModal([&] { menuEntry(w.TAB_locations, "Edit"); }));
     }
 
@@ -207,7 +208,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into PCB(ID, LOCATION_ID) values (1, 3)");
+        QVERIFY(db.session().execute("insert into PCB(ID, LOCATION_ID) values (1, 3)"));
         db.keysWritten();
         LocationsDlg w;
         w.TAB_locations->setCursor(2);
@@ -215,7 +216,7 @@ private slots:
         QString text;
         QCOMPARE(w.TAB_locations->cursor(), 2);
         // A board with another location does not hold this one.
-        db.session().execute("update PCB set LOCATION_ID = 1");
+        QVERIFY(db.session().execute("update PCB set LOCATION_ID = 1"));
         removeAnswering(w.TAB_locations, QMessageBox::Yes, &text);
         QCOMPARE(text, QStringLiteral("Delete location ?"));
         QCOMPARE(dbColumn(db, labelsSql), QStringList({"Shelf A", "Box 3"}));
@@ -225,7 +226,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("drop table PCB");
+        QVERIFY(db.session().execute("drop table PCB"));
         LocationsDlg w;
         QString title;
         removeNotingTitle(w.TAB_locations, &title);

@@ -13,8 +13,9 @@ const char* namesSql = "select MAKER_NAME from MAKER order by ID";
 
 void seed(TestDb& db)
 {
-    db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Irem'), "
-                         "(3, 'atari'), (4, 'Capcom')");
+    QVERIFY(
+        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Irem'), "
+                             "(3, 'atari'), (4, 'Capcom')"));
     db.keysWritten();
 }
 
@@ -31,7 +32,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, NULL)");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, NULL)"));
         db.keysWritten();
         MakerDlg w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Manufacturers list"));
@@ -195,9 +196,9 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (2, 'R-Type')");
+        QVERIFY(db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (2, 'R-Type')"));
         // A board does not hold a manufacturer; only games do.
-        db.session().execute("insert into PCB(GAME_ID) values (1)");
+        QVERIFY(db.session().execute("insert into PCB(GAME_ID) values (1)"));
         MakerDlg w;
         w.TAB_maker->setCursor(rowOf(w, "Irem"));
         removeRefusedInUse(db, w.TAB_maker, "MAKER", 4);
@@ -216,7 +217,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("drop table GAME");
+        QVERIFY(db.session().execute("drop table GAME"));
         MakerDlg w;
         QString title;
         removeNotingTitle(w.TAB_maker, &title);

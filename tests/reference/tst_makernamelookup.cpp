@@ -28,8 +28,8 @@ private slots:
     void formatsNamesAndNulls()
     {
         TestDb db;
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (7, 'Irem')");
-        db.session().execute("insert into MAKER(ID) values (8)");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (7, 'Irem')"));
+        QVERIFY(db.session().execute("insert into MAKER(ID) values (8)"));
         QCOMPARE(lookup().format(7), QVariant(QStringLiteral("Irem")));
         QVERIFY(lookup().format(QVariant()).isNull());
         // A manufacturer without a name and one that does not exist both show an empty cell.
@@ -54,9 +54,9 @@ private slots:
         QFETCH(int, secondsLater);
         QFETCH(QString, shown);
         TestDb db;
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (7, 'Irem')");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (7, 'Irem')"));
         QCOMPARE(lookup().format(7).toString(), QStringLiteral("Irem"));
-        db.session().execute("update MAKER set MAKER_NAME = 'Irem Corp.' where ID = 7");
+        QVERIFY(db.session().execute("update MAKER set MAKER_NAME = 'Irem Corp.' where ID = 7"));
         db.startTrace();
         now_ = now_.addSecs(secondsLater);
         QCOMPARE(lookup().format(7).toString(), shown);
@@ -68,15 +68,16 @@ private slots:
         // The age is measured from the last reset, not from when a name was read: a name read
         // 500 s after a reset is dropped 101 s later.
         TestDb db;
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Taito')");
+        QVERIFY(db.session().execute(
+            "insert into MAKER(ID, MAKER_NAME) values (1, 'Sega'), (2, 'Taito')"));
         lookup().format(1);
         now_ = now_.addSecs(500);
         lookup().format(2);
-        db.session().execute("update MAKER set MAKER_NAME = 'Taito Corp.' where ID = 2");
+        QVERIFY(db.session().execute("update MAKER set MAKER_NAME = 'Taito Corp.' where ID = 2"));
         now_ = now_.addSecs(101);
         QCOMPARE(lookup().format(2).toString(), QStringLiteral("Taito Corp."));
         // The reset happened now; 600 s from here the cache holds.
-        db.session().execute("update MAKER set MAKER_NAME = 'Taito Ltd' where ID = 2");
+        QVERIFY(db.session().execute("update MAKER set MAKER_NAME = 'Taito Ltd' where ID = 2"));
         now_ = now_.addSecs(600);
         QCOMPARE(lookup().format(2).toString(), QStringLiteral("Taito Corp."));
     }
@@ -84,7 +85,7 @@ private slots:
     void queriesOncePerKnownMakerEveryTimeForMissing()
     {
         TestDb db;
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (3, 'Capcom')");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (3, 'Capcom')"));
         db.startTrace();
         for (int i = 0; i < 5; ++i)
             lookup().format(3);
@@ -94,7 +95,7 @@ private slots:
             lookup().format(42);
         QCOMPARE(lookups(db), 5);
         // A manufacturer added later is found at the next request, without a reset.
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (42, 'Konami')");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (42, 'Konami')"));
         QCOMPARE(lookup().format(42).toString(), QStringLiteral("Konami"));
     }
 
@@ -104,7 +105,7 @@ private slots:
         // also when another database has become the default since. (Each TestDb resets the
         // cache, so the later database is opened here by hand.)
         TestDb db;
-        db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, 'Data East')");
+        QVERIFY(db.session().execute("insert into MAKER(ID, MAKER_NAME) values (5, 'Data East')"));
         lookup().format(5);
         Session later;
         QVERIFY(later.open(db.dir() + QStringLiteral("/later.db")));

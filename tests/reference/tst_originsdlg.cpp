@@ -14,8 +14,8 @@ const char* rowsSql = "select coalesce(NAME, '<null>') || '|' || coalesce(ORIGIN
 
 void seed(TestDb& db)
 {
-    db.session().execute("insert into ORIGIN(ID, NAME, ORIGIN, COMMENTARY) values "
-                         "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)");
+    QVERIFY(db.session().execute("insert into ORIGIN(ID, NAME, ORIGIN, COMMENTARY) values "
+                                 "(1, 'John', 'eBay', 'two boards'), (2, 'Shop', 'Paris', NULL)"));
     db.keysWritten();
 }
 
@@ -52,7 +52,8 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("update ORIGIN set COMMENTARY = 'line 1\nline 2' where ID = 2");
+        QVERIFY(
+            db.session().execute("update ORIGIN set COMMENTARY = 'line 1\nline 2' where ID = 2"));
         OriginsDlg w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Origins list"));
         QCOMPARE(w.BTN_Close->text(), QStringLiteral("Close"));
@@ -167,7 +168,7 @@ private slots:
     {
         TestDb db;
         seed(db);
-        db.session().execute("insert into PCB(ID, ORIGIN_ID) values (1, 1)");
+        QVERIFY(db.session().execute("insert into PCB(ID, ORIGIN_ID) values (1, 1)"));
         db.keysWritten();
         OriginsDlg w;
         removeRefusedInUse(db, w.TAB_origins, "ORIGIN", 2);

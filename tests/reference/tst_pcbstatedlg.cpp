@@ -112,7 +112,7 @@ void TestPcbStateDlg::rowsInDatabaseOrder()
 {
     TestDb db;
     // Relabelled so that the label order differs from the database's.
-    db.session().execute("update PCB_STATE set LABEL = 'Zzz' where ID = 1");
+    QVERIFY(db.session().execute("update PCB_STATE set LABEL = 'Zzz' where ID = 1"));
     Window w;
     QCOMPARE(w.grid.count(), 8);
     for (int r = 0; r < 8; ++r) {
@@ -174,7 +174,7 @@ void TestPcbStateDlg::chosenColourIsStoredAtOnce()
 void TestPcbStateDlg::noColourShowsTransparent()
 {
     TestDb db;
-    db.session().execute("update PCB_STATE set INK = -1, PAPER = -1 where ID = 2");
+    QVERIFY(db.session().execute("update PCB_STATE set INK = -1, PAPER = -1 where ID = 2"));
     Window w;
     ColorPusher* p = w.pusher(1, PcbStateDlg::COL_TEXT);
     QCOMPARE(p->color(), -1);

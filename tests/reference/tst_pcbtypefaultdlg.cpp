@@ -38,7 +38,8 @@ struct Window : InPlaceGrid {
 QString labelsOf(TestDb& db, const QString& table)
 {
     Sql q(&db.session());
-    q.execute("select ID, LABEL from " + table + " order by ID");
+    if (!q.execute("select ID, LABEL from " + table + " order by ID"))
+        return {};
     QStringList out;
     while (q.fetch())
         out << q[0].toString() + "=" + q[1].toString();

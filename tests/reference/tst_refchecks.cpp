@@ -23,7 +23,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, taken);
         TestDb db;
-        db.session().execute("insert into MAKER(MAKER_NAME) values ('Irem'), (NULL), ('Bally''s')");
+        QVERIFY(db.session().execute(
+            "insert into MAKER(MAKER_NAME) values ('Irem'), (NULL), ('Bally''s')"));
         db.startTrace();
         QCOMPARE(makerNameTaken(typed), taken);
         QCOMPARE(db.trace(), QStringList{"select * from MAKER where MAKER_NAME = ?"});
@@ -46,8 +47,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, taken);
         TestDb db;
-        db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (1, 'R-Type'), "
-                             "(NULL, 'Orphan'), (1, NULL)");
+        QVERIFY(db.session().execute("insert into GAME(MAKER_ID, GAME_NAME) values (1, 'R-Type'), "
+                                     "(NULL, 'Orphan'), (1, NULL)"));
         db.startTrace();
         QCOMPARE(gameTaken(maker, name), taken);
         QCOMPARE(db.trace(), QStringList{"select * from GAME where MAKER_ID = ? and GAME_NAME = ?"});
@@ -56,8 +57,9 @@ private slots:
     void inUse()
     {
         TestDb db;
-        db.session().execute("insert into GAME(ID, MAKER_ID) values (1, 10)");
-        db.session().execute("insert into PCB(GAME_ID, LOCATION_ID, ORIGIN_ID) values (20, 30, 40)");
+        QVERIFY(db.session().execute("insert into GAME(ID, MAKER_ID) values (1, 10)"));
+        QVERIFY(db.session().execute(
+            "insert into PCB(GAME_ID, LOCATION_ID, ORIGIN_ID) values (20, 30, 40)"));
         QCOMPARE(makerUse(10), RefUse::Used);
         QCOMPARE(makerUse(11), RefUse::Unused);
         QCOMPARE(gameUse(20), RefUse::Used);
@@ -67,8 +69,8 @@ private slots:
         QCOMPARE(originUse(40), RefUse::Used);
         QCOMPARE(originUse(30), RefUse::Unused);
         // A check that cannot run says so, rather than "unused".
-        db.session().execute("drop table PCB");
-        db.session().execute("drop table GAME");
+        QVERIFY(db.session().execute("drop table PCB"));
+        QVERIFY(db.session().execute("drop table GAME"));
         QCOMPARE(makerUse(10), RefUse::Unknown);
         QCOMPARE(gameUse(20), RefUse::Unknown);
         QCOMPARE(locationUse(30), RefUse::Unknown);

@@ -143,7 +143,7 @@ void TestStatisticsDlg::clickOnStateBar()
         shown = list->DL_State->value();
         rows = list->TAB_pcbs->count();
         // Meanwhile a board of the state goes: the figures are read again afterwards.
-        db->session().execute("delete from PCB where PCB_STATE_ID = ?", {state});
+        QVERIFY(db->session().execute("delete from PCB where PCB_STATE_ID = ?", {state}));
         QTest::mouseClick(list->BTN_Close, Qt::LeftButton);
     });
     QTest::mouseClick(w.CH_States->viewport(), Qt::LeftButton, {}, barPoint(w, index, boards / 2.0));

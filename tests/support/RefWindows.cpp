@@ -6,7 +6,8 @@ QStringList dbColumn(TestDb& db, const QString& sql)
 {
     QStringList out;
     Sql q(&db.session());
-    q.execute(sql);
+    if (!q.execute(sql))
+        return {QStringLiteral("<failed>")};
     while (q.fetch())
         out << (q[0].isNull() ? QStringLiteral("<null>") : q[0].toString());
     return out;
@@ -76,9 +77,11 @@ QString refusedAdvice(const QString& entry)
 bool refuseWrites(TestDb& db, const QString& table, const QString& event, const QString& message)
 {
     if (!db.onServer())
-        return db.session().execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
-                                                   "select raise(abort, '%3'); end")
-                                        .arg(event, table, message));
+        return db.session()
+            .execute(QStringLiteral("create trigger refuse before %1 on %2 begin "
+                                    "select raise(abort, '%3'); end")
+                         .arg(event, table, message))
+            .ok();
     // The server's trigger runs a function; both are the test's own (the program keeps none).
     const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
     const bool made =

@@ -112,7 +112,7 @@ void TestDbFailure::failureKinds()
     if (fault == u"write lock" || fault == u"exclusive lock") {
         lock.emplace(path, fault == u"write lock" ? DbLock::Immediate : DbLock::Exclusive);
         QVERIFY(lock->isHeld());
-        ok = s.execute(DbStep(step) == DbStep::Read ? read : write);
+        ok = s.execute(DbStep(step) == DbStep::Read ? read : write).ok();
     } else if (fault == u"deleted" || fault == u"replaced" || fault == u"read-only folder"
                || fault == u"disk full") {
         FileFault f(fault == u"deleted"       ? FileFault::Deleted
@@ -121,19 +121,19 @@ void TestDbFailure::failureKinds()
                                               : FileFault::ReadOnlyFolder,
                     path);
         QVERIFY(f.isApplied());
-        ok = s.execute(write);
+        ok = s.execute(write).ok();
     } else if (fault == u"damaged") {
         // Every page but the first (the header and the schema) is overwritten.
         const qint64 pageSize = db.value("pragma page_size").toLongLong();
         const qint64 size = QFile(path).size();
         QVERIFY(pageSize > 0 && size > pageSize);
         scribble(path, pageSize, QByteArray(int(size - pageSize), '\x55'));
-        ok = s.execute(read);
+        ok = s.execute(read).ok();
     } else if (fault == u"not a database") {
         scribble(path, 0, QByteArray(16, 'x'));
-        ok = s.execute(read);
+        ok = s.execute(read).ok();
     } else if (fault == u"no table") {
-        ok = s.execute(QStringLiteral("insert into NO_SUCH_TABLE(LABEL) values ('Shelf')"));
+        ok = s.execute(QStringLiteral("insert into NO_SUCH_TABLE(LABEL) values ('Shelf')")).ok();
     }
     QVERIFY2(!ok, "the statement did not fail");
     const Session::Error failure = s.error();

@@ -599,7 +599,7 @@ void TestPgSession::statementCutByAnotherConnection()
         }
         ok = !c.failed();
     } else {
-        ok = s->execute(statement);
+        ok = s->execute(statement).ok();
     }
     admin.join();
     QVERIFY(ended);

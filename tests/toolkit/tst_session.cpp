@@ -146,7 +146,7 @@ void TestSession::statementMustMatchItsValues()
     TestDb db;
     const QStringList before = db.contents();
     Sql q;
-    QCOMPARE(q.execute(sql, params), runs);
+    QCOMPARE(q.execute(sql, params).ok(), runs);
     QCOMPARE(q.failed(), !runs);
     QCOMPARE(db.session().wasError(), !runs);
     if (runs) {
@@ -228,8 +228,10 @@ void TestSession::builderBindsEveryValue()
 void TestSession::transactionRollsBackOnFailure()
 {
     TestDb db;
-    const bool ok = SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("A")),
-                                    SqlStatement{QStringLiteral("insert into NOWHERE values (1)"), {}}});
+    const bool ok =
+        SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("A")),
+                        SqlStatement{QStringLiteral("insert into NOWHERE values (1)"), {}}})
+            .ok();
     QVERIFY(!ok);
     QCOMPARE(db.count(QStringLiteral("LOCATION")), 0);
     QVERIFY(db.session().errorText().contains(QStringLiteral("NOWHERE")));

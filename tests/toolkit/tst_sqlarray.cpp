@@ -171,9 +171,10 @@ void TestSqlArray::changeUpdatesChangedColumnsOnly()
 {
     TestDb db;
     // Two bound columns: a change of one updates that one alone, by key.
-    db.session().execute(QStringLiteral("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega')"));
-    db.session().execute(
-        QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 1, 'Outrun')"));
+    QVERIFY(db.session().execute(
+        QStringLiteral("insert into MAKER(ID, MAKER_NAME) values (1, 'Sega')")));
+    QVERIFY(db.session().execute(
+        QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, 1, 'Outrun')")));
     GamesWindow games;
     SqlArray& grid = games.grid;
     QLineEdit& maker = games.maker;
@@ -208,8 +209,9 @@ void TestSqlArray::changeUpdatesChangedColumnsOnly()
 void TestSqlArray::unchangedEditSendsNothing()
 {
     TestDb db;
-    db.session().execute(QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, "
-                                        "NULL, NULL)"));
+    QVERIFY(
+        db.session().execute(QStringLiteral("insert into GAME(ID, MAKER_ID, GAME_NAME) values (5, "
+                                            "NULL, NULL)")));
     GamesWindow games;
     SqlArray& grid = games.grid;
     db.startTrace();
