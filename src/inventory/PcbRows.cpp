@@ -139,12 +139,16 @@ int colourOf(const SqlCursor& st, int i)
 }
 } // namespace
 
-std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* session)
+std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* session,
+                                               SqlResult* outcome)
 {
     auto store = std::make_shared<PcbRowStore>();
     SqlCursor st(session);
-    if (!st.session() || !st.prepare(sql))
+    if (!st.prepare(sql)) { // also without a session
+        if (outcome)
+            *outcome = st.error();
         return store;
+    }
 
     TextTable types(store->types), locations(store->locations);
     GameTexts games(store->gameTexts);
@@ -170,5 +174,7 @@ std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* sess
         if (!store->append(r))
             break;
     }
+    if (outcome)
+        *outcome = st.error();
     return store;
 }

@@ -92,15 +92,14 @@ void PcbsDlg::LoadPcbs(bool up)
     const QString sql = pcbListQuery(stateFilter, faultFilters_->checkedIds(), up);
     BusyCursor busy;
     Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     // What other users announced until now, this read shows (unless it fails).
     const bool announced = boardWatch_ && boardWatch_->caughtUp();
-    std::shared_ptr<const PcbRowStore> rows = readPcbRows(sql);
+    SqlResult read;
+    std::shared_ptr<const PcbRowStore> rows = readPcbRows(sql, s, &read);
     // A list that cannot be read (the file locked by another program, or damaged) must not look
     // like an inventory without boards: a reload keeps the rows shown (a first load shows the
     // rows read so far), and the error is shown.
-    const bool failed = !s || s->wasError();
+    const bool failed = !read;
     if (!failed || TAB_pcbs->count() == 0)
         TAB_pcbs->setStore(std::move(rows));
     // The rows now stand in the query's order: by manufacturer and game, in the direction given.
@@ -111,7 +110,7 @@ void PcbsDlg::LoadPcbs(bool up)
     else if (failed && announced && reloadBar_)
         reloadBar_->offer();
     if (failed)
-        reportFailure(tr("Can't read records."), DbStep::Read, s);
+        reportFailure(tr("Can't read records."), DbStep::Read, read, s);
 }
 
 void PcbsDlg::FilterChanged()

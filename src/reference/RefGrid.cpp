@@ -24,7 +24,7 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
     case RefUse::Unknown:
         // Whether boards use it cannot be told, so it stays.
         reportFailure(QCoreApplication::translate("SqlArray", "Can't delete record."),
-                      DbStep::Change);
+                      DbStep::Change, lastDbError());
         return false;
     case RefUse::Unused:
         break;

@@ -161,7 +161,7 @@ void StatisticsDlg::LoadFigures()
     }
 
     if (readFailed_)
-        reportFailure(tr("Can't read %1.").arg(failed), DbStep::Read, s);
+        reportFailure(tr("Can't read %1.").arg(failed), DbStep::Read, lastDbError(s), s);
 }
 
 void StatisticsDlg::drawStates(QChart* chart)

@@ -23,9 +23,9 @@ DatabaseErrorDlg::DatabaseErrorDlg(const QString& message, const QString& advice
 
 DatabaseErrorDlg::~DatabaseErrorDlg() = default;
 
-void reportFailure(const QString& message, DbStep step, const Session::Error& error,
-                   Session* session)
+void reportFailure(const QString& message, DbStep step, const SqlResult& outcome, Session* session)
 {
+    const SqlError& error = outcome.error();
     Session* s = session ? session : Session::defaultSession();
     const DbFailureKind kind = dbFailureKind(error, s ? s->path() : QString());
     const QPointer<QWidget> focus = QApplication::focusWidget();
@@ -46,16 +46,11 @@ Session::Error lastDbError(const Session* session)
     return s ? s->error() : Session::Error();
 }
 
-void reportFailure(const QString& message, DbStep step, Session* session)
-{
-    reportFailure(message, step, lastDbError(session), session);
-}
-
 void reportRefusalOrFailure(const QString& refusal, const QString& message, DbStep step,
-                            const Session::Error& error)
+                            const SqlResult& outcome)
 {
     if (refusal.isEmpty()) {
-        reportFailure(message, step, error);
+        reportFailure(message, step, outcome);
         return;
     }
     Exclamation(refusal);

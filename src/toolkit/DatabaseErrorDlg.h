@@ -25,14 +25,12 @@ private:
 };
 
 // Shows the "Database error" window for a failed step: the message, the advice judged from the
-// error (with the session's file) and the step, the error's text and its statement. The focus
-// then goes back where it was (an edit left open, a form's field), so that the user can try again
-// at once. The session's error is cleared afterwards: the failure has been told. The session is
-// the default one when none is given.
-void reportFailure(const QString& message, DbStep step, const Session::Error& error,
+// outcome the step got (with the file of the session it ran on) and the step, the error's text
+// and its statement. The focus then goes back where it was (an edit left open, a form's field),
+// so that the user can try again at once. The session's error is cleared afterwards: the failure
+// has been told. The session is the default one when none is given.
+void reportFailure(const QString& message, DbStep step, const SqlResult& outcome,
                    Session* session = nullptr);
-// The same for the session's last error.
-void reportFailure(const QString& message, DbStep step, Session* session = nullptr);
 
 // The session's last error as a value (none without a session); the default session when none
 // is given.
@@ -41,4 +39,4 @@ Session::Error lastDbError(const Session* session = nullptr);
 // A write its check refused tells the refusal in a box of its own (the default session's error
 // is cleared then too); a failed one is reported as above.
 void reportRefusalOrFailure(const QString& refusal, const QString& message, DbStep step,
-                            const Session::Error& error);
+                            const SqlResult& outcome);

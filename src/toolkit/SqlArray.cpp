@@ -117,8 +117,6 @@ bool SqlArray::query()
         select.orderBy(orderBy_, orderDesc_);
     else if (server && keyPosition() >= 0 && !positionId(keyPosition()).isEmpty())
         select.orderBy(positionId(keyPosition()));
-    if (s)
-        s->clearError();
     Sql q(s);
     std::vector<QVariantList> rows;
     const int n = positions();
@@ -136,13 +134,13 @@ bool SqlArray::query()
     // A table that cannot be read (locked by another program, or damaged) is not shown as an
     // empty one without a word, and a reload that fails does not take away the rows the grid
     // showed: they stay (on a first load, the rows read so far are shown), and the error is.
-    const bool failed = !s || s->wasError();
+    const bool failed = q.failed();
     if (!failed || count() == 0) {
         clear();
         addRows(std::move(rows));
     }
     if (failed) {
-        reportFailure(tr("Can't read records."), DbStep::Read, s);
+        reportFailure(tr("Can't read records."), DbStep::Read, q.error(), s);
         return false;
     }
     return true;
@@ -161,19 +159,22 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
         reportFailure(message, DbStep::Change, Session::Error{0, 0, QString(), st.text});
         return false;
     }
-    s->clearError();
+    s->clearError(); // a check's select that fails leaves its error there
     QString refusal;
-    bool ok = s->begin().ok();
-    if (ok && serializable && s->kind() == SessionKind::Postgres)
-        ok = s->execute(QStringLiteral("set transaction isolation level serializable")).ok();
-    ok = ok && check(&refusal) && refusal.isEmpty();
-    if (ok) {
+    SqlResult outcome = s->begin();
+    if (outcome && serializable && s->kind() == SessionKind::Postgres)
+        outcome = s->execute(QStringLiteral("set transaction isolation level serializable"));
+    const bool passed = outcome && check(&refusal) && refusal.isEmpty();
+    if (passed) {
         Sql q(s);
-        ok = q.execute(st) && s->commit();
+        outcome = q.execute(st);
+        if (outcome)
+            outcome = s->commit();
+        if (outcome)
+            return true;
+    } else if (outcome && refusal.isEmpty()) {
+        outcome = s->error(); // a select of the check failed
     }
-    if (ok)
-        return true;
-    Session::Error error = s->error();
     (void)s->rollback(); // the failure told is the one before it
     if (!refusal.isEmpty()) {
         Exclamation(refusal);
@@ -181,6 +182,7 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
         return false;
     }
     // The window shows the write, also when a select of its check is what failed.
+    SqlError error = outcome.error();
     error.statement = st.text;
     reportFailure(message, DbStep::Change, error, s);
     return false;
@@ -198,12 +200,11 @@ bool SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
         bool ok = false;
         if (isNullish(v) || (v.toLongLong(&ok) == 0 && ok))
             continue; // names nothing
-        session()->clearError();
         Sql q(session());
         if (!q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v)))
             return false;
         const bool exists = q.fetch();
-        if (session()->wasError())
+        if (q.failed())
             return false;
         if (!exists) {
             *refusal = r.goneText;
@@ -268,7 +269,7 @@ bool SqlArray::acceptRow(int row)
         if (!q.execute(reread))
             return false;
         if (!q.fetch()) {
-            if (session()->wasError())
+            if (q.failed())
                 return false;
             *refusal = tr("This record no longer exists.");
             return true;

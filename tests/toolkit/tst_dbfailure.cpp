@@ -108,11 +108,11 @@ void TestDbFailure::failureKinds()
     const QString write = QStringLiteral("insert into LOCATION(LABEL) values ('Shelf')");
     const QString read = QStringLiteral("select count(*) from PCB_STATE");
     std::optional<DbLock> lock;
-    bool ok = true;
+    SqlResult outcome;
     if (fault == u"write lock" || fault == u"exclusive lock") {
         lock.emplace(path, fault == u"write lock" ? DbLock::Immediate : DbLock::Exclusive);
         QVERIFY(lock->isHeld());
-        ok = s.execute(DbStep(step) == DbStep::Read ? read : write).ok();
+        outcome = s.execute(DbStep(step) == DbStep::Read ? read : write);
     } else if (fault == u"deleted" || fault == u"replaced" || fault == u"read-only folder"
                || fault == u"disk full") {
         FileFault f(fault == u"deleted"       ? FileFault::Deleted
@@ -121,29 +121,29 @@ void TestDbFailure::failureKinds()
                                               : FileFault::ReadOnlyFolder,
                     path);
         QVERIFY(f.isApplied());
-        ok = s.execute(write).ok();
+        outcome = s.execute(write);
     } else if (fault == u"damaged") {
         // Every page but the first (the header and the schema) is overwritten.
         const qint64 pageSize = db.value("pragma page_size").toLongLong();
         const qint64 size = QFile(path).size();
         QVERIFY(pageSize > 0 && size > pageSize);
         scribble(path, pageSize, QByteArray(int(size - pageSize), '\x55'));
-        ok = s.execute(read).ok();
+        outcome = s.execute(read);
     } else if (fault == u"not a database") {
         scribble(path, 0, QByteArray(16, 'x'));
-        ok = s.execute(read).ok();
+        outcome = s.execute(read);
     } else if (fault == u"no table") {
-        ok = s.execute(QStringLiteral("insert into NO_SUCH_TABLE(LABEL) values ('Shelf')")).ok();
+        outcome = s.execute(QStringLiteral("insert into NO_SUCH_TABLE(LABEL) values ('Shelf')"));
     }
-    QVERIFY2(!ok, "the statement did not fail");
-    const Session::Error failure = s.error();
+    QVERIFY2(!outcome, "the statement did not fail");
+    const SqlError& failure = outcome.error();
     QCOMPARE(int(dbFailureKind(failure, s.path())), kind);
 
     // The box: the message, the added line, then the database's text and the statement; the
     // failure is then told, and the session holds no error.
     DatabaseErrorSeen seen;
     answerDatabaseError(&seen);
-    reportFailure(QStringLiteral("Can't insert record."), DbStep(step));
+    reportFailure(QStringLiteral("Can't insert record."), DbStep(step), outcome);
     QVERIFY(modalAnswersUsed());
     lock.reset();
     QCOMPARE(seen.title, QStringLiteral("Database error"));
