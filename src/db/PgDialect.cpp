@@ -137,12 +137,11 @@ bool completeSchema(Session* s)
     QList<SqlStatement> all;
     for (const QString& st : statements)
         all.append({st, {}});
-    if (!SqlTransaction(all, s)) {
+    if (const SqlResult made = SqlTransaction(all, s); !made) {
         // Two copies started on a new database at once: the other one may have made it all.
-        const Session::Error failure = s->error();
         Catalog now;
         if (!readCatalog(s, &now) || !schemaStatements(now).isEmpty()) {
-            s->restoreError(failure);
+            s->restoreError(made.error()); // what start-up tells
             return false;
         }
     }

@@ -6,19 +6,14 @@
 bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
               const std::function<void(const Sql&)>& row, Session* session)
 {
-    Session* s = session ? session : Session::defaultSession();
-    if (s)
-        s->clearError();
-    Sql q(s);
+    Sql q(session);
     if (q.execute(st))
         while (q.fetch())
             row(q);
-    if (s && !s->wasError())
+    if (!q.failed())
         return true;
     if (failure && !failure->failed())
-        *failure = ReadFailure{what, s ? s->error() : Session::Error{0, 0, QString(), st.text}};
-    if (s)
-        s->clearError();
+        *failure = ReadFailure{what, q.error()};
     return false;
 }
 
@@ -62,12 +57,10 @@ Stored storedRow(const SqlStatement& select, const QVariantList& before, Session
                  QVariantList* now)
 {
     Sql q(session);
-    if (q.session())
-        q.session()->clearError(); // a failure is told by this select alone
     if (!q.execute(holding(select, q.session(), " for update")))
         return Stored::Failed;
     if (!q.fetch())
-        return q.session() && q.session()->wasError() ? Stored::Failed : Stored::Gone;
+        return q.failed() ? Stored::Failed : Stored::Gone;
     const QVariantList row = q.row();
     if (now)
         *now = row;
@@ -91,13 +84,11 @@ bool namesARow(const QVariant& key)
 bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session)
 {
     Sql q(session);
-    if (q.session())
-        q.session()->clearError(); // a failure is told by this select alone
     if (!q.execute(holding(SqlSelect({ID}).from(table).where(ID == key), q.session(),
                            " for key share")))
         return false;
     *exists = q.fetch();
-    return !(q.session() && q.session()->wasError());
+    return !q.failed();
 }
 
 bool referencesExist(const QList<Reference>& refs, QString* gone, Session* session)
@@ -126,26 +117,26 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
     *error = Session::Error();
     if (!s)
         return false;
-    s->clearError();
-    auto fail = [&] {
-        *error = s->error();
-        (void)s->rollback();
-        // The session keeps the failure, not the rollback's outcome.
-        s->restoreError(*error);
+    s->clearError(); // a select of the check that fails leaves its error there
+    auto fail = [&](const SqlResult& outcome) {
+        *error = outcome.error();
+        (void)s->rollback(); // the failure told is the one before it
         return false;
     };
-    if (!s->begin())
-        return fail();
-    if (!check(s, refusal) || !refusal->isEmpty())
-        return fail();
+    if (const SqlResult begun = s->begin(); !begun)
+        return fail(begun);
+    if (!check(s, refusal))
+        return fail(s->error());
+    if (!refusal->isEmpty())
+        return fail(SqlResult());
     for (const SqlStatement& st : statements) {
         Sql q(s);
-        if (!q.execute(st))
-            return fail();
+        if (const SqlResult written = q.execute(st); !written)
+            return fail(written);
     }
     if (insertedId)
         *insertedId = s->lastInsertId();
-    if (!s->commit())
-        return fail();
+    if (const SqlResult committed = s->commit(); !committed)
+        return fail(committed);
     return true;
 }

@@ -9,16 +9,15 @@
 #include <QString>
 #include <QVariantList>
 
-// A read that failed: what could not be read, and the session's error as the read left it.
+// A read that failed: what could not be read, and the outcome the read got.
 struct ReadFailure {
     QString what;
     Session::Error error;
     bool failed() const { return !what.isEmpty(); }
 };
 
-// Runs a read that fills a window. The session's error state is cleared first; when the read
-// fails (also part way through the rows), *failure names it with `what` and the result is false.
-// Every row is handed to `row`.
+// Runs a read that fills a window; when the read fails (also part way through the rows),
+// *failure names it with `what` and the result is false. Every row is handed to `row`.
 bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
               const std::function<void(const Sql&)>& row, Session* session = nullptr);
 
@@ -65,8 +64,8 @@ bool referencesExist(const QList<Reference>& refs, QString* gone, Session* sessi
 // A write that re-checks what the window read: begin; check (the selects that re-check; it gives
 // false when one of them failed, or sets *refusal when the write must not be made); the
 // statements; commit. A refusal or a failure rolls everything back. Returns true once committed;
-// otherwise *refusal is set for a refusal, and *error holds the failure (the session's error as
-// it was before the rollback). *insertedId (when given) receives the ID of the last insert.
+// otherwise *refusal is set for a refusal, and *error holds the failure (the outcome of the step
+// that failed, not the rollback's). *insertedId (when given) receives the ID of the last insert.
 bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
                   const QList<SqlStatement>& statements, QString* refusal, Session::Error* error,
                   qint64* insertedId = nullptr, Session* session = nullptr);
