@@ -19,58 +19,64 @@ QList<qint64> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b
 }
 } // namespace
 
-bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session)
+bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session, SqlResult* outcome)
 {
     out.clear();
     Sql q(session);
-    if (!q.execute(actionTreeQuery(pcbId)))
-        return false;
-    while (q.fetch())
-        out << ActionLink{q[ActionTreeColumn::Id].toLongLong(), q[ActionTreeColumn::ParentId]};
-    return true;
+    if (q.execute(actionTreeQuery(pcbId)))
+        while (q.fetch())
+            out << ActionLink{q[ActionTreeColumn::Id].toLongLong(), q[ActionTreeColumn::ParentId]};
+    if (outcome)
+        *outcome = q.error();
+    return !q.failed();
 }
 
-bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal, QString* error,
-                          RecordId* insertedId, Session* session)
+bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal,
+                          SqlResult* failure, RecordId* insertedId, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     refusal->clear();
-    auto fail = [&](bool rollback) {
-        const Session::Error failure = s ? s->error() : Session::Error();
-        if (error)
-            *error = failure.text;
-        if (rollback) {
+    // The caller's box tells the failure, not the rollback's outcome.
+    auto fail = [&](const SqlResult& outcome, bool rollback) {
+        if (failure)
+            *failure = outcome;
+        if (rollback)
             (void)s->rollback();
-            s->restoreError(failure); // the caller's box tells the failure, not the rollback
-        }
         return false;
     };
-    if (s)
-        s->clearError();
-    if (!s || !s->begin())
-        return s ? fail(false) : false;
+    if (!s)
+        return false;
+    const SqlResult begun = s->begin();
+    if (!begun)
+        return fail(begun, false);
+    s->clearError(); // a select of `build` that fails leaves its error there
     QList<ActionLink> before, after;
-    if (!readActionLinks(pcbId, before, s))
-        return fail(true);
+    SqlResult read;
+    if (!readActionLinks(pcbId, before, s, &read))
+        return fail(read, true);
     QList<SqlStatement> change;
-    if (!build(s, before, &change, refusal) || !refusal->isEmpty())
-        return fail(true);
+    if (!build(s, before, &change, refusal))
+        return fail(s->error(), true);
+    if (!refusal->isEmpty())
+        return fail(SqlResult(), true);
     for (const SqlStatement& st : change) {
         Sql q(s);
-        if (!q.execute(st))
-            return fail(true);
+        if (const SqlResult written = q.execute(st); !written)
+            return fail(written, true);
     }
     if (insertedId)
         *insertedId = s->lastInsertId();
-    if (!readActionLinks(pcbId, after, s))
-        return fail(true);
+    if (!readActionLinks(pcbId, after, s, &read))
+        return fail(read, true);
     for (const ParentRewrite& r : renumberParents(before, after)) {
         Sql q(s);
-        if (!q.execute(SqlUpdate(PCB_ACTION)(PARENT_ID, r.parentId).where(ID == r.id)))
-            return fail(true);
+        if (const SqlResult renumbered =
+                q.execute(SqlUpdate(PCB_ACTION)(PARENT_ID, r.parentId).where(ID == r.id));
+            !renumbered)
+            return fail(renumbered, true);
     }
-    if (!s->commit())
-        return fail(true);
+    if (const SqlResult committed = s->commit(); !committed)
+        return fail(committed, true);
     // The links of removed entries go with them, and a new entry (perhaps with the key of one
     // removed before) starts without any.
     dropEntryLinks(pcbId, missingFrom(before, after) + missingFrom(after, before), s);
@@ -81,11 +87,15 @@ bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* e
                    RecordId* insertedId, Session* session)
 {
     QString refusal;
-    return changeActionsChecked(
+    SqlResult failure;
+    const bool changed = changeActionsChecked(
         pcbId,
         [&change](Session*, const QList<ActionLink>&, QList<SqlStatement>* out, QString*) {
             *out = change;
             return true;
         },
-        &refusal, error, insertedId, session);
+        &refusal, &failure, insertedId, session);
+    if (error)
+        *error = failure.text();
+    return changed;
 }

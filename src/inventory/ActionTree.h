@@ -12,7 +12,9 @@
 #include <functional>
 
 // Reads the board's rows in build order. Returns false when the query fails.
-bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session = nullptr);
+// *outcome (when given) tells why the rows could not be read.
+bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session = nullptr,
+                     SqlResult* outcome = nullptr);
 
 // Runs the statements of a change to the board's entries and the PARENT_ID rewrites it makes
 // necessary in one transaction. On failure everything is rolled back, `error` holds the
@@ -29,6 +31,7 @@ using ActionChange = std::function<bool(Session* s, const QList<ActionLink>& bef
                                         QList<SqlStatement>* change, QString* refusal)>;
 
 // As changeActions, with the statements built by `build`. Returns true once committed; otherwise
-// *refusal holds the refusal, or *error the database's message.
-bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal, QString* error,
-                          RecordId* insertedId = nullptr, Session* session = nullptr);
+// *refusal holds the refusal, or *failure the outcome of the step that failed.
+bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* refusal,
+                          SqlResult* failure, RecordId* insertedId = nullptr,
+                          Session* session = nullptr);

@@ -473,12 +473,12 @@ bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
 {
     // The change and the renumbering it needs are written together; a refusal or a failure is
     // shown, and the tree is then read again whatever the entry editor does.
-    QString refusal, error;
-    if (changeActionsChecked(pcbId, change, &refusal, &error))
+    QString refusal;
+    SqlResult failure;
+    if (changeActionsChecked(pcbId, change, &refusal, &failure))
         return true;
     treeStale_ = true;
-    const Session::Error failure = lastDbError();
-    reportRefusalOrFailure(refusal, failedStatementMessage(failure.statement), DbStep::Change,
+    reportRefusalOrFailure(refusal, failedStatementMessage(failure.statement()), DbStep::Change,
                            failure);
     return false;
 }
