@@ -58,9 +58,6 @@ PcbStateDlg::PcbStateDlg()
     grid.setWhenDoubleClick([this] { StartLabelEdit(); });
     grid.setWhenAcceptRow([this] { return LabelAccepted(); });
 
-    Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     Sql q;
     using namespace ReferenceSql::StatesListColumn;
     if (q.execute(ReferenceSql::statesList())) {
@@ -132,9 +129,6 @@ bool PcbStateDlg::SaveState(int row)
 
     grid.set(row, POS_LABEL, QVariant::fromValue(AttrText(label, ink, paper)));
 
-    Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     const SqlResult updated =
         SqlExecute(SqlUpdate(PCB_STATE)(LABEL, label)(INK, ink)(PAPER, paper).where(ID == id));
     if (updated) {
@@ -151,16 +145,11 @@ void PcbStateDlg::showStored(int row)
     // the last load or save (a failed update changes nothing).
     ArrayCtrl& grid = *TAB_pcbStateArray;
     Stored now = stored_[row];
-    Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     Sql q;
     if (q.execute(SqlSelect({LABEL, INK, PAPER}).from(PCB_STATE).where(ID == grid.get(row, POS_ID)))
         && q.fetch()) {
         now = {q[0].toString(), colorValueOf(q[1]), colorValueOf(q[2])};
         stored_[row] = now;
     }
-    if (s)
-        s->clearError();
     showRow(row, now.label, now.ink, now.paper);
 }

@@ -16,16 +16,14 @@ namespace {
 // ID; on failure *error holds what the database said.
 bool writeOne(const SqlStatement& st, qint64* newId, Session::Error* error)
 {
-    Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     Sql q;
-    if (q.execute(st)) {
+    const SqlResult written = q.execute(st);
+    if (written) {
         if (newId)
             *newId = q.lastInsertId();
         return true;
     }
-    *error = s ? s->error() : Session::Error{0, 0, QString(), st.text};
+    *error = written.error();
     if (error->text.isEmpty())
         error->text =
             QCoreApplication::translate("RefWrites", "The database did not accept the change.");
