@@ -36,10 +36,16 @@ const QString openActions = QStringLiteral(
     "select count(*) from PCB_ACTION "
     "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
 
-// A read of rows, each handed to `row`; false on failure, with *failed set to `what`.
+// Where a failed read tells what it was reading, and the outcome it got.
+struct Failure {
+    QString* what;
+    SqlResult* outcome;
+};
+
+// A read of rows, each handed to `row`; false on failure, with the failure told in *failed.
 template <class Row>
-bool readRows(const QString& sql, const QVariantList& params, const QString& what,
-              QString* failed, Row row)
+bool readRows(const QString& sql, const QVariantList& params, const QString& what, Failure* failed,
+              Row row)
 {
     Sql q;
     if (q.execute(sql, params))
@@ -47,19 +53,21 @@ bool readRows(const QString& sql, const QVariantList& params, const QString& wha
             row(q);
     if (!q.failed())
         return true;
-    if (failed)
-        *failed = what;
+    if (failed->what)
+        *failed->what = what;
+    if (failed->outcome)
+        *failed->outcome = q.error();
     return false;
 }
 
-bool readCount(const QString& sql, const QVariantList& params, const QString& what,
-               QString* failed, qint64& out)
+bool readCount(const QString& sql, const QVariantList& params, const QString& what, Failure* failed,
+               qint64& out)
 {
     out = 0;
     return readRows(sql, params, what, failed, [&](Sql& q) { out = q[0].toLongLong(); });
 }
 
-bool readLabelCounts(const QString& sql, const QString& what, QString* failed,
+bool readLabelCounts(const QString& sql, const QString& what, Failure* failed,
                      QList<LabelCount>& out)
 {
     out.clear();
@@ -79,9 +87,12 @@ QList<QDate> monthSpan(const QDate& today)
     return months;
 }
 
-bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed)
+bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failedWhat,
+                           SqlResult* outcome)
 {
     out = CollectionFigures();
+    Failure failure{failedWhat, outcome};
+    Failure* failed = &failure;
 
     // Each state's count is the board list's own query for that state, counted.
     const SqlStatement states = listStatesSelect();

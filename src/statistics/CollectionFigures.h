@@ -47,9 +47,10 @@ struct CollectionFigures {
     static constexpr int MonthSpan = 24;
 };
 
-// Reads the figures as of `today`. Returns false when a read failed; the session keeps the
-// error and *failed names what could not be read.
-bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed = nullptr);
+// Reads the figures as of `today`. Returns false when a read failed; then *failed names what
+// could not be read and *outcome (when given) tells why.
+bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed = nullptr,
+                           SqlResult* outcome = nullptr);
 
 // The first day of each month of the span that ends with today's month, oldest first.
 QList<QDate> monthSpan(const QDate& today);

@@ -121,10 +121,9 @@ StatisticsDlg::StatisticsDlg(const QDate& today) : today_(today)
 void StatisticsDlg::LoadFigures()
 {
     Session* s = Session::defaultSession();
-    if (s)
-        s->clearError();
     QString failed;
-    readFailed_ = !s || !readCollectionFigures(today_, figures_, &failed);
+    SqlResult read;
+    readFailed_ = !s || !readCollectionFigures(today_, figures_, &failed, &read);
 
     if (readFailed_)
         L_Figures->setText(tr("Can't read %1.").arg(failed));
@@ -161,7 +160,7 @@ void StatisticsDlg::LoadFigures()
     }
 
     if (readFailed_)
-        reportFailure(tr("Can't read %1.").arg(failed), DbStep::Read, lastDbError(s), s);
+        reportFailure(tr("Can't read %1.").arg(failed), DbStep::Read, read, s);
 }
 
 void StatisticsDlg::drawStates(QChart* chart)
