@@ -167,11 +167,11 @@ bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session,
             "left join LOCATION L on L.ID = P.LOCATION_ID "
             "left join ORIGIN O on O.ID = P.ORIGIN_ID where P.ID = ?"),
                    {qlonglong(pcbId)})) {
-        *error = tr("Can't read the board: %1").arg(q.errorText());
+        *error = tr("Can't read the board: %1").arg(q.error().text);
         return false;
     }
     if (!q.fetch()) {
-        *error = q.failed() ? tr("Can't read the board: %1").arg(q.errorText())
+        *error = q.failed() ? tr("Can't read the board: %1").arg(q.error().text)
                             : tr("The board is no longer in the database.");
         return false;
     }
@@ -183,17 +183,26 @@ bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session,
         while (f.fetch())
             if (isFaultChecked(b[6].toString(), f[0].toLongLong()))
                 faults << esc(f[1]);
+    // A report without the board's faults would tell that it shows none.
+    if (f.failed()) {
+        *error = tr("Can't read the fault kinds: %1").arg(f.error().text);
+        return false;
+    }
 
     QList<Entry> entries;
     Sql a(session);
     if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
                                   "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
                    {qlonglong(pcbId)})) {
-        *error = tr("Can't read the board's analyses and actions: %1").arg(a.errorText());
+        *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
         return false;
     }
     while (a.fetch())
         entries << Entry{a[0], a[1], a[2], a[3], a[4]};
+    if (a.failed()) {
+        *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
+        return false;
+    }
 
     QString origin = esc(b[8]);
     if (!b[9].toString().isEmpty())
