@@ -19,14 +19,14 @@
 #include "app/TESK.h"
 #include "db/Ids.h"
 #include "inventory/FaultBoxes.h"
-#include "inventory/PcbDlg.h"
 #include "inventory/InventorySql.h"
+#include "inventory/MyImages.h"
+#include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
-#include "layouts/MyImages.h"
 #include "reference/GameDlg.h"
 #include "search/SearchNotesDlg.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/Session.h"
+#include "sql/DateFormat.h"
+#include "sql/Session.h"
 
 #include <QApplication>
 #include <QCheckBox>

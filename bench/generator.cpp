@@ -2,7 +2,7 @@
 
 #include "db/Schema.h"
 #include "db/Seed.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "db/Schema.h"
 #include "exchange/GameImport.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QDir>
 #include <QElapsedTimer>

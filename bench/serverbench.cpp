@@ -4,8 +4,8 @@
 #include "exchange/ServerCopy.h"
 #include "inventory/InventorySql.h"
 #include "inventory/PcbsDlg.h"
-#include "toolkit/PgSession.h"
-#include "toolkit/Session.h"
+#include "sql/PgSession.h"
+#include "sql/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Date and date-time scanning under any input: no crash, no sanitizer finding, and every text
 // accepted gives a real value that reads back the same once shown.
-#include "toolkit/DateFormat.h"
+#include "sql/DateFormat.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/AboutLayout.h"
+#include "app/AboutLayout.h"
 
 class QUrl;
 

@@ -1,7 +1,7 @@
 #include "app/Modules.h"
 
-#include "toolkit/Module.h"
-#include "toolkit/Prompts.h"
+#include "sql/Module.h"
+#include "widgets/Prompts.h"
 
 #include <QCoreApplication>
 

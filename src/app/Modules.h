@@ -1,5 +1,5 @@
 #pragma once
-// The windows kept in modules of their own beside the executable (see toolkit/Module.h).
+// The windows kept in modules of their own beside the executable (see sql/Module.h).
 
 #include <QString>
 

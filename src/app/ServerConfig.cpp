@@ -1,6 +1,6 @@
 #include "app/ServerConfig.h"
 
-#include "toolkit/PgLibrary.h"
+#include "sql/PgLibrary.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

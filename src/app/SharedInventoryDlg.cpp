@@ -1,9 +1,9 @@
 #include "app/SharedInventoryDlg.h"
 
 #include "exchange/ServerCommands.h"
-#include "toolkit/BusyCursor.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/Prompts.h"
 
 #include <QDir>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // user's libpq password file) and holds from the next start on.
 
 #include "app/ServerConfig.h"
-#include "layouts/SharedInventoryLayout.h"
+#include "app/SharedInventoryLayout.h"
 
 class SharedInventoryDlg : public WithSharedInventoryLayout<TopWindow> {
     Q_OBJECT

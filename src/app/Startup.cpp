@@ -7,11 +7,11 @@
 #include "db/Schema.h"
 #include "exchange/Backup.h"
 #include "exchange/Restore.h"
-#include "layouts/MyImages.h"
-#include "toolkit/AppStyle.h"
-#include "toolkit/FileCheck.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "inventory/MyImages.h"
+#include "sql/Session.h"
+#include "widgets/AppStyle.h"
+#include "widgets/FileWatch.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QDir>

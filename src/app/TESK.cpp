@@ -17,11 +17,11 @@
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
 #include "search/SearchNotesDlg.h"
+#include "sql/DateFormat.h"
+#include "sql/Session.h"
 #include "tesk/Version.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/FileCheck.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "widgets/FileWatch.h"
+#include "widgets/Prompts.h"
 
 #include <QKeyEvent>
 #include <QMenu>

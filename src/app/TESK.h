@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/TESKLayout.h"
+#include "app/TESKLayout.h"
 
 class QMenuBar;
 

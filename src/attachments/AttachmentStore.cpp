@@ -3,9 +3,9 @@
 #include "attachments/AttachmentContent.h"
 #include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
-#include "toolkit/DbFailure.h"
-#include "toolkit/Session.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/DbFailure.h"
+#include "sql/Session.h"
+#include "sql/SqlCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

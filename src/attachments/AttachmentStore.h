@@ -10,7 +10,7 @@
 // When the inventory is on a PostgreSQL server, the attachments are there too, in tables of their
 // own in the same database, read and written on the inventory's own session (no companion file).
 
-#include "toolkit/RecordId.h"
+#include "sql/RecordId.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "attachments/AttachmentsDlg.h"
 
 #include "attachments/AttachmentContent.h"
-#include "toolkit/Prompts.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QBuffer>

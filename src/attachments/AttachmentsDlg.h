@@ -7,8 +7,8 @@
 // inside the window; Left and Right go through the pictures there, Escape back to the grid.
 
 #include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsLayout.h"
 #include "attachments/AttachmentsModel.h"
-#include "layouts/AttachmentsLayout.h"
 
 #include <QStringList>
 

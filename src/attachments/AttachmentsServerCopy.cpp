@@ -5,8 +5,8 @@
 #include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
 #include "db/PgDialect.h"
-#include "toolkit/Session.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/Session.h"
+#include "sql/SqlCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "db/BoardNotify.h"
 
-#include "toolkit/PgSession.h"
+#include "sql/PgSession.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // rolls back), and a window that shows boards watches that channel. On a file nothing is sent and
 // nothing is watched.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <functional>
 

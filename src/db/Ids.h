@@ -2,7 +2,7 @@
 // The named SQL identifiers: one constant per table and column name of the database, and
 // COUNT for the expression "count(*)". They are built before main() runs.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 extern const SqlId MAKER;
 extern const SqlId ID;

@@ -9,7 +9,7 @@
 // (a file's integers are 64-bit), text is `text COLLATE "C"` so that orders and comparisons are
 // SQLite's byte order, and "date" / "datetime" are `date` / `timestamp`.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QSet>
 #include <QString>

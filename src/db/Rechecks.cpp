@@ -1,7 +1,6 @@
 #include "db/Rechecks.h"
 
 #include "db/Ids.h"
-#include "toolkit/Ctrls.h"
 
 bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
               const std::function<void(const Sql&)>& row, Session* session)
@@ -15,20 +14,6 @@ bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
     if (failure && !failure->failed())
         *failure = ReadFailure{what, q.error()};
     return false;
-}
-
-bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
-              QVariantList* row)
-{
-    bool found = false;
-    readRows(select, what, failure, [&](const Sql& q) {
-        if (found)
-            return;
-        found = true;
-        ctrls.fetch(q);
-        *row = q.row();
-    });
-    return found && !failure->failed();
 }
 
 bool sameStored(const QVariant& a, const QVariant& b)

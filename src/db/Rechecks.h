@@ -3,7 +3,7 @@
 // the file since the window read it: whether the row the window shows is still stored as it was,
 // and whether the rows a new value names still exist.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QList>
 #include <QString>
@@ -21,11 +21,23 @@ struct ReadFailure {
 bool readRows(const SqlStatement& st, const QString& what, ReadFailure* failure,
               const std::function<void(const Sql&)>& row, Session* session = nullptr);
 
-class Ctrls;
 // Loads the first row of the binding's select into its controls and keeps the row as read in
-// *row. Returns whether a row came back; a failed read is named in *failure.
-bool loadKept(Ctrls& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
-              QVariantList* row);
+// *row. Returns whether a row came back; a failed read is named in *failure. The binding (Ctrls
+// of the widgets) is a parameter of the template, so that this layer needs no control.
+template <class Binding>
+bool loadKept(Binding& ctrls, const SqlStatement& select, const QString& what, ReadFailure* failure,
+              QVariantList* row)
+{
+    bool found = false;
+    readRows(select, what, failure, [&](const Sql& q) {
+        if (found)
+            return;
+        found = true;
+        ctrls.fetch(q);
+        *row = q.row();
+    });
+    return found && !failure->failed();
+}
 
 enum class Stored {
     Same,    // the row holds the values the window read

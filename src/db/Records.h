@@ -3,7 +3,7 @@
 // has every field null.
 
 #include "db/Ids.h"
-#include "toolkit/FieldOperator.h"
+#include "sql/FieldOperator.h"
 
 #include <optional>
 

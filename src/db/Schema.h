@@ -2,7 +2,7 @@
 // The database's tables, columns and indexes, as declared to the schema builder, and the start-up
 // work that brings a file (or a server database) up to them.
 
-#include "toolkit/SqlSchema.h"
+#include "sql/SqlSchema.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // is node 0 and the row at position k (from 0) is node k + 1. PARENT_ID of an action holds its
 // parent's node number, 0 for an analysis.
 
-#include "toolkit/RecordId.h"
+#include "sql/RecordId.h"
 
 #include <QList>
 #include <QVariant>

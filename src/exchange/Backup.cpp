@@ -2,10 +2,10 @@
 
 #include "db/Schema.h"
 #include "exchange/Restore.h"
-#include "toolkit/DbFailure.h"
-#include "toolkit/Session.h"
-#include "toolkit/SqlBackup.h"
-#include "toolkit/SqlSchema.h"
+#include "sql/DbFailure.h"
+#include "sql/Session.h"
+#include "sql/SqlBackup.h"
+#include "sql/SqlSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "exchange/BackupPair.h"
 #include "exchange/ProgressWindow.h"
 #include "exchange/ServerCommands.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDate>

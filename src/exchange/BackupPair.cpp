@@ -2,7 +2,7 @@
 
 #include "attachments/AttachmentStore.h"
 #include "exchange/Restore.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "exchange/CompanionStore.h"
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QDir>
 

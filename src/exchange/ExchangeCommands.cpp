@@ -1,8 +1,8 @@
 #include "exchange/ExchangeCommands.h"
 
 #include "exchange/InventoryExport.h"
-#include "toolkit/DbFailure.h"
-#include "toolkit/Prompts.h"
+#include "sql/DbFailure.h"
+#include "widgets/Prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "db/Ids.h"
 #include "exchange/GameListInput.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/SqlCursor.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -10,7 +10,7 @@
 // The reading is bounded: at most importByteLimit() bytes are read (a pipe's bytes are counted),
 // the readers stream the file in chunks and keep of each set only its two names, each pair once.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QList>
 #include <QString>

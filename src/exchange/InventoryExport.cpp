@@ -3,9 +3,9 @@
 #include "db/FaultText.h"
 #include "db/Ids.h"
 #include "exchange/Csv.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/DateFormat.h"
+#include "sql/SqlCursor.h"
+#include "widgets/ArrayCtrl.h"
 
 #include <QCoreApplication>
 #include <QDate>

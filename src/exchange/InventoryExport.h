@@ -3,8 +3,8 @@
 // row) or HTML (one table, the cells of the state in the state's colours), chosen by the file's
 // extension (".html" or ".htm" give HTML, anything else CSV).
 
-#include "toolkit/AttrText.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/AttrText.h"
 
 #include <QList>
 #include <QString>

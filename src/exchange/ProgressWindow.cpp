@@ -1,7 +1,7 @@
 #include "exchange/ProgressWindow.h"
 
 #include "exchange/Backup.h"
-#include "toolkit/Prompts.h"
+#include "widgets/Prompts.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

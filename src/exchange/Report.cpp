@@ -3,9 +3,9 @@
 #include "db/FaultText.h"
 #include "db/TreeNumbering.h"
 #include "exchange/CompanionStore.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/Session.h"
+#include "sql/DateFormat.h"
+#include "sql/Session.h"
+#include "widgets/AttrText.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

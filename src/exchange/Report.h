@@ -5,7 +5,7 @@
 // board's attachments below its fields and of each entry's below the entry. Every text read from the
 // database is escaped, so a tag like "<b>x</b>" shows as typed.
 
-#include "toolkit/RecordId.h"
+#include "sql/RecordId.h"
 
 #include <QImage>
 #include <QString>

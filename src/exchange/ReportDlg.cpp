@@ -1,7 +1,7 @@
 #include "exchange/ReportDlg.h"
 
-#include "toolkit/Module.h"
-#include "toolkit/Prompts.h"
+#include "sql/Module.h"
+#include "widgets/Prompts.h"
 
 #include <QDir>
 #include <QFileDialog>

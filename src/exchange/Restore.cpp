@@ -4,8 +4,8 @@
 
 #include "attachments/AttachmentStore.h"
 #include "db/Schema.h"
-#include "toolkit/Session.h"
-#include "toolkit/SqlSchema.h"
+#include "sql/Session.h"
+#include "sql/SqlSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>

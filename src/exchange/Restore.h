@@ -13,7 +13,7 @@
 // (settlePendingRestore), so that the pair on disk is always the old one or the new one.
 
 #include "exchange/Backup.h"
-#include "toolkit/SqlBackup.h"
+#include "sql/SqlBackup.h"
 
 #include <QDateTime>
 #include <QString>

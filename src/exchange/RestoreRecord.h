@@ -2,7 +2,7 @@
 // The record a restore keeps beside the database while it runs ("<base>-restore.pending"), and
 // what the restore and the next start share to write, read and act on it.
 
-#include "toolkit/SqlBackup.h"
+#include "sql/SqlBackup.h"
 
 #include <QString>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "db/Schema.h"
 #include "exchange/BackupPair.h"
 #include "exchange/Restore.h"
-#include "toolkit/Session.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/Session.h"
+#include "sql/SqlCursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "exchange/Restore.h"
 #include "exchange/ServerBackup.h"
 #include "exchange/ServerCopy.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDate>

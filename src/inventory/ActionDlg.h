@@ -11,8 +11,8 @@
 // before the window closes (a failed save keeps the window open as typed).
 
 #include "db/Rechecks.h"
-#include "layouts/ActionLayout.h"
-#include "toolkit/Ctrls.h"
+#include "inventory/ActionLayout.h"
+#include "widgets/Ctrls.h"
 
 class ActionDlg : public WithActionLayout<TopWindow> {
     Q_OBJECT

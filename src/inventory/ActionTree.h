@@ -4,7 +4,7 @@
 
 #include "db/TreeNumbering.h"
 #include "inventory/InventorySql.h" // the tree's build query
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QList>
 #include <QVariant>

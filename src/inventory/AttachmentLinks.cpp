@@ -1,8 +1,8 @@
 #include "inventory/AttachmentLinks.h"
 
 #include "attachments/AttachmentsDlg.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

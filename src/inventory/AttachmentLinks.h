@@ -5,7 +5,7 @@
 // inventory's change stays as it was written.
 
 #include "exchange/CompanionStore.h"
-#include "toolkit/RecordId.h"
+#include "sql/RecordId.h"
 
 #include <QList>
 #include <QSet>

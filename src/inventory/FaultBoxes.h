@@ -5,7 +5,7 @@
 // reachable however many fault kinds there are. The area itself takes no focus: Tab goes from
 // box to box, and the box that gets the focus is scrolled into view.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QList>
 #include <QScrollArea>

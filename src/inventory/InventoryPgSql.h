@@ -4,7 +4,7 @@
 // them, text in byte order through the columns' collation), text matched as SQLite's "like"
 // matches it.
 
-#include "toolkit/RecordId.h"
+#include "sql/RecordId.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // of each read are named next to it; a reader takes them by these names, never by a position
 // it knows from elsewhere.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QList>
 #include <QString>

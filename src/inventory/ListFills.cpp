@@ -2,8 +2,8 @@
 
 #include "inventory/FaultBoxes.h"
 #include "inventory/InventorySql.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DropList.h"
+#include "widgets/AttrText.h"
+#include "widgets/DropList.h"
 
 bool fillStateList(DropList* list, const SqlStatement& select, const QString& what,
                    ReadFailure* failure)

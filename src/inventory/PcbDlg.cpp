@@ -1,7 +1,9 @@
 #include "inventory/PcbDlg.h"
 
 #include "db/BoardNotify.h"
+#include "db/FaultText.h"
 #include "db/Ids.h"
+#include "db/Rechecks.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
 #include "inventory/AttachmentLinks.h"
@@ -9,11 +11,9 @@
 #include "inventory/FaultBoxes.h"
 #include "inventory/InventorySql.h"
 #include "inventory/ListFills.h"
-#include "db/FaultText.h"
-#include "db/Rechecks.h"
-#include "layouts/MyImages.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/Prompts.h"
+#include "inventory/MyImages.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/Prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 
 #include "db/Rechecks.h"
 #include "inventory/ActionTree.h"
-#include "layouts/PcbLayout.h"
-#include "toolkit/Ctrls.h"
+#include "inventory/PcbLayout.h"
+#include "widgets/Ctrls.h"
 
 class ActionDlg;
 class FaultBoxes;

@@ -1,7 +1,7 @@
 #include "inventory/PcbRows.h"
 
 #include "inventory/InventorySql.h"
-#include "toolkit/AttrText.h"
+#include "widgets/AttrText.h"
 
 #include <string_view>
 #include <unordered_map>

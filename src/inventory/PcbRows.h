@@ -10,8 +10,8 @@
 // while it grows, and the whole list is freed in a few steps. A cell's value is made when it is
 // asked for.
 
-#include "toolkit/GridRows.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/GridRows.h"
 
 #include <memory>
 #include <string>

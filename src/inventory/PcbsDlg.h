@@ -4,7 +4,7 @@
 // kinds and ordered by manufacturer and game in either direction. Boards are created, edited
 // and removed from its context menu.
 
-#include "layouts/PcbsLayout.h"
+#include "inventory/PcbsLayout.h"
 
 #include <QList>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "inventory/ReloadBar.h"
 
-#include "toolkit/TopWindow.h"
+#include "widgets/TopWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

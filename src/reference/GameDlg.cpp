@@ -6,8 +6,8 @@
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
 #include "reference/ReferencePgSql.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/SqlArray.h"
 
 #include <QMenu>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/Rechecks.h"
-#include "layouts/GamesLayout.h"
-#include "toolkit/DropList.h"
+#include "reference/GamesLayout.h"
+#include "widgets/DropList.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layouts/LocationLayout.h"
-#include "toolkit/Ctrls.h"
+#include "reference/LocationLayout.h"
+#include "widgets/Ctrls.h"
 
 // The form of one location: its label, in which Enter starts a new line and Tab types a tab.
 class LocationDlg : public WithLocationLayout<TopWindow> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/LocationsLayout.h"
+#include "reference/LocationsLayout.h"
 
 class QMenu;
 

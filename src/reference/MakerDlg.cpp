@@ -3,7 +3,7 @@
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/MakersLayout.h"
+#include "reference/MakersLayout.h"
 
 #include <QLineEdit>
 

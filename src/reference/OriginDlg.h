@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layouts/OriginLayout.h"
-#include "toolkit/Ctrls.h"
+#include "reference/OriginLayout.h"
+#include "widgets/Ctrls.h"
 
 // The form of one origin: name, origin text and comment. Enter starts a new line in each field.
 class OriginDlg : public WithOriginLayout<TopWindow> {

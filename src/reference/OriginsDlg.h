@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/OriginsLayout.h"
+#include "reference/OriginsLayout.h"
 
 class QMenu;
 

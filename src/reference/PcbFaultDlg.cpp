@@ -2,7 +2,7 @@
 
 #include "db/Ids.h"
 #include "reference/RefGrid.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 PcbFaultDlg::PcbFaultDlg()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/PcbFaultsLayout.h"
+#include "reference/PcbFaultsLayout.h"
 
 #include <QLineEdit>
 

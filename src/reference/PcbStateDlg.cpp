@@ -2,10 +2,10 @@
 
 #include "db/Ids.h"
 #include "reference/ReferenceSql.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/ColorPusher.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "widgets/AttrText.h"
+#include "widgets/ColorPusher.h"
+#include "widgets/DatabaseErrorDlg.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layouts/PcbStatesLayout.h"
-#include "toolkit/ArrayCtrl.h"
+#include "reference/PcbStatesLayout.h"
+#include "widgets/ArrayCtrl.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouts/PcbTypesLayout.h"
+#include "reference/PcbTypesLayout.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 #include "db/FaultText.h"
 #include "db/Ids.h"
 #include "reference/ReferenceSql.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QCoreApplication>
 

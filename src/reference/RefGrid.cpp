@@ -2,9 +2,9 @@
 
 #include "db/Ids.h"
 #include "reference/RefChecks.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/Prompts.h"
+#include "widgets/SqlArray.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // editors' label grid, and the checks of the lists edited in place (games, manufacturers).
 
 #include "reference/RefChecks.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <functional>
 

@@ -3,11 +3,11 @@
 #include "db/Ids.h"
 #include "db/Rechecks.h"
 #include "reference/RefGrid.h"
-#include "toolkit/Ctrls.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/Prompts.h"
-#include "toolkit/SqlArray.h"
-#include "toolkit/TopWindow.h"
+#include "widgets/Ctrls.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/Prompts.h"
+#include "widgets/SqlArray.h"
+#include "widgets/TopWindow.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 // it showed.
 
 #include "reference/RefChecks.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <functional>
 

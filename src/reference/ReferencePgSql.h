@@ -2,7 +2,7 @@
 // The reference windows' reads where a PostgreSQL server needs other text than the file: text
 // matched as SQLite's "like" matches it, NULLs ordered where SQLite puts them.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 namespace ReferencePgSql {
 // As ReferenceSql::faultTextsLike; bound: the pattern.

@@ -1,6 +1,6 @@
 #include "search/NoteIndex.h"
 
-#include "toolkit/SqlCursor.h"
+#include "sql/SqlCursor.h"
 
 #include <QRegularExpression>
 #include <algorithm>

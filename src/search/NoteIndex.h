@@ -5,7 +5,7 @@
 // other character, `%`, `_` and quotes included, is compared as it stands. Nothing typed ever
 // reaches a statement: the reads are fixed texts.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QDateTime>
 #include <QList>

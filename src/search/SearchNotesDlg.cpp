@@ -2,12 +2,12 @@
 
 #include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
-#include "layouts/MyImages.h"
 #include "search/SearchPgSql.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/GridDisplay.h"
+#include "widgets/AttrText.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/GridDisplay.h"
 
 #include <QPainter>
 

@@ -5,8 +5,8 @@
 // marked. The texts are read into memory when the window opens (and again when the file has
 // changed since); each search runs apart from the window, and a newer one supersedes it.
 
-#include "layouts/SearchNotesLayout.h"
 #include "search/NoteIndex.h"
+#include "search/SearchNotesLayout.h"
 
 #include <QThreadPool>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // list shows (game, manufacturer, type and state all exist); the entries counted are those of a
 // board that exists. Analyses and actions are told apart as the board's tree tells them.
 
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QDate>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "statistics/StatisticsDlg.h"
 
 #include "inventory/PcbsDlg.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DatabaseErrorDlg.h"
-#include "toolkit/Prompts.h"
+#include "widgets/AttrText.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/Prompts.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

@@ -4,7 +4,7 @@
 // analyses and actions entered per month, and three figures. Each chart can be saved as a PNG.
 
 #include "statistics/CollectionFigures.h"
-#include "toolkit/TopWindow.h"
+#include "widgets/TopWindow.h"
 
 #include <QDate>
 

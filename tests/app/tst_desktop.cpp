@@ -1,7 +1,7 @@
 // The program as a desktop sees it: the window icon, the desktop entry and metadata as the
 // validators judge them, and the portable package unpacked, added to a menu and started.
 #include "app/SingleInstance.h"
-#include "layouts/MyImages.h"
+#include "inventory/MyImages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/TESK.h"
 #include "inventory/ActionDlg.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
@@ -17,7 +18,6 @@
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
-#include "layouts/MyImages.h"
 
 #include <QAccessible>
 #include <QHash>

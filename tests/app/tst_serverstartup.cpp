@@ -9,7 +9,7 @@
 #include "app/TESK.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QApplication>
 #include <QDir>

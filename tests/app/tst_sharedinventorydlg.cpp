@@ -8,7 +8,7 @@
 #include "app/SharedInventoryDlg.h"
 #include "app/Startup.h"
 #include "exchange/ServerRowsUtil.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // brings), which comes only with the first server session and then works as linked in.
 #include "app/Startup.h"
 #include "app/TESK.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,8 +2,8 @@
 // opened.
 #include "app/SingleInstance.h"
 #include "db/Schema.h"
-#include "toolkit/SqlConnection.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
+#include "sql/SqlConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "PgServer.h"
 #include "db/Schema.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QTest>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "KilledChild.h"
 #include "RandomRun.h"
 #include "attachments/AttachmentStore.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

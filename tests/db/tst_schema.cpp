@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
-#include "toolkit/SqlSchema.h"
+#include "sql/SqlSchema.h"
 
 #include <QTest>
 

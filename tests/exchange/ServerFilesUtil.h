@@ -8,7 +8,7 @@
 #include "attachments/AttachmentFiles.h"
 #include "attachments/AttachmentStore.h"
 #include "exchange/ServerCopy.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/SqlCursor.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

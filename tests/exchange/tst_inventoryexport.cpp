@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/InventoryExport.h"
-#include "toolkit/DateFormat.h"
+#include "sql/DateFormat.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

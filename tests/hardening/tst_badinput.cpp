@@ -3,9 +3,9 @@
 // real windows: each is stored exactly, shown back exactly when the window is opened again, and
 // the statements sent are the very ones a plain text gives (nothing is formatted into them).
 #include "InPlaceGrid.h"
+#include "Inventory.h"
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
-#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
@@ -14,10 +14,10 @@
 #include "reference/OriginDlg.h"
 #include "reference/OriginsDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DropList.h"
-#include "toolkit/SqlArray.h"
-#include "toolkit/ValueCtrl.h"
+#include "widgets/AttrText.h"
+#include "widgets/DropList.h"
+#include "widgets/SqlArray.h"
+#include "widgets/ValueCtrl.h"
 
 #include <QFile>
 #include <QLineEdit>

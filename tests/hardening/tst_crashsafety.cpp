@@ -15,8 +15,8 @@
 #include "inventory/ActionDlg.h"
 #include "inventory/ActionTree.h"
 #include "inventory/PcbsDlg.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/EditDate.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/EditDate.h"
 
 #include <QApplication>
 #include <QFile>

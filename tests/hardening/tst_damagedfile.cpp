@@ -7,9 +7,9 @@
 #include "db/Schema.h"
 #include "db/Seed.h"
 #include "reference/PcbStateDlg.h"
-#include "toolkit/ColorPusher.h"
-#include "toolkit/SqlArray.h"
-#include "toolkit/SqlConnection.h"
+#include "sql/SqlConnection.h"
+#include "widgets/ColorPusher.h"
+#include "widgets/SqlArray.h"
 
 #include <QFile>
 #include <QLabel>

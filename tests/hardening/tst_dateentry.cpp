@@ -9,8 +9,8 @@
 //
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
 #include "RandomRun.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/EditDate.h"
+#include "sql/DateFormat.h"
+#include "widgets/EditDate.h"
 
 #include <QFocusEvent>
 #include <QRandomGenerator>

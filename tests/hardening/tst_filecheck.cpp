@@ -9,7 +9,8 @@
 #include "app/Startup.h"
 #include "app/TESK.h"
 #include "exchange/ExchangeCommands.h"
-#include "toolkit/FileCheck.h"
+#include "sql/FileCheck.h"
+#include "widgets/FileWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The windows at the standard font and at a font half as large again (as at 144 dpi): the
 // scaled layout keeps every frame whole, and the colour choosers show "(transparent)" whole.
+#include "Inventory.h"
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
-#include "Inventory.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
-#include "layouts/MyImages.h"
 #include "reference/PcbStateDlg.h"
-#include "toolkit/ColorPusher.h"
+#include "widgets/ColorPusher.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

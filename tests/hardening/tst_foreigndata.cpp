@@ -1,15 +1,15 @@
 // Rows the program never writes itself but may find in a file that other programs changed (no
 // column has a type or range check in the schema): the windows open, show what they can and
 // never crash; the checks that protect data keep protecting it.
+#include "Inventory.h"
 #include "TestSupport.h"
 #include "db/FaultText.h"
-#include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/RefChecks.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QTest>
 #include <QTreeWidget>

@@ -2,7 +2,7 @@
 // exists; when the grid goes, the editor goes back to the widget it came from, so that a window's
 // heap editor is deleted with the window (not leaked) and a member editor is never deleted by
 // the grid nor touched after its window destroyed it.
-#include "toolkit/ArrayCtrl.h"
+#include "widgets/ArrayCtrl.h"
 
 #include <QLineEdit>
 #include <QPointer>

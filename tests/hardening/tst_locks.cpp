@@ -6,8 +6,8 @@
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "InPlaceGrid.h"
-#include "TestSupport.h"
 #include "Inventory.h"
+#include "TestSupport.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
@@ -20,9 +20,9 @@
 #include "reference/PcbFaultDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "reference/PcbTypeDlg.h"
-#include "toolkit/ColorPusher.h"
-#include "toolkit/DropList.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/ColorPusher.h"
+#include "widgets/DropList.h"
+#include "widgets/SqlArray.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,12 +9,12 @@
 // is gone).
 //
 // The seed is printed; TESK_SEED=<n> replays a run, TESK_RANDOM_COUNT=<n> changes its length.
-#include "RandomRun.h"
 #include "DbLock.h"
 #include "InPlaceGrid.h"
+#include "RandomRun.h"
 #include "TestSupport.h"
 #include "reference/MakerDlg.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

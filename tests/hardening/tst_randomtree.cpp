@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/PcbDlg.h"
-#include "toolkit/EditDate.h"
+#include "widgets/EditDate.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include "DbLock.h"
 #include "InPlaceGrid.h"
 #include "Inventory.h"
+#include "RefWindows.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
-#include "layouts/MyImages.h"
 #include "reference/LocationsDlg.h"
 #include "reference/OriginsDlg.h"
 #include "reference/PcbStateDlg.h"
-#include "RefWindows.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

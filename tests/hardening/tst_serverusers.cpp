@@ -10,14 +10,14 @@
 #include "TestSupport.h"
 #include "UserInput.h"
 #include "db/Ids.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
-#include "layouts/MyImages.h"
-#include "toolkit/DbFailure.h"
-#include "toolkit/SqlArray.h"
+#include "sql/DbFailure.h"
+#include "widgets/SqlArray.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

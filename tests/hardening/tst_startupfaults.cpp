@@ -7,7 +7,7 @@
 #include "app/SingleInstance.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
-#include "toolkit/SqlConnection.h"
+#include "sql/SqlConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,13 @@
 // and does not open.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
+#include "Inventory.h"
+#include "PgServer.h"
+#include "RefWindows.h"
 #include "TestSupport.h"
 #include "db/Ids.h"
 #include "inventory/ActionDlg.h"
-#include "Inventory.h"
-#include "PgServer.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "reference/GameDlg.h"
@@ -17,9 +19,7 @@
 #include "reference/LocationsDlg.h"
 #include "reference/MakerDlg.h"
 #include "reference/MakerNameLookup.h"
-#include "RefWindows.h"
-#include "layouts/MyImages.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -8,9 +8,9 @@
 #include "Inventory.h"
 #include "RefWindows.h"
 #include "inventory/ActionDlg.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
-#include "layouts/MyImages.h"
-#include "toolkit/EditDate.h"
+#include "widgets/EditDate.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

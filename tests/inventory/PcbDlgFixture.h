@@ -10,10 +10,10 @@
 #include "Inventory.h"
 #include "RefWindows.h"
 #include "inventory/FaultBoxes.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
-#include "layouts/MyImages.h"
-#include "toolkit/DropList.h"
-#include "toolkit/EditDate.h"
+#include "widgets/DropList.h"
+#include "widgets/EditDate.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "Inventory.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/DropList.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/DropList.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

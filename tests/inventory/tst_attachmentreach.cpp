@@ -8,9 +8,9 @@
 #include "exchange/Report.h"
 #include "inventory/ActionDlg.h"
 #include "inventory/ClipMark.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
-#include "layouts/MyImages.h"
 
 #include <QTextDocument>
 #include <QTreeWidget>

@@ -5,8 +5,8 @@
 #include "Inventory.h"
 #include "UserInput.h"
 #include "inventory/PcbsDlg.h"
-#include "toolkit/DateFormat.h"
-#include "toolkit/DropList.h"
+#include "sql/DateFormat.h"
+#include "widgets/DropList.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -7,13 +7,13 @@
 #include "TestSupport.h"
 #include "UserInput.h"
 #include "db/BoardNotify.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
 #include "inventory/ReloadBar.h"
-#include "layouts/MyImages.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/DropList.h"
-#include "toolkit/PgSession.h"
+#include "sql/PgSession.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/DropList.h"
 
 #include <QApplication>
 #include <QHeaderView>

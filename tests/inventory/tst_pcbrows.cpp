@@ -2,8 +2,8 @@
 // SQLite gave, across the chunks the rows are kept in.
 #include "TestSupport.h"
 #include "inventory/PcbRows.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/SqlCursor.h"
+#include "sql/SqlCursor.h"
+#include "widgets/AttrText.h"
 
 #include <QTest>
 

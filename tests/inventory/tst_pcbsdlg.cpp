@@ -5,7 +5,7 @@
 #include "FocusRound.h"
 #include "PcbsDlgFixture.h"
 #include "inventory/FaultBoxes.h"
-#include "layouts/MyImages.h"
+#include "inventory/MyImages.h"
 
 #include <QApplication>
 #include <QCheckBox>

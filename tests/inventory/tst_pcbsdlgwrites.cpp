@@ -4,8 +4,8 @@
 #include "PcbsDlgFixture.h"
 #include "RefWindows.h"
 #include "inventory/ActionDlg.h"
-#include "layouts/MyImages.h"
-#include "toolkit/EditDate.h"
+#include "inventory/MyImages.h"
+#include "widgets/EditDate.h"
 
 #include <QPlainTextEdit>
 #include <QTreeWidget>

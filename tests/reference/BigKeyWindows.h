@@ -14,7 +14,7 @@
 #include "reference/OriginsDlg.h"
 #include "reference/PcbStateDlg.h"
 #include "support/BigKeys.h"
-#include "toolkit/DropList.h"
+#include "widgets/DropList.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 #include "RefWindows.h"
 #include "reference/PcbStateDlg.h"
 #include "support/DbLock.h"
-#include "toolkit/ColorPusher.h"
+#include "widgets/ColorPusher.h"
 
 #include <QApplication>
 #include <QHeaderView>

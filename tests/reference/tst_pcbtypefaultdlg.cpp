@@ -5,7 +5,7 @@
 #include "support/DatabaseErrorAnswer.h"
 #include "support/DbLock.h"
 #include "support/InPlaceGrid.h"
-#include "toolkit/SqlArray.h"
+#include "widgets/SqlArray.h"
 
 #include <QMenu>
 #include <memory>

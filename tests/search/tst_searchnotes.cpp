@@ -3,11 +3,11 @@
 #include "DatabaseErrorAnswer.h"
 #include "FocusRound.h"
 #include "Inventory.h"
+#include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
-#include "layouts/MyImages.h"
 #include "search/SearchNotesDlg.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DropList.h"
+#include "widgets/AttrText.h"
+#include "widgets/DropList.h"
 
 #include <QApplication>
 #include <QCheckBox>

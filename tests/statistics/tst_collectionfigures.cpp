@@ -4,8 +4,8 @@
 #include "inventory/PcbsDlg.h"
 #include "statistics/CollectionFigures.h"
 #include "statistics/StatisticsFixture.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/DropList.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/DropList.h"
 
 class TestCollectionFigures : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include "inventory/PcbsDlg.h"
 #include "statistics/StatisticsDlg.h"
 #include "statistics/StatisticsFixture.h"
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/AttrText.h"
-#include "toolkit/DropList.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/AttrText.h"
+#include "widgets/DropList.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>

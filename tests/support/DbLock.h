@@ -4,7 +4,7 @@
 // "Exclusive" keeps them from reading too. The lock is taken at construction and given back by
 // release() or the destructor.
 
-#include "toolkit/SqlConnection.h"
+#include "sql/SqlConnection.h"
 
 #include <QString>
 

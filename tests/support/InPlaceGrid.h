@@ -1,8 +1,8 @@
 #pragma once
 // A reference window whose grid is edited in place, for the tests that drive several of them.
 
-#include "toolkit/SqlArray.h"
-#include "toolkit/TopWindow.h"
+#include "widgets/SqlArray.h"
+#include "widgets/TopWindow.h"
 
 #include <QLineEdit>
 #include <QString>

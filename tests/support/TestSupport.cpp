@@ -6,7 +6,7 @@
 #include "db/Schema.h"
 #include "db/Seed.h"
 #include "reference/MakerNameLookup.h"
-#include "toolkit/DateFormat.h"
+#include "sql/DateFormat.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -4,7 +4,7 @@
 // a new process has it (see TestDb).
 
 #include "Answers.h"
-#include "toolkit/Session.h"
+#include "sql/Session.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "UserInput.h"
 
-#include "toolkit/AttrText.h"
+#include "widgets/AttrText.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // Driving a window the way a user does: clicks, double clicks, right clicks, picking from a
 // drop-down list with the keyboard, a grid's context menu; and reading what a grid shows.
 
-#include "toolkit/ArrayCtrl.h"
-#include "toolkit/AttrText.h"
+#include "widgets/ArrayCtrl.h"
+#include "widgets/AttrText.h"
 
 #include <QPoint>
 #include <QStringList>

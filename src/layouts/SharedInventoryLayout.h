@@ -1,6 +1,0 @@
-#pragma once
-#include "toolkit/TopWindow.h"
-#include "ui_SharedInventoryLayout.h"
-
-template <class Base>
-using WithSharedInventoryLayout = WithLayout<Ui::SharedInventoryLayout, Base>;

@@ -1,0 +1,156 @@
+#include "sql/DbFailure.h"
+
+#include "sql/PgSession.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DbFailure", text);
+}
+
+// Judged for the user the program runs as (the effective one), as the journal's creation is.
+bool folderWritable(const QString& path)
+{
+    const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Each kind's line: what failed, and what to do. "%1" is where the step's ending goes; a kind
+// without it has a remedy that does not depend on what the user was doing.
+struct Advice {
+    DbFailureKind kind;
+    const char* text;
+};
+#define ADVICE(text) QT_TRANSLATE_NOOP("DbFailure", text)
+const Advice adviceTable[] = {
+    {DbFailureKind::Locked,
+     ADVICE("Another program is using the database file. Close it, then %1")},
+    {DbFailureKind::ReadOnly,
+     ADVICE("The database file or its folder is read-only. Allow writing to both, then %1")},
+    {DbFailureKind::FileGone,
+     ADVICE("The database file was deleted or replaced while the program was running, so nothing "
+            "more can be stored in it. Note what you typed, then close the program and start it "
+            "again.")},
+    {DbFailureKind::DiskFull,
+     ADVICE("The disk that holds the database file is full. Free some space on it, then %1")},
+    {DbFailureKind::CannotOpen,
+     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
+            "and can be written to, then %1")},
+    {DbFailureKind::Damaged,
+     ADVICE("The database file is damaged. Close the program, keep a copy of the file, and "
+            "restore a backup.")},
+    {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
+    {DbFailureKind::ConnectionLost,
+     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
+            "that the server is running and can be reached, then %1")},
+    {DbFailureKind::Other,
+     ADVICE("The database reported the error below. Correct its cause, then %1")},
+};
+const char* const serverLockedAdvice =
+    ADVICE("Another user is changing the same data. Wait a moment, then %1");
+#undef ADVICE
+} // namespace
+
+DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path)
+{
+    const bool gone = !path.isEmpty() && !QFileInfo::exists(path);
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbFailureKind::Locked;
+    case SQLITE_READONLY:
+        // A file unlinked or renamed under an open connection is reported as read-only.
+        if (extendedCode == SQLITE_READONLY_DBMOVED || gone)
+            return DbFailureKind::FileGone;
+        return DbFailureKind::ReadOnly;
+    case SQLITE_CANTOPEN:
+        // The journal is created beside the file: a folder made read-only fails here.
+        if (gone)
+            return DbFailureKind::FileGone;
+        if (!path.isEmpty() && !folderWritable(path))
+            return DbFailureKind::ReadOnly;
+        return DbFailureKind::CannotOpen;
+    case SQLITE_FULL:
+        return DbFailureKind::DiskFull;
+    case SQLITE_IOERR:
+        if (gone)
+            return DbFailureKind::FileGone;
+        // A write the system refused for want of room (a full disk, a file size limit).
+        if (extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_FSYNC
+            || extendedCode == SQLITE_IOERR_TRUNCATE)
+            return DbFailureKind::DiskFull;
+        return DbFailureKind::Other;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DbFailureKind::Damaged;
+    default:
+        return DbFailureKind::Other;
+    }
+}
+
+namespace {
+DbFailureKind serverFailureKind(const QByteArray& state)
+{
+    switch (serverFailure(state)) {
+    case ServerFailure::Locked:
+        return DbFailureKind::Locked;
+    case ServerFailure::MayOnlyRead:
+        return DbFailureKind::MayOnlyRead;
+    case ServerFailure::ConnectionLost:
+        return DbFailureKind::ConnectionLost;
+    case ServerFailure::Constraint:
+    case ServerFailure::Other:
+        break;
+    }
+    return DbFailureKind::Other;
+}
+} // namespace
+
+DbFailureKind dbFailureKind(const Session::Error& error, const QString& path)
+{
+    if (error.code == 0)
+        return DbFailureKind::Other;
+    if (!error.sqlState.isEmpty())
+        return serverFailureKind(error.sqlState);
+    return dbFailureKind(error.code, error.extendedCode, path);
+}
+
+QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
+{
+    QString ending;
+    switch (step) {
+    case DbStep::Save:
+        ending = tr("press OK again.");
+        break;
+    case DbStep::Change:
+        ending = tr("try again.");
+        break;
+    case DbStep::Read:
+        ending = tr("open the window again.");
+        break;
+    }
+    if (on == SessionKind::Postgres && kind == DbFailureKind::Locked)
+        return tr(serverLockedAdvice).arg(ending);
+    for (const Advice& a : adviceTable)
+        if (a.kind == kind) {
+            const QString text = tr(a.text);
+            return text.contains(QLatin1String("%1")) ? text.arg(ending) : text;
+        }
+    return QString();
+}
+
+QString failedStatementMessage(const QString& statement)
+{
+    const QString verb = statement.trimmed().section(u' ', 0, 0).toLower();
+    const char* text = verb == u"insert"   ? "Can't insert record."
+                       : verb == u"delete" ? "Can't delete record."
+                       : verb == u"select" ? "Can't read records."
+                                           : "Can't update record.";
+    return QCoreApplication::translate("SqlArray", text);
+}
