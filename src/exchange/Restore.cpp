@@ -240,16 +240,52 @@ void setRestoreStepHook(std::function<void(const char* step)> hook)
     g_stepHook = std::move(hook);
 }
 
-BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep step,
-                           RestoreMade* made, const QDateTime& when, const BackupProgress& progress)
+namespace {
+// One restore, from the checks of the copies to the new pair in place, step by step. A step that
+// stops the restore hands back its outcome; the steps after it are then not taken.
+struct RestoreRun {
+    RestoreRun(Session& live, const QString& from, CompanionStep step)
+        : live(live), from(from), step(step)
+    {
+    }
+
+    std::optional<BackupOutcome> checkCopies();
+    std::optional<BackupOutcome> prepareFiles();
+    std::optional<BackupOutcome> keepSafetyCopies(const QDateTime& when,
+                                                  const BackupProgress& progress);
+    std::optional<BackupOutcome> swap();
+    std::optional<BackupOutcome> checkAfter();
+    BackupOutcome finish(RestoreMade* made);
+    BackupOutcome giveUp(const QString& error, bool keepSafety = false);
+
+    Session& live;
+    const QString from;
+    CompanionStep step;
+    QString databasePath;
+    QString folder;
+    QString liveCompanion;
+    QString fromCompanion;
+    bool hadCompanion = false;
+    CopyCheck inventory;
+    CopyCheck companion;
+    RestoreRecord j;
+    QString freshInventory;
+    QString freshCompanion;
+    QString journalPath;
+    RestoreMade kept;
+    BackupOutcome out;
+};
+
+// The copies, checked whole before anything is written.
+std::optional<BackupOutcome> RestoreRun::checkCopies()
 {
     if (!live.isOpen() || live.kind() != SessionKind::Sqlite || live.path().isEmpty())
         return failed(tr("No database is open."));
-    const QString databasePath = live.path();
-    const QString folder = QFileInfo(databasePath).absolutePath();
-    const QString liveCompanion = AttachmentStore::companionPath(databasePath);
-    const QString fromCompanion = AttachmentStore::companionPath(from);
-    QString problem = checkDatabaseFile(from);
+    databasePath = live.path();
+    folder = QFileInfo(databasePath).absolutePath();
+    liveCompanion = AttachmentStore::companionPath(databasePath);
+    fromCompanion = AttachmentStore::companionPath(from);
+    const QString problem = checkDatabaseFile(from);
     if (!problem.isEmpty())
         return failed(problem);
     {
@@ -262,15 +298,13 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
         QFileInfo(fromCompanion).canonicalFilePath() == QFileInfo(liveCompanion).canonicalFilePath())
         return failed(tr("%1 is the open attachments file itself.\nChoose a backup copy.")
                           .arg(native(fromCompanion)));
-    const bool hadCompanion = QFileInfo::exists(liveCompanion);
+    hadCompanion = QFileInfo::exists(liveCompanion);
     if (step == CompanionStep::Drop && !hadCompanion)
         step = CompanionStep::Leave;
 
-    // 1. The copies, checked whole before anything is written.
-    const CopyCheck inventory = checkCopy(from, inventorySchema());
+    inventory = checkCopy(from, inventorySchema());
     if (!inventory.ok())
         return failed(inventory.refusal(from, false), true);
-    CopyCheck companion;
     if (step == CompanionStep::Replace) {
         companion = checkCopy(fromCompanion, companionSchema());
         if (!companion.ok())
@@ -280,16 +314,19 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
         return failed(tr("The attachments file %1 is in use by another program; nothing was "
                          "restored.\nClose that program and try again.")
                           .arg(native(liveCompanion)));
+    return std::nullopt;
+}
 
-    // 2. Names of their own for the new files, recorded before they are made, so that the next
-    //    start removes them when this is cut short.
-    RestoreRecord j;
+// Names of their own for the new files, recorded before they are made, so that the next start
+// removes them when this is cut short; then the new inventory and companion: the program's
+// schema, the copy's known rows.
+std::optional<BackupOutcome> RestoreRun::prepareFiles()
+{
     j.from = QFileInfo(from).absoluteFilePath();
     QString why;
-    const QString freshInventory = reserveRestoreName(databasePath, &why);
+    freshInventory = reserveRestoreName(databasePath, &why);
     if (freshInventory.isEmpty())
         return failed(why);
-    QString freshCompanion;
     if (step == CompanionStep::Replace) {
         freshCompanion = reserveRestoreName(liveCompanion, &why);
         if (freshCompanion.isEmpty()) {
@@ -300,26 +337,12 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     j.inventory = QFileInfo(freshInventory).fileName();
     j.companion = freshCompanion.isEmpty() ? QString() : QFileInfo(freshCompanion).fileName();
     j.dropCompanion = step == CompanionStep::Drop;
-    const QString journalPath = pendingRestorePath(databasePath);
-    RestoreMade kept;
-    const auto giveUp = [&](const QString& error, bool keepSafety = false) {
-        removeDatabaseFile(freshInventory);
-        removeDatabaseFile(freshCompanion);
-        if (!keepSafety) {
-            removeDatabaseFile(kept.safety);
-            if (step == CompanionStep::Replace)
-                removeDatabaseFile(kept.companionSafety);
-        }
-        QFile::remove(journalPath);
-        syncFolder(folder);
-        return failed(error);
-    };
+    journalPath = pendingRestorePath(databasePath);
     if (!writeRestoreRecord(databasePath, j, &why))
         return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
     reached("recorded");
 
-    // 3. The new inventory and companion: the program's schema, the copy's known rows.
-    problem = fillFresh(from, freshInventory, false);
+    QString problem = fillFresh(from, freshInventory, false);
     if (!problem.isEmpty())
         return giveUp(tr("The copy cannot be read into a new database (%1); nothing was restored.")
                           .arg(problem));
@@ -332,13 +355,18 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     }
 
     reached("prepared");
+    return std::nullopt;
+}
 
-    // 4. The safety copies of the open pair.
+// The safety copies of the open pair.
+std::optional<BackupOutcome> RestoreRun::keepSafetyCopies(const QDateTime& when,
+                                                          const BackupProgress& progress)
+{
     BackupOptions options;
     options.replace = false;
     options.progress = progress;
     const QString safety = safetyNameFor(databasePath, when);
-    BackupOutcome out = backupDatabase(databasePath, safety, options);
+    out = backupDatabase(databasePath, safety, options);
     if (out.cancelled) {
         giveUp(QString());
         return out;
@@ -374,10 +402,15 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     j.companionSafety = QFileInfo(kept.companionSafety).fileName();
 
     reached("kept");
+    return std::nullopt;
+}
 
-    // 5. The swap: the inventory's content in one transaction, then the companion's name.
+// The swap: the inventory's content in one transaction (the companion takes its name in finish).
+std::optional<BackupOutcome> RestoreRun::swap()
+{
     j.phase = RestoreRecord::Swap;
     j.before = fileStamp(databasePath);
+    QString why;
     if (!writeRestoreRecord(databasePath, j, &why))
         return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
     reached("swapping");
@@ -397,32 +430,45 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
                                                  .arg(r.errorText));
     }
     reached("replaced");
-    // The restored file itself, as it now is on disk.
+    return std::nullopt;
+}
+
+// The restored file itself, as it now is on disk; a damaged one gives way to the safety copy.
+std::optional<BackupOutcome> RestoreRun::checkAfter()
+{
     QString damage;
     {
         BackupConnection restored(databasePath, BackupConnection::Mode::ReadOnly);
         damage = restored.ok() ? restored.integrityProblem() : restored.error();
     }
-    if (!damage.isEmpty()) {
-        j.phase = RestoreRecord::Undo;
-        writeRestoreRecord(databasePath, j, &why);
-        BackupConnection back(kept.safety, BackupConnection::Mode::ReadOnly);
-        const bool putBack = back.ok() && back.replaceContentOf(live).outcome ==
-                                               BackupConnection::Outcome::Done;
-        if (!putBack) {
-            removeDatabaseFile(freshCompanion);
-            return failed(tr("The restored database did not pass the integrity check (%1), and "
-                             "the database as it was could not be put back: restore %2 with "
-                             "\"Restore from backup…\".")
-                              .arg(damage, native(kept.safety)),
-                          true);
-        }
-        giveUp(QString(), true);
-        return failed(tr("Nothing was restored: the restored database did not pass the "
-                         "integrity check (%1), so the database as it was was put back.")
-                          .arg(damage),
+    if (damage.isEmpty())
+        return std::nullopt;
+    j.phase = RestoreRecord::Undo;
+    QString why;
+    writeRestoreRecord(databasePath, j, &why);
+    BackupConnection back(kept.safety, BackupConnection::Mode::ReadOnly);
+    const bool putBack = back.ok() && back.replaceContentOf(live).outcome ==
+                                           BackupConnection::Outcome::Done;
+    if (!putBack) {
+        removeDatabaseFile(freshCompanion);
+        return failed(tr("The restored database did not pass the integrity check (%1), and "
+                         "the database as it was could not be put back: restore %2 with "
+                         "\"Restore from backup…\".")
+                          .arg(damage, native(kept.safety)),
                       true);
     }
+    giveUp(QString(), true);
+    return failed(tr("Nothing was restored: the restored database did not pass the "
+                     "integrity check (%1), so the database as it was was put back.")
+                      .arg(damage),
+                  true);
+}
+
+// The companion takes its name (or is set aside), the record goes, and the user is told what was
+// left out.
+BackupOutcome RestoreRun::finish(RestoreMade* made)
+{
+    QString why;
     if (step == CompanionStep::Replace) {
         if (!moveIntoPlace(freshCompanion, liveCompanion, true, &why))
             out.notice = tr("The attachments of the copy could not take their place (%1): the "
@@ -464,4 +510,37 @@ BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep ste
     if (made)
         *made = kept;
     return out;
+}
+
+// Removes what this restore made so far (the safety copies too unless `keepSafety`) and its record.
+BackupOutcome RestoreRun::giveUp(const QString& error, bool keepSafety)
+{
+    removeDatabaseFile(freshInventory);
+    removeDatabaseFile(freshCompanion);
+    if (!keepSafety) {
+        removeDatabaseFile(kept.safety);
+        if (step == CompanionStep::Replace)
+            removeDatabaseFile(kept.companionSafety);
+    }
+    QFile::remove(journalPath);
+    syncFolder(folder);
+    return failed(error);
+}
+} // namespace
+
+BackupOutcome restoreFiles(Session& live, const QString& from, CompanionStep step,
+                           RestoreMade* made, const QDateTime& when, const BackupProgress& progress)
+{
+    RestoreRun run(live, from, step);
+    if (auto stop = run.checkCopies())
+        return *stop;
+    if (auto stop = run.prepareFiles())
+        return *stop;
+    if (auto stop = run.keepSafetyCopies(when, progress))
+        return *stop;
+    if (auto stop = run.swap())
+        return *stop;
+    if (auto stop = run.checkAfter())
+        return *stop;
+    return run.finish(made);
 }
