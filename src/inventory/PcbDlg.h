@@ -62,6 +62,8 @@ public:
     Ctrls ctrls;
 
 private:
+    // The data of a tree node's item: its row's key and its node number.
+    enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
     bool writeTreeChange(RecordId pcbId, const ActionChange& change);
     void runEntryEditor(ActionDlg& dlg, RecordId pcbId);
     void prepare(const QString& title);

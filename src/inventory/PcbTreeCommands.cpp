@@ -1,0 +1,178 @@
+#include "inventory/PcbDlg.h"
+
+// The commands of the board's tree: adding an analysis, linking an action, editing and removing
+// an entry, each written with the renumbering it needs.
+
+#include "db/Ids.h"
+#include "db/Rechecks.h"
+#include "inventory/ActionDlg.h"
+#include "inventory/ActionTree.h"
+#include "inventory/InventorySql.h"
+#include "widgets/DatabaseErrorDlg.h"
+#include "widgets/Prompts.h"
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
+{
+    // The change and the renumbering it needs are written together; a refusal or a failure is
+    // shown, and the tree is then read again whatever the entry editor does.
+    QString refusal;
+    SqlResult failure;
+    if (changeActionsChecked(pcbId, change, &refusal, &failure))
+        return true;
+    treeStale_ = true;
+    reportRefusalOrFailure(refusal, failedStatementMessage(failure.statement()), DbStep::Change,
+                           failure);
+    return false;
+}
+
+namespace {
+// The board must still be there: an entry under a deleted board would be an orphan.
+bool boardStillStored(Session* s, RecordId pcbId, QString* refusal)
+{
+    bool exists = false;
+    if (!rowExists(PCB, pcbId, &exists, s))
+        return false;
+    if (!exists)
+        *refusal = QCoreApplication::translate("PcbDlg", "This board no longer exists.");
+    return true;
+}
+
+int positionOf(const QList<ActionLink>& rows, qint64 id)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].id == id)
+            return i;
+    return -1;
+}
+
+QString entryGone()
+{
+    return QCoreApplication::translate("PcbDlg", "This entry no longer exists.");
+}
+} // namespace
+
+void PcbDlg::runEntryEditor(ActionDlg& dlg, RecordId pcbId)
+{
+    treeStale_ = false;
+    const bool ok = dlg.run() == IDOK;
+    if (ok || treeStale_)
+        BuildTree(pcbId);
+}
+
+void PcbDlg::AddAnalysis(RecordId pcbId)
+{
+    ActionDlg dlg(pcbId, 0, 0);
+    // Written on the entry editor's OK: a failure keeps it open as typed.
+    dlg.setSaveOnOk([this, pcbId, &dlg] {
+        return writeTreeChange(pcbId, [pcbId, &dlg](Session* s, const QList<ActionLink>&,
+                                                    QList<SqlStatement>* out, QString* refusal) {
+            if (!boardStillStored(s, pcbId, refusal))
+                return false;
+            *out = {dlg.insertStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, pcbId);
+}
+
+void PcbDlg::LinkAction(RecordId pcbId)
+{
+    const int parent = cursorNumber();
+    if (parent < 1)
+        return;
+    // The parent is the row the user chose; its node number is taken from the rows as stored
+    // when the action is written, since another program may have added or removed rows before it.
+    const qint64 parentKey = node(parent)->data(0, KeyRole).toLongLong();
+    ActionDlg dlg(pcbId, 1, parent);
+    dlg.setSaveOnOk([this, pcbId, parentKey, &dlg] {
+        return writeTreeChange(pcbId, [pcbId, parentKey, &dlg](Session* s,
+                                                              const QList<ActionLink>& before,
+                                                              QList<SqlStatement>* out,
+                                                              QString* refusal) {
+            if (!boardStillStored(s, pcbId, refusal))
+                return false;
+            if (!refusal->isEmpty())
+                return true;
+            const int at = positionOf(before, parentKey);
+            if (at < 0) {
+                *refusal = entryGone();
+                return true;
+            }
+            dlg.E_ParentId->setValue(at + 1);
+            *out = {dlg.insertStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, pcbId);
+}
+
+void PcbDlg::EditEntry()
+{
+    const int n = cursorNumber();
+    if (n < 1)
+        return;
+    const RecordId key = node(n)->data(0, KeyRole).toLongLong();
+    const RecordId board = boardId();
+    ActionDlg dlg(key);
+    if (!dlg.isLoaded()) {
+        if (dlg.readFailure().failed())
+            reportFailure(dlg.readFailure().what, DbStep::Read, dlg.readFailure().error);
+        // Gone since the tree was built: show what the table holds now.
+        BuildTree(board);
+        return;
+    }
+    dlg.setSaveOnOk([this, board, &dlg] {
+        return writeTreeChange(board, [&dlg](Session* s, const QList<ActionLink>&,
+                                             QList<SqlStatement>* out, QString* refusal) {
+            switch (storedRow(dlg.loadStatement(), dlg.loadedRow(), s)) {
+            case Stored::Failed:
+                return false;
+            case Stored::Gone:
+                *refusal = entryGone();
+                return true;
+            case Stored::Changed:
+                *refusal = tr("This entry was changed by another program since you opened it.");
+                return true;
+            case Stored::Same:
+                break;
+            }
+            *out = {dlg.updateStatement()};
+            return true;
+        });
+    });
+    runEntryEditor(dlg, board);
+}
+
+void PcbDlg::RemoveEntry()
+{
+    const int n = cursorNumber();
+    if (n < 1)
+        return;
+    const RecordId key = node(n)->data(0, KeyRole).toLongLong();
+    const RecordId board = boardId();
+    if (!PromptYesNo(tr("Delete entry ?")))
+        return;
+    // Removed only while it is stored and nothing is linked under it, as the rows stand now: an
+    // action linked meanwhile by another program would be left without its parent.
+    writeTreeChange(board, [key](Session*, const QList<ActionLink>& before,
+                                 QList<SqlStatement>* out, QString* refusal) {
+        const int at = positionOf(before, key);
+        if (at < 0) {
+            *refusal = entryGone();
+            return true;
+        }
+        QVariantList parents;
+        for (const ActionLink& r : before)
+            parents << r.parentId;
+        if (placeActionRows(parents).contains(at)) {
+            *refusal = tr("This entry can't be removed: an action is now linked under it.");
+            return true;
+        }
+        *out = {SqlDelete(PCB_ACTION).where(ID == key)};
+        return true;
+    });
+    BuildTree(board);
+}
