@@ -123,7 +123,7 @@ SearchNotesDlg::SearchNotesDlg()
 
     DL_Game->add(0, tr("All"));
     Sql games;
-    if (games.execute(EditorLists::games())) {
+    if (games.execute(EditorLists::games(games.dialect()))) {
         while (games.fetch())
             DL_Game->add(games[GameColumn::Id], games[GameColumn::MakerName].toString() +
                                                     QStringLiteral(" - ") +

@@ -95,7 +95,10 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     Failure* failed = &failure;
 
     // Each state's count is the board list's own query for that state, counted.
-    const SqlStatement states = listStatesSelect();
+    // Every read below runs on the default session, so in its dialect.
+    const SqlDialect dialect = Session::dialectOf(nullptr);
+    const bool server = dialect.isServer();
+    const SqlStatement states = listStatesSelect(dialect);
     bool ok = readRows(states.text, states.params, tr("the states"), failed, [&](Sql& q) {
                            StateCount s;
                            s.id = q[StateColumn::Id].toLongLong();
@@ -111,8 +114,8 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
         if (s.id == 0)
             continue;
-        const QString list = pcbListQuery(s.id, {}, true);
-        ok = readCount(PgDialect::onServer()
+        const QString list = pcbListQuery(s.id, {}, true, dialect);
+        ok = readCount(server
                            ? StatisticsPgSql::counted(list)
                            : QStringLiteral("select count(*) from (") + list + ')',
                        {}, tr("the boards of a state"), failed, s.boards);
@@ -120,7 +123,6 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
 
     ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
                          failed, out.boards);
-    const bool server = PgDialect::onServer();
     const QString typeLabel = server ? StatisticsPgSql::labelOrder(QStringLiteral("PCB_TYPE.LABEL"))
                                      : QStringLiteral("PCB_TYPE.LABEL");
     const QString makerName = server
