@@ -1,6 +1,5 @@
 #include "statistics/CollectionFigures.h"
 
-#include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
 #include "statistics/StatisticsPgSql.h"
 

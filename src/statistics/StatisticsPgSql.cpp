@@ -1,6 +1,6 @@
 #include "statistics/StatisticsPgSql.h"
 
-#include "db/PgDialect.h"
+#include "sql/SqlDialect.h"
 
 namespace StatisticsPgSql {
 
@@ -23,7 +23,7 @@ QString counted(const QString& query)
 
 QString labelOrder(const QString& column)
 {
-    return column + u' ' + PgDialect::nullsAsInSqlite();
+    return column + SqlDialect::server().nulls();
 }
 
 } // namespace StatisticsPgSql
