@@ -9,16 +9,15 @@ QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool
     // the tables joined to LOCATION; the file keeps its own order.
     const QString tables = d.isServer() ? QStringLiteral("GAME, MAKER, PCB_TYPE, PCB_STATE, PCB")
                                         : QStringLiteral("PCB,\tGAME, MAKER, PCB_TYPE, PCB_STATE");
-    QString sql = QStringLiteral(
-                      "select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
-                      "PCB_STATE.PAPER, PCB_TYPE.LABEL, TAG, LOCATION.LABEL "
-                      "from %1 "
-                      "left outer join LOCATION "
-                      "on pcb.location_id = location.id "
-                      "where pcb.game_id = game.id "
-                      "and game.maker_id = maker.id "
-                      "and pcb.pcb_type_id = pcb_type.id "
-                      "and pcb.pcb_state_id = pcb_state.id ")
+    QString sql = QStringLiteral("select PCB.ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
+                                 "PCB_STATE.PAPER, PCB_TYPE.LABEL, TAG, LOCATION.LABEL "
+                                 "from %1 "
+                                 "left outer join LOCATION "
+                                 "on pcb.location_id = location.id "
+                                 "where pcb.game_id = game.id "
+                                 "and game.maker_id = maker.id "
+                                 "and pcb.pcb_type_id = pcb_type.id "
+                                 "and pcb.pcb_state_id = pcb_state.id ")
                       .arg(tables);
     if (stateFilter != 0)
         sql += QStringLiteral("and pcb.pcb_state_id = ") + QString::number(stateFilter);
@@ -27,8 +26,8 @@ QString pcbListQuery(RecordId stateFilter, const QList<RecordId>& faultIds, bool
     for (RecordId id : faultIds)
         sql += QStringLiteral(" and ';' || pcb.pcb_fault_option ") + d.likeNoCase() +
                QStringLiteral(" '%;") + QString::number(id) + QStringLiteral(":1;%'");
-    const QString way = (ascending ? QStringLiteral(" asc") : QStringLiteral(" desc")) +
-                        d.nulls(ascending);
+    const QString way =
+        (ascending ? QStringLiteral(" asc") : QStringLiteral(" desc")) + d.nulls(ascending);
     sql += QStringLiteral(" order by MAKER_NAME") + way + QStringLiteral(",GAME_NAME") + way +
            d.thenBy(QStringLiteral("PCB.ID"));
     return sql;

@@ -36,6 +36,24 @@ public:
     {
         return server_ ? QStringLiteral(" order by ") + key : QString();
     }
+    // Follows a query read from as a table: a server names every such query, a file needs no
+    // name.
+    QString nameOf(const QString& name) const
+    {
+        return server_ ? QStringLiteral(" as ") + name : QString();
+    }
+    // The column's date, or NULL where a file's text is no date; a server's date column holds
+    // nothing else.
+    QString dateOf(const QString& column) const
+    {
+        return server_ ? column : QStringLiteral("date(") + column + u')';
+    }
+    // The "yyyy-MM" of a date-time column (the file holds it as text, a server as a timestamp).
+    QString yearMonthOf(const QString& column) const
+    {
+        return server_ ? QStringLiteral("to_char(") + column + QStringLiteral(", 'YYYY-MM')")
+                       : QStringLiteral("substr(") + column + QStringLiteral(", 1, 7)");
+    }
 
     friend constexpr bool operator==(SqlDialect, SqlDialect) = default;
 
