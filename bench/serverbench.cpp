@@ -93,7 +93,7 @@ void printServerFigures(Session& file, int runs)
     }
 
     Session::setDefault(&server);
-    const QByteArray sql = pgStatementText(pcbListQuery(0, {}, true)).text;
+    const QByteArray sql = pgStatementText(pcbListQuery(0, {}, true, server.dialect())).text;
     Runs floor, load;
     int rows = 0;
     {

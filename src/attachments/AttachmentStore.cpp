@@ -97,9 +97,9 @@ struct AttachmentStore::Impl {
     // Where the attachments are, for messages: the quoted file, or the server's database.
     QString place() const { return server ? serverPlace() : quoted(path); }
     // The text that names the companion file, or the one said on a server.
-    QString either(const QString& onFile, const QString& onServer) const
+    QString either(const QString& onFile, const QString& forServer) const
     {
-        return server ? onServer : onFile;
+        return server ? forServer : onFile;
     }
 
     // Whether tables found or made stay: not while a transaction of the caller's is open on the

@@ -258,10 +258,10 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
         tr("The attachments can't be copied from the server: the row %2 of %1 holds a value "
            "that the copy's column %3 does not take. Nothing was copied."),
     };
-    AttachmentStore onServer(server);
+    AttachmentStore serverStore(server);
     const bool copied =
         AttachmentCopy{file, AttachmentCopy::fileStatements(), texts, std::move(progress), error}
-            .run(onServer, written);
+            .run(serverStore, written);
     file.close();
     return copied;
 }

@@ -61,12 +61,6 @@ QString indexName(const SqlId& table, const SqlId& column)
     return x;
 }
 
-bool onServer(const Session* session)
-{
-    const Session* s = session ? session : Session::defaultSession();
-    return s && s->kind() == SessionKind::Postgres;
-}
-
 namespace CatalogSql {
 const QString tables = QStringLiteral(
     "select table_name from information_schema.tables where table_schema = current_schema()");
@@ -157,15 +151,5 @@ QString moveKeyPast(const SqlId& table)
                           "least(greatest(coalesce(max(%3), 0), 0), 9223372036854775806) + 1, "
                           "false) from %1")
         .arg(table.toString(), folded(ID), ID.toString());
-}
-
-QString likeNoCase()
-{
-    return QStringLiteral("ilike");
-}
-
-QString nullsAsInSqlite(bool ascending)
-{
-    return ascending ? QStringLiteral("nulls first") : QStringLiteral("nulls last");
 }
 } // namespace PgDialect

@@ -67,7 +67,7 @@ void declareSchema(SqlSchema& s)
 bool upgradeSchema(Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
-    if (PgDialect::onServer(s))
+    if (Session::dialectOf(s).isServer())
         return PgDialect::completeSchema(s);
     SqlSchema schema(SqlSchema::SQLITE3);
     declareSchema(schema);

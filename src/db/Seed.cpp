@@ -21,13 +21,13 @@ bool isEmpty(const QString& select)
 template <class Record>
 void keyFor(Record& r, qsizetype index)
 {
-    if (PgDialect::onServer())
+    if (Session::dialectOf(nullptr).isServer())
         r.ID = RecordId(index + 1);
 }
 
 void seedAll(QList<SqlStatement> rows, const SqlId& table)
 {
-    if (PgDialect::onServer())
+    if (Session::dialectOf(nullptr).isServer())
         rows.append({PgDialect::moveKeyPast(table), {}});
     // Nothing is told of a seed that fails: the table stays empty and is seeded at the next
     // start.

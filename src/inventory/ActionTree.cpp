@@ -23,7 +23,7 @@ bool readActionLinks(RecordId pcbId, QList<ActionLink>& out, Session* session, S
 {
     out.clear();
     Sql q(session);
-    if (q.execute(actionTreeQuery(pcbId)))
+    if (q.execute(actionTreeQuery(pcbId, q.dialect())))
         while (q.fetch())
             out << ActionLink{q[ActionTreeColumn::Id].toLongLong(), q[ActionTreeColumn::ParentId]};
     if (outcome)

@@ -67,23 +67,24 @@ PcbDlg::PcbDlg()
 
     // A list that cannot be read would leave the board's value unshown, and OK would then write
     // over it: the failure is kept, and the editor does not open (RunNew, RunEdit).
-    readRows({EditorLists::games(), {}}, tr("Can't read the games."), &readFailure_,
+    const SqlDialect d = Session::dialectOf(nullptr);
+    readRows({EditorLists::games(d), {}}, tr("Can't read the games."), &readFailure_,
              [this](const Sql& q) {
                  DL_Game->add(q[GameColumn::Id], q[GameColumn::MakerName].toString() +
                                                      QStringLiteral(" - ") +
                                                      q[GameColumn::GameName].toString());
              });
-    fillKeyed(DL_Type, EditorLists::types(), tr("Can't read the types."));
-    fillStateList(DL_State, {EditorLists::states(), {}}, tr("Can't read the states."),
+    fillKeyed(DL_Type, EditorLists::types(d), tr("Can't read the types."));
+    fillStateList(DL_State, {EditorLists::states(d), {}}, tr("Can't read the states."),
                   &readFailure_);
 
     DL_Location->add(0, tr("Not selected"));
-    fillKeyed(DL_Location, EditorLists::locations(), tr("Can't read the locations."));
+    fillKeyed(DL_Location, EditorLists::locations(d), tr("Can't read the locations."));
     DL_Location->setValue(0);
     DL_Location->setNotNull(true);
 
     DL_Origin->add(0, tr("Not selected"));
-    fillKeyed(DL_Origin, EditorLists::origins(), tr("Can't read the origins."));
+    fillKeyed(DL_Origin, EditorLists::origins(d), tr("Can't read the origins."));
     DL_Origin->setValue(0);
     DL_Origin->setNotNull(true);
 
@@ -285,7 +286,7 @@ void PcbDlg::BuildFaultOptions()
         faultOptions_ = new FaultBoxes(L_Faults);
     // Without the fault kinds the stored fault text cannot be shown, nor written whole.
     const int before = faultOptions_->count();
-    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds(), {}},
+    fillFaultBoxes(faultOptions_, {EditorLists::faultKinds(Session::dialectOf(nullptr)), {}},
                    tr("Can't read the fault kinds."), &readFailure_);
     for (int i = before; i < faultOptions_->count(); ++i)
         faultOptions_->box(i)->setChecked(IsFaultChecked(faultOptions_->faultId(i)));
@@ -355,7 +356,7 @@ bool PcbDlg::BuildTree(RecordId pcbId)
     };
     QList<Row> rows;
     Sql q;
-    if (q.execute(actionTreeQuery(pcbId)))
+    if (q.execute(actionTreeQuery(pcbId, q.dialect())))
         while (q.fetch())
             rows << Row{q[ActionTreeColumn::Id], q[ActionTreeColumn::ParentId],
                         q[ActionTreeColumn::Commentary], q[ActionTreeColumn::Finished]};

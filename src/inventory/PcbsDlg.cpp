@@ -43,7 +43,7 @@ PcbsDlg::PcbsDlg(RecordId startState)
     DL_State->add(0, tr("All"));
     // The list's filters are read without a word when they fail: the list itself then fails
     // to load too, and says so.
-    fillStateList(DL_State, listStatesSelect(), QString(), nullptr);
+    fillStateList(DL_State, listStatesSelect(Session::dialectOf(nullptr)), QString(), nullptr);
     connect(DL_State, &DropList::picked, this, [this] { FilterChanged(); });
     DL_State->setValue(startState);
     stateFilter = startState;
@@ -83,15 +83,17 @@ void PcbsDlg::BuildFaultFilters()
 {
     if (!faultFilters_)
         faultFilters_ = new FaultBoxes(L_Faults);
-    fillFaultBoxes(faultFilters_, listFaultKindsSelect(), QString(), nullptr);
+    fillFaultBoxes(faultFilters_, listFaultKindsSelect(Session::dialectOf(nullptr)), QString(),
+                   nullptr);
     faultIds = faultFilters_->faultIds();
 }
 
 void PcbsDlg::LoadPcbs(bool up)
 {
-    const QString sql = pcbListQuery(stateFilter, faultFilters_->checkedIds(), up);
-    BusyCursor busy;
     Session* s = Session::defaultSession();
+    const QString sql =
+        pcbListQuery(stateFilter, faultFilters_->checkedIds(), up, Session::dialectOf(s));
+    BusyCursor busy;
     // What other users announced until now, this read shows (unless it fails).
     const bool announced = boardWatch_ && boardWatch_->caughtUp();
     SqlResult read;

@@ -1,11 +1,10 @@
 #include "reference/GameDlg.h"
 
 #include "db/Ids.h"
-#include "db/PgDialect.h"
 #include "reference/MakerNameLookup.h"
 #include "reference/RefChecks.h"
 #include "reference/RefGrid.h"
-#include "reference/ReferencePgSql.h"
+#include "reference/ReferenceSql.h"
 #include "widgets/DatabaseErrorDlg.h"
 #include "widgets/SqlArray.h"
 
@@ -18,8 +17,7 @@ GameDlg::GameDlg()
     closeButton(BTN_Close);
     TAB_game->setMenu([this](QMenu& m) { GameMenu(m); });
 
-    readRows(PgDialect::onServer() ? ReferencePgSql::makersByName()
-                                   : SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME),
+    readRows(ReferenceSql::makersByName(Session::dialectOf(nullptr)),
              tr("Can't read the manufacturers."), &readFailure_,
              [this](const Sql& q) { makerList.add(q[0], q[1].toString()); });
 

@@ -60,7 +60,7 @@ PcbStateDlg::PcbStateDlg()
 
     Sql q;
     using namespace ReferenceSql::StatesListColumn;
-    if (q.execute(ReferenceSql::statesList())) {
+    if (q.execute(ReferenceSql::statesList(q.dialect()))) {
         while (q.fetch()) {
             const QString label = q[Label].toString();
             const int ink = colorValueOf(q[Ink]);

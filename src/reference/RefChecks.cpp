@@ -75,7 +75,7 @@ RefUse pcbFaultUse(qint64 faultId)
     // are no LIKE wildcards).
     using namespace ReferenceSql;
     Sql q;
-    if (!q.execute(faultTextsLike(), {QStringLiteral("%%1%").arg(faultId)}))
+    if (!q.execute(faultTextsLike(q.dialect()), {QStringLiteral("%%1%").arg(faultId)}))
         return RefUse::Unknown;
     while (q.fetch())
         if (isFaultChecked(q[FaultTextColumn::FaultText].toString(), faultId))

@@ -1,20 +1,23 @@
 #include "reference/ReferenceSql.h"
 
-#include "db/PgDialect.h"
-#include "reference/ReferencePgSql.h"
+#include "db/Ids.h"
 
 namespace ReferenceSql {
 const QString boardOfType = QStringLiteral("select ID from PCB where PCB_TYPE_ID = ? limit 1");
-QString faultTextsLike()
+QString faultTextsLike(SqlDialect d)
 {
-    if (PgDialect::onServer())
-        return ReferencePgSql::faultTextsLike;
-    return QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION like ?");
+    return QStringLiteral("select PCB_FAULT_OPTION from PCB where PCB_FAULT_OPTION %1 ?")
+        .arg(d.likeNoCase());
 }
-QString statesList()
+QString statesList(SqlDialect d)
 {
-    if (PgDialect::onServer())
-        return ReferencePgSql::statesList;
-    return QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE");
+    return QStringLiteral("select ID,LABEL,INK,PAPER from PCB_STATE") +
+           d.byKey(QStringLiteral("ID"));
+}
+SqlStatement makersByName(SqlDialect d)
+{
+    SqlStatement s = SqlSelect({SqlId("*")}).from(MAKER).orderBy(MAKER_NAME);
+    s.text += d.nulls();
+    return s;
 }
 } // namespace ReferenceSql

@@ -1,6 +1,5 @@
 #include "search/SearchNotesDlg.h"
 
-#include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
 #include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
@@ -123,7 +122,7 @@ SearchNotesDlg::SearchNotesDlg()
 
     DL_Game->add(0, tr("All"));
     Sql games;
-    if (games.execute(EditorLists::games())) {
+    if (games.execute(EditorLists::games(games.dialect()))) {
         while (games.fetch())
             DL_Game->add(games[GameColumn::Id], games[GameColumn::MakerName].toString() +
                                                     QStringLiteral(" - ") +
@@ -173,7 +172,7 @@ bool SearchNotesDlg::loadIndex()
 QString SearchNotesDlg::notesVersion()
 {
     SqlCursor c;
-    if (!PgDialect::onServer()) {
+    if (!Session::dialectOf(c.session()).isServer()) {
         if (c.prepare(QStringLiteral("pragma data_version")) && c.step())
             return QString::number(c.int64(0));
         return QString();

@@ -18,6 +18,7 @@
 
 #include "sql/RecordId.h"
 #include "sql/SqlCursor.h"
+#include "sql/SqlDialect.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,18 @@ public:
     // by the next one.
     bool openServer(const QString& conninfo);
     SessionKind kind() const { return kind_; }
+    // The dialect of the statements this session runs.
+    SqlDialect dialect() const
+    {
+        return kind_ == SessionKind::Postgres ? SqlDialect::server() : SqlDialect::file();
+    }
+    // The dialect of the given session, or of the default session when none is given (the
+    // file's when there is none).
+    static SqlDialect dialectOf(const Session* session)
+    {
+        const Session* s = session ? session : defaultSession();
+        return s ? s->dialect() : SqlDialect::file();
+    }
     void close();
     bool isOpen() const { return db_ != nullptr || pg_ != nullptr; }
     QString path() const { return path_; }
@@ -184,6 +197,8 @@ public:
     bool wasError() const;
     QString errorText() const;
     Session* session() const { return cursor_.session(); }
+    // The dialect of the session this query runs on: its statements are written in it.
+    SqlDialect dialect() const { return Session::dialectOf(session()); }
 
 private:
     void finish();

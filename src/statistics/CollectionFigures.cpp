@@ -1,8 +1,6 @@
 #include "statistics/CollectionFigures.h"
 
-#include "db/PgDialect.h"
 #include "inventory/InventorySql.h"
-#include "statistics/StatisticsPgSql.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -15,26 +13,29 @@ QString tr(const char* text)
 }
 
 // The boards the board list shows with no filter: the same inner joins as its query.
-const QString listedBoards = QStringLiteral(
-    "from PCB, GAME, MAKER, PCB_TYPE, PCB_STATE "
-    "where pcb.game_id = game.id "
-    "and game.maker_id = maker.id "
-    "and pcb.pcb_type_id = pcb_type.id "
-    "and pcb.pcb_state_id = pcb_state.id ");
+const QString listedBoards = QStringLiteral("from PCB, GAME, MAKER, PCB_TYPE, PCB_STATE "
+                                            "where pcb.game_id = game.id "
+                                            "and game.maker_id = maker.id "
+                                            "and pcb.pcb_type_id = pcb_type.id "
+                                            "and pcb.pcb_state_id = pcb_state.id ");
 
 // An entry is an analysis when its parent is the root (0), else an action; an action is open
 // while FINISHED is the text "0".
-const QString entriesPerMonth = QStringLiteral(
-    "select substr(ACTION_DATE, 1, 7), "
-    "sum(case when PARENT_ID = 0 then 1 else 0 end), "
-    "sum(case when PARENT_ID = 0 then 0 else 1 end) "
-    "from PCB_ACTION "
-    "where PCB_ID in (select ID from PCB) and ACTION_DATE >= ? and ACTION_DATE < ? "
-    "group by 1");
+QString entriesPerMonth(SqlDialect d)
+{
+    return QStringLiteral("select %1, "
+                          "sum(case when PARENT_ID = 0 then 1 else 0 end), "
+                          "sum(case when PARENT_ID = 0 then 0 else 1 end) "
+                          "from PCB_ACTION "
+                          "where PCB_ID in (select ID from PCB) and ACTION_DATE >= ? and "
+                          "ACTION_DATE < ? "
+                          "group by 1")
+        .arg(d.yearMonthOf(QStringLiteral("ACTION_DATE")));
+}
 
-const QString openActions = QStringLiteral(
-    "select count(*) from PCB_ACTION "
-    "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
+const QString openActions =
+    QStringLiteral("select count(*) from PCB_ACTION "
+                   "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
 
 // Where a failed read tells what it was reading, and the outcome it got.
 struct Failure {
@@ -95,37 +96,35 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     Failure* failed = &failure;
 
     // Each state's count is the board list's own query for that state, counted.
-    const SqlStatement states = listStatesSelect();
+    // Every read below runs on the default session, so in its dialect.
+    const SqlDialect dialect = Session::dialectOf(nullptr);
+    const SqlStatement states = listStatesSelect(dialect);
     bool ok = readRows(states.text, states.params, tr("the states"), failed, [&](Sql& q) {
-                           StateCount s;
-                           s.id = q[StateColumn::Id].toLongLong();
-                           s.label = q[StateColumn::Label].toString();
-                           const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
-                           s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
-                           s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
-                           out.states.append(s);
-                       });
+        StateCount s;
+        s.id = q[StateColumn::Id].toLongLong();
+        s.label = q[StateColumn::Label].toString();
+        const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
+        s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
+        s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
+        out.states.append(s);
+    });
     for (StateCount& s : out.states) {
         if (!ok)
             break;
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
         if (s.id == 0)
             continue;
-        const QString list = pcbListQuery(s.id, {}, true);
-        ok = readCount(PgDialect::onServer()
-                           ? StatisticsPgSql::counted(list)
-                           : QStringLiteral("select count(*) from (") + list + ')',
+        const QString list = pcbListQuery(s.id, {}, true, dialect);
+        ok = readCount(QStringLiteral("select count(*) from (") + list + u')' +
+                           dialect.nameOf(QStringLiteral("listed")),
                        {}, tr("the boards of a state"), failed, s.boards);
     }
 
     ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
                          failed, out.boards);
-    const bool server = PgDialect::onServer();
-    const QString typeLabel = server ? StatisticsPgSql::labelOrder(QStringLiteral("PCB_TYPE.LABEL"))
-                                     : QStringLiteral("PCB_TYPE.LABEL");
-    const QString makerName = server
-                                  ? StatisticsPgSql::labelOrder(QStringLiteral("MAKER.MAKER_NAME"))
-                                  : QStringLiteral("MAKER.MAKER_NAME");
+    // Labels that are NULL stand first, as the file orders them.
+    const QString typeLabel = QStringLiteral("PCB_TYPE.LABEL") + dialect.nulls();
+    const QString makerName = QStringLiteral("MAKER.MAKER_NAME") + dialect.nulls();
     ok = ok && readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
                                    QStringLiteral("group by PCB_TYPE.ID "
                                                   "order by 2 desc, %1, PCB_TYPE.ID")
@@ -141,9 +140,8 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
 
     // More than a year old: before the same day a year ago. A text that is no date counts as
     // never tested.
-    const QString untested = server ? StatisticsPgSql::untested
-                                    : QStringLiteral("and (date(pcb.last_test_date) is null "
-                                                     "or date(pcb.last_test_date) < ?)");
+    const QString testDate = dialect.dateOf(QStringLiteral("pcb.last_test_date"));
+    const QString untested = QStringLiteral("and (%1 is null or %1 < ?)").arg(testDate);
     ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards + untested,
                          {today.addYears(-1)}, tr("the test dates"), failed, out.untested);
     ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
@@ -157,7 +155,7 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     // The bounds are date-times as the column holds them, so that the comparison is the text's.
     const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
     const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    ok = ok && readRows(server ? StatisticsPgSql::entriesPerMonth : entriesPerMonth, {from, to}, tr("the entries per month"), failed,
+    ok = ok && readRows(entriesPerMonth(dialect), {from, to}, tr("the entries per month"), failed,
                         [&](Sql& q) {
                             const auto it = index.constFind(q[0].toString());
                             if (it == index.constEnd())

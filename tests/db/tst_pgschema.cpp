@@ -258,9 +258,9 @@ void TestPgSchema::textOrdersAsTheFileDoes()
     QString out;
     QVERIFY(server_.psql(db,
                          QStringLiteral("select coalesce(LABEL, '<null>') from LOCATION order "
-                                        "by LABEL %1; select count(*) from LOCATION where "
+                                        "by LABEL%1; select count(*) from LOCATION where "
                                         "LABEL %2 'B'")
-                             .arg(PgDialect::nullsAsInSqlite(), PgDialect::likeNoCase()),
+                             .arg(SqlDialect::server().nulls(), SqlDialect::server().likeNoCase()),
                          &out));
     QCOMPARE(lines(out), (QStringList{"<null>", "B", "Z", "a", "b", "\u00e9", "2"}));
 }

@@ -36,7 +36,7 @@ qint64 addRow(int pcb, int parent, const char* date, const char* comment)
 QStringList shape(int pcb)
 {
     Sql q;
-    if (!q.execute(actionTreeQuery(pcb)))
+    if (!q.execute(actionTreeQuery(pcb, q.dialect())))
         return {};
     QStringList names;
     QVariantList parents;

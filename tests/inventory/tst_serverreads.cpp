@@ -3,7 +3,6 @@
 #include "PgServer.h"
 #include "TestSupport.h"
 #include "db/PgDialect.h"
-#include "inventory/InventoryPgSql.h"
 #include "inventory/InventorySql.h"
 
 #include <QTest>
@@ -94,25 +93,25 @@ void TestServerReads::sameRowsInTheSameOrder_data()
         {"a state and a fault", 4, {3}, true}, {"two faults, descending", 0, {3, 5}, false},
         {"a state nobody is in", 2, {}, true},
     };
-    {
-        TestDb file(false); // the file's queries are chosen on a file session
-        for (const List& l : lists)
-            QTest::newRow(l.name) << pcbListQuery(l.state, l.faults, l.ascending)
-                                  << InventoryPgSql::pcbListQuery(l.state, l.faults, l.ascending);
-        QTest::newRow("a board's tree") << actionTreeQuery(1) << InventoryPgSql::actionTreeQuery(1);
-        QTest::newRow("editor's games") << EditorLists::games() << InventoryPgSql::games;
-        QTest::newRow("editor's fault kinds")
-            << EditorLists::faultKinds() << InventoryPgSql::faultKinds;
-        QTest::newRow("list's fault kinds")
-            << listFaultKindsSelect().text << InventoryPgSql::faultKinds;
-        // Rows the server has moved (an update writes a row anew) still come in key order.
-        QTest::newRow("editor's states") << EditorLists::states() << InventoryPgSql::states;
-        QTest::newRow("list's states") << listStatesSelect().text << InventoryPgSql::listStates;
-        QTest::newRow("editor's types") << EditorLists::types() << InventoryPgSql::types;
-        QTest::newRow("editor's locations")
-            << EditorLists::locations() << InventoryPgSql::locations;
-        QTest::newRow("editor's origins") << EditorLists::origins() << InventoryPgSql::origins;
-    }
+    // Each read written once, in the file's dialect and in the server's.
+    const SqlDialect file = SqlDialect::file(), server = SqlDialect::server();
+    for (const List& l : lists)
+        QTest::newRow(l.name) << pcbListQuery(l.state, l.faults, l.ascending, file)
+                              << pcbListQuery(l.state, l.faults, l.ascending, server);
+    QTest::newRow("a board's tree") << actionTreeQuery(1, file) << actionTreeQuery(1, server);
+    QTest::newRow("editor's games") << EditorLists::games(file) << EditorLists::games(server);
+    QTest::newRow("editor's fault kinds")
+        << EditorLists::faultKinds(file) << EditorLists::faultKinds(server);
+    QTest::newRow("list's fault kinds")
+        << listFaultKindsSelect(file).text << listFaultKindsSelect(server).text;
+    // Rows the server has moved (an update writes a row anew) still come in key order.
+    QTest::newRow("editor's states") << EditorLists::states(file) << EditorLists::states(server);
+    QTest::newRow("list's states") << listStatesSelect(file).text << listStatesSelect(server).text;
+    QTest::newRow("editor's types") << EditorLists::types(file) << EditorLists::types(server);
+    QTest::newRow("editor's locations")
+        << EditorLists::locations(file) << EditorLists::locations(server);
+    QTest::newRow("editor's origins")
+        << EditorLists::origins(file) << EditorLists::origins(server);
 }
 
 void TestServerReads::sameRowsInTheSameOrder()
