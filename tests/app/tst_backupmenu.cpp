@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QAction* fileEntry(TESK& w, const QString& text)
@@ -28,8 +29,19 @@ QAction* fileEntry(TESK& w, const QString& text)
 void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {
-        f->selectFile(path);
-        QMetaObject::invokeMethod(f, "accept");
+        const auto choose = [f, path] {
+            f->selectFile(path);
+            QMetaObject::invokeMethod(f, "accept");
+        };
+        choose();
+        // A dialog still reading its folder on a loaded machine may not take the first accept:
+        // it is given the file again until it closes (the timer goes with the dialog).
+        auto* again = new QTimer(f);
+        QObject::connect(again, &QTimer::timeout, f, [f, choose] {
+            if (f->isVisible())
+                choose();
+        });
+        again->start(100);
     });
 }
 
