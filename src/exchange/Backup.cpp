@@ -174,6 +174,14 @@ QString freeSafetyName(const QString& folder, const QString& prefix, const QDate
     return name;
 }
 
+void removeDatabaseFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
 QString reservePart(const QString& target, QString* error)
 {
     const QString folder = QFileInfo(target).absolutePath();
@@ -208,8 +216,7 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
     if (part.isEmpty())
         return out;
     auto fail = [&](const QString& what) {
-        QFile::remove(part);
-        QFile::remove(part + QStringLiteral("-journal"));
+        removeDatabaseFile(part);
         out.error = what;
         return out;
     };

@@ -48,6 +48,10 @@ QString noRoomMessage();
 // written to.
 QString reservePart(const QString& target, QString* error);
 
+// Removes a database file and its journal (a part file, a copy that is given up); nothing for
+// an empty path.
+void removeDatabaseFile(const QString& path);
+
 // Moves a finished file to its name; without `replace` an existing file is never replaced.
 // False (with the system's reason in `error`) when it cannot be moved.
 bool moveIntoPlace(const QString& from, const QString& to, bool replace, QString* error);

@@ -43,11 +43,6 @@ QString reserveBeside(const QString& path, QString* error)
     return name.fileName();
 }
 
-void removeDatabaseFile(const QString& path)
-{
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-}
 
 BackupOutcome failed(const QString& error)
 {

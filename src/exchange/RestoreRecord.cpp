@@ -35,13 +35,6 @@ void syncFolder(const QString& folder)
     }
 }
 
-void removeDatabaseFile(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-}
 
 bool writeRestoreRecord(const QString& databasePath, const RestoreRecord& j, QString* error)
 {

@@ -29,5 +29,3 @@ std::optional<RestoreRecord> readRestoreRecord(const QString& databasePath);
 
 // Flushes the folder's entries (a rename or a removal in it) to disk.
 void syncFolder(const QString& folder);
-// Removes a database file and its journal.
-void removeDatabaseFile(const QString& path);

@@ -85,13 +85,6 @@ QString copyRowsToFile(Session& server, Session& file, const RowProgress& progre
         *cancelled = true;
     return QString();
 }
-
-void removeDatabaseFile(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 } // namespace
 
 BackupOutcome backupServer(Session& server, const QString& target, const RowProgress& progress)
