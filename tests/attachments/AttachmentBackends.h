@@ -39,8 +39,12 @@ public:
             return false;
         }
         conninfo_ = server.conninfo(database_);
-        if (!session_.openServer(conninfo_) || !upgradeSchema(&session_)) {
-            *reason = session_.errorText();
+        if (const SqlResult opened = session_.openServer(conninfo_); !opened) {
+            *reason = opened.text();
+            return false;
+        }
+        if (!upgradeSchema(&session_)) {
+            *reason = QStringLiteral("the program's tables can't be made in %1").arg(database_);
             return false;
         }
         Session::setDefault(&session_);

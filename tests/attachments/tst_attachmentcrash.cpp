@@ -96,8 +96,8 @@ Findings inspect(const QString& path)
     if (!QFile::exists(path))
         return f; // killed before its first file
     Session s;
-    if (!s.open(path)) {
-        f.integrity = QStringLiteral("cannot open: ") + s.errorText();
+    if (const SqlResult opened = s.open(path); !opened) {
+        f.integrity = QStringLiteral("cannot open: ") + opened.text();
         return f;
     }
     Sql q(&s);

@@ -310,6 +310,8 @@ void TestAttachmentStore::damagedCompanion()
     QVERIFY(store.list({1, {}}, &error).isEmpty());
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    // The database's own words say why it could not be opened.
+    QVERIFY2(error.detail.contains(QLatin1String("not a database")), qPrintable(error.detail));
     QCOMPARE(store.add({1, {}}, file, &error), 0);
     QVERIFY(!error.isEmpty());
     QVERIFY(!store.setCaption(1, QStringLiteral("c"), &error));
