@@ -17,6 +17,7 @@
 namespace {
 
 using namespace attachmentColumns;
+using attachmentContent::quoted;
 
 QString tr(const char* text)
 {
@@ -57,7 +58,7 @@ struct AttachmentStore::Impl {
 
     Session& session() { return server ? *server : own; }
     // Where the attachments are, for messages: the quoted file, or the server's database.
-    QString place() const { return server ? serverPlace() : attachmentContent::quoted(path); }
+    QString place() const { return server ? serverPlace() : quoted(path); }
     // The text that names the companion file, or the one said on a server.
     QString either(const QString& onFile, const QString& forServer) const
     {
@@ -76,8 +77,7 @@ struct AttachmentStore::Impl {
             probe.execute(sql->tables, {sql->tableNames.value(0), sql->tableNames.value(1)});
         if (!read) {
             failed(error, read,
-                   either(tr("The attachments file %1 can't be read.")
-                              .arg(attachmentContent::quoted(path)),
+                   either(tr("The attachments file %1 can't be read.").arg(quoted(path)),
                           tr("The attachments can't be read from the server's database.")));
             if (!server)
                 own.close();
@@ -112,7 +112,7 @@ struct AttachmentStore::Impl {
                 setError(error,
                          tr("The attachments file %1 can't be opened: it is damaged, read-only or "
                             "not a database file. The inventory itself is not affected.")
-                             .arg(attachmentContent::quoted(path)),
+                             .arg(quoted(path)),
                          opened.text());
                 failure = true;
                 return false;
@@ -136,8 +136,7 @@ struct AttachmentStore::Impl {
     bool makeTables(AttachmentError* error)
     {
         const QString cantWrite =
-            either(tr("The attachments file %1 can't be written.")
-                       .arg(attachmentContent::quoted(path)),
+            either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
                    tr("The attachments' tables can't be made in the server's database."));
         Session& s = session();
         StoreWrite w(s);
@@ -400,9 +399,8 @@ RecordId AttachmentStore::add(const AttachmentOwner& owner, const QString& fileP
     const QByteArray digest = attachmentContent::sha256(bytes);
     const QString message =
         d->either(tr("%1 can't be stored in the attachments file %2.")
-                      .arg(attachmentContent::quoted(filePath), attachmentContent::quoted(d->path)),
-                  tr("%1 can't be stored in the server's database.")
-                      .arg(attachmentContent::quoted(filePath)));
+                      .arg(quoted(filePath), quoted(d->path)),
+                  tr("%1 can't be stored in the server's database.").arg(quoted(filePath)));
     Session& s = d->session();
     StoreWrite w(s);
     if (const SqlResult begun = w.begin(); !begun) {
@@ -461,7 +459,7 @@ bool AttachmentStore::setCaption(RecordId link, const QString& caption, Attachme
     return d->write({SqlUpdate(d->sql->links)(CAPTION, caption).where(ID == qlonglong(link))},
                     error,
                     d->either(tr("The caption can't be stored in the attachments file %1.")
-                                  .arg(attachmentContent::quoted(d->path)),
+                                  .arg(quoted(d->path)),
                               tr("The caption can't be stored in the server's database.")));
 }
 

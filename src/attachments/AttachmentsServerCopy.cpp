@@ -366,15 +366,6 @@ bool serverHasAttachments(Session& server, SqlError* failure)
     return q[0].toLongLong() > 0;
 }
 
-bool serverHasAttachments(Session& server, bool* failed)
-{
-    SqlError failure;
-    const bool has = serverHasAttachments(server, &failure);
-    if (failed)
-        *failed = failure.failed();
-    return has;
-}
-
 bool removeServerAttachments(Session& server, AttachmentError* error)
 {
     setError(error, {});

@@ -25,8 +25,6 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
 // Whether the server database holds attachments (links or contents); false with `failure` set
 // when that cannot be read.
 bool serverHasAttachments(Session& server, SqlError* failure = nullptr);
-// The same, telling only whether it could be read.
-bool serverHasAttachments(Session& server, bool* failed);
 
 // Removes every link and content of the server database, inside the server session's open
 // transaction when there is one (a restore), else in one of its own. A server without the
