@@ -87,8 +87,8 @@ void TestAttachmentServer::addFiles()
     QVERIFY(file->add({1, {}}, photo) > 0);
     QVERIFY(file->add({1, {}}, write(files->path(), "notes.txt", "RAM at 6H\n")) > 0);
     QVERIFY(file->add({1, 10}, photo) > 0);
-    const qint64 big = file->add({(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()},
-                                 write(files->path(), "empty.log", {}));
+    const RecordId big = file->add({(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()},
+                                   write(files->path(), "empty.log", {}));
     QVERIFY(big > 0);
     QVERIFY(file->setCaption(big, QStringLiteral("it's empty")));
     // A link whose key another program gave beyond 32 bits.
@@ -120,7 +120,7 @@ void TestAttachmentServer::writesJoinTheCallersTransaction()
     // the caller commits.
     QVERIFY(s.begin());
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID) values (1, 0, 1, 1)"));
-    const qint64 link = store.add({1, {}}, f);
+    const RecordId link = store.add({1, {}}, f);
     QVERIFY(link > 0);
     QVERIFY(s.inTransaction());
     QCOMPARE(server->value("select count(*) from PCB").toInt(), 0);
@@ -143,7 +143,7 @@ void TestAttachmentServer::contentLinkedMeanwhileIsKept()
     const QByteArray photo = picture("PNG", 40, 30);
     const QString f = write(files->path(), QStringLiteral("front.png"), photo);
     AttachmentStore& mine = AttachmentStore::instance();
-    const qint64 first = mine.add({1, {}}, f);
+    const RecordId first = mine.add({1, {}}, f);
     QVERIFY(first > 0);
     // This user links the same photo to another board, in a transaction not yet committed,
     // while another user removes the photo's only stored link.
@@ -249,7 +249,7 @@ void TestAttachmentServer::sameLinksAndContentsOnTheServer()
     QCOMPARE(onServer.list({1, {}}).at(1).link, qint64(9007199254740993));
     QCOMPARE(serverCount("select count(*) from ATTACHMENT_BLOB"), 3);
     // The next link the server gives comes after the largest copied.
-    const qint64 next = onServer.add({1, {}}, write(files->path(), "later.txt", "later"), &error);
+    const RecordId next = onServer.add({1, {}}, write(files->path(), "later.txt", "later"), &error);
     QCOMPARE(next, qint64(9007199254740994));
 }
 

@@ -137,10 +137,10 @@ void TestAttachmentStore::sameContentStoredOnce()
     const QString b = write(files->path(), QStringLiteral("copy of before.png"), bytes);
     AttachmentStore& store = AttachmentStore::instance();
     AttachmentError error;
-    const qint64 l1 = store.add({1, {}}, a, &error);
+    const RecordId l1 = store.add({1, {}}, a, &error);
     QVERIFY2(l1 > 0, qPrintable(error.message + error.detail));
-    const qint64 l2 = store.add({1, 7}, b, &error);
-    const qint64 l3 = store.add({2, {}}, a, &error);
+    const RecordId l2 = store.add({1, 7}, b, &error);
+    const RecordId l3 = store.add({2, {}}, a, &error);
     QVERIFY(l2 > 0 && l3 > 0);
     QCOMPARE(blobRows(), 1);
     QCOMPARE(linkRows(), 3);
@@ -173,7 +173,7 @@ void TestAttachmentStore::emptyFileKeptAsEmpty()
     const QString f = write(files->path(), QStringLiteral("empty.log"), QByteArray());
     AttachmentStore& store = AttachmentStore::instance();
     AttachmentError error;
-    const qint64 link = store.add({4, {}}, f, &error);
+    const RecordId link = store.add({4, {}}, f, &error);
     QVERIFY2(link > 0, qPrintable(error.message + u' ' + error.detail));
     const QList<Attachment> got = store.list({4, {}}, &error);
     QCOMPARE(got.size(), 1);
@@ -191,8 +191,8 @@ void TestAttachmentStore::bigKeys()
 {
     if (!attachmentBackends::useBackend(pgServer, onServer))
         return;
-    const qint64 board = (qint64(1) << 40) + 3;
-    const qint64 entry = std::numeric_limits<qint64>::max();
+    const RecordId board = (RecordId(1) << 40) + 3;
+    const RecordId entry = std::numeric_limits<RecordId>::max();
     const QString f = write(files->path(), QStringLiteral("notes.txt"), "RAM at 6H\n");
     AttachmentStore& store = AttachmentStore::instance();
     QVERIFY(store.add({board, entry}, f) > 0);
@@ -201,7 +201,7 @@ void TestAttachmentStore::bigKeys()
     QVERIFY(store.list({board & 0xFFFFFFFF, entry & 0xFFFFFFFF}).isEmpty());
     QCOMPARE(store.list({board, entry}).size(), 1);
     bool boardHas = false;
-    QCOMPARE(store.entriesWithAttachments(board, &boardHas), QSet<qint64>{entry});
+    QCOMPARE(store.entriesWithAttachments(board, &boardHas), QSet<RecordId>{entry});
     QVERIFY(boardHas);
 }
 
@@ -218,7 +218,7 @@ void TestAttachmentStore::linksFollowTheirBoardAndEntries()
         QVERIFY(store.add(o, f) > 0);
     QVERIFY(store.add({1, 12}, g) > 0);
     QVERIFY(store.removeEntryLinks(1, {10, 12}));
-    QCOMPARE(store.entriesWithAttachments(1), QSet<qint64>{11});
+    QCOMPARE(store.entriesWithAttachments(1), QSet<RecordId>{11});
     QCOMPARE(store.list({2, 10}).size(), 1); // another board's entry of the same key stays
     QCOMPARE(blobRows(), 1); // "b" had no other link
     QVERIFY(store.removeBoardLinks(1));
@@ -239,18 +239,18 @@ void TestAttachmentStore::orphansFoundAndRemoved()
                       "ACTION_TYPE) values (10, 1, 0, 'x', '0', 0), (21, '2', 0, 'y', '0', 0)"));
     const QString f = write(files->path(), QStringLiteral("x.txt"), "x");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 keep1 = store.add({1, {}}, f);
-    const qint64 keep2 = store.add({1, 10}, f);
-    const qint64 keep3 = store.add({2, 21}, f);
-    const qint64 goneBoard = store.add({3, {}}, f);
-    const qint64 goneEntry = store.add({1, 99}, f);
-    const qint64 otherBoardsEntry = store.add({1, 21}, f);
+    const RecordId keep1 = store.add({1, {}}, f);
+    const RecordId keep2 = store.add({1, 10}, f);
+    const RecordId keep3 = store.add({2, 21}, f);
+    const RecordId goneBoard = store.add({3, {}}, f);
+    const RecordId goneEntry = store.add({1, 99}, f);
+    const RecordId otherBoardsEntry = store.add({1, 21}, f);
     AttachmentError error;
-    QList<qint64> found;
+    QList<RecordId> found;
     for (const OrphanLink& o : store.orphans(nullptr, &error))
         found << o.link;
     QVERIFY(error.isEmpty());
-    QCOMPARE(found, (QList<qint64>{goneBoard, goneEntry, otherBoardsEntry}));
+    QCOMPARE(found, (QList<RecordId>{goneBoard, goneEntry, otherBoardsEntry}));
     QCOMPARE(store.orphans(&s).size(), 3);
     QVERIFY(store.removeLinks(found, &error));
     QVERIFY(store.orphans().isEmpty());
@@ -329,7 +329,7 @@ void TestAttachmentStore::lockedCompanion()
 {
     const QString file = write(files->path(), QStringLiteral("a.txt"), "a");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({1, {}}, file);
+    const RecordId link = store.add({1, {}}, file);
     QVERIFY(link > 0);
     AttachmentError error;
     {
@@ -365,7 +365,7 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
     QFETCH(QString, step);
     AttachmentStore& store = AttachmentStore::instance();
     const QString first = write(files->path(), QStringLiteral("first.png"), picture("PNG", 40, 40));
-    const qint64 link = store.add({1, {}}, first);
+    const RecordId link = store.add({1, {}}, first);
     QVERIFY(link > 0);
     QVERIFY(store.setCaption(link, QStringLiteral("before")));
     // Larger than what the full disk takes, and different from the first.
@@ -426,7 +426,7 @@ void TestAttachmentStore::namesAndCaptionsKeptExactly()
     QFETCH(QString, caption);
     const QString f = write(files->path(), name, "x");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({5, 6}, f);
+    const RecordId link = store.add({5, 6}, f);
     QVERIFY(link > 0);
     QVERIFY(store.setCaption(link, caption));
     const QList<Attachment> got = store.list({5, 6});
@@ -443,7 +443,7 @@ void TestAttachmentStore::inventoryNotTouched()
     db->startTrace();
     const QString f = write(files->path(), QStringLiteral("a.png"), picture("PNG", 10, 10));
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({1, {}}, f);
+    const RecordId link = store.add({1, {}}, f);
     QVERIFY(link > 0);
     store.list({1, {}});
     store.setCaption(link, QStringLiteral("c"));
