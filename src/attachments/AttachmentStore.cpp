@@ -428,13 +428,10 @@ RecordId AttachmentStore::add(const AttachmentOwner& owner, const QString& fileP
     const QString type = attachmentContent::mimeType(name, bytes);
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    const SqlResult linked =
-        SqlExecute(SqlInsert(d->sql->links)(PCB_ID,
-                                            qlonglong(owner.board))(ENTRY_ID,
-                                                                    entryValue(owner.entry))(
-                       SHA256, QString::fromLatin1(digest))(FILE_NAME, name)(MIME_TYPE, type)(ADDED,
-                                                                                              now),
-                   &s);
+    SqlInsert row(d->sql->links);
+    row(PCB_ID, qlonglong(owner.board))(ENTRY_ID, entryValue(owner.entry));
+    row(SHA256, QString::fromLatin1(digest))(FILE_NAME, name)(MIME_TYPE, type)(ADDED, now);
+    const SqlResult linked = SqlExecute(row, &s);
     if (!linked) {
         d->rollback(w, error, linked, message);
         return 0;

@@ -205,14 +205,10 @@ struct AttachmentCopy {
             if (c.isNull(0))
                 return refused(in.blobs, digest, CONTENT);
             const QByteArray bytes = c.blob(0);
-            SqlStatement st = SqlInsert(
-                job.out.blobs)(SHA256,
-                               digest)(CONTENT,
-                                       bytes)(BYTES,
-                                              qlonglong(bytes.size()))(THUMBNAIL,
-                                                                       c.isNull(1)
-                                                                           ? QVariant()
-                                                                           : QVariant(c.blob(1)));
+            const QVariant thumbnail = c.isNull(1) ? QVariant() : QVariant(c.blob(1));
+            SqlInsert insert(job.out.blobs);
+            insert(SHA256, digest)(CONTENT, bytes)(BYTES, qlonglong(bytes.size()));
+            SqlStatement st = insert(THUMBNAIL, thumbnail);
             st.text += job.out.blobInsertTail;
             const SqlResult stored = SqlExecute(st, &job.to);
             return stored || cantWrite(stored);
@@ -248,17 +244,12 @@ struct AttachmentCopy {
             }
             const RecordId key = l.int64(0);
             const RecordId board = l.int64(1);
-            const SqlStatement st = SqlInsert(
-                job.out.links)(ID,
-                               qlonglong(key))(PCB_ID,
-                                               qlonglong(board))(ENTRY_ID,
-                                                                 l.isNull(2)
-                                                                     ? QVariant()
-                                                                     : QVariant(qlonglong(l.int64(
-                                                                           2))))(SHA256, l.text(3))(
-                FILE_NAME, textOrNull(l, 4))(MIME_TYPE, textOrNull(l, 5))(ADDED,
-                                                                          added)(CAPTION,
-                                                                                 textOrNull(l, 7));
+            const QVariant entry = l.isNull(2) ? QVariant() : QVariant(qlonglong(l.int64(2)));
+            SqlInsert insert(job.out.links);
+            insert(ID, qlonglong(key))(PCB_ID, qlonglong(board))(ENTRY_ID, entry);
+            insert(SHA256, l.text(3))(FILE_NAME, textOrNull(l, 4))(MIME_TYPE, textOrNull(l, 5));
+            insert(ADDED, added)(CAPTION, textOrNull(l, 7));
+            const SqlStatement st = insert;
             const SqlResult stored = SqlExecute(st, &job.to);
             if (stored)
                 return true;
