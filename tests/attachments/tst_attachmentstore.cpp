@@ -353,16 +353,22 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("step");
-    QTest::newRow("disk full: add") << int(FileFault::DiskFull) << "add";
-    QTest::newRow("disk full: caption") << int(FileFault::DiskFull) << "caption";
-    QTest::newRow("read-only folder: caption") << int(FileFault::ReadOnlyFolder) << "caption";
-    QTest::newRow("read-only folder: remove") << int(FileFault::ReadOnlyFolder) << "remove";
+    QTest::addColumn<QString>("reason");
+    const QString io = QStringLiteral("disk I/O error");
+    const QString readOnly = QStringLiteral("readonly database");
+    QTest::newRow("disk full: add") << int(FileFault::DiskFull) << "add" << io;
+    QTest::newRow("disk full: caption") << int(FileFault::DiskFull) << "caption" << io;
+    QTest::newRow("read-only folder: caption")
+        << int(FileFault::ReadOnlyFolder) << "caption" << readOnly;
+    QTest::newRow("read-only folder: remove")
+        << int(FileFault::ReadOnlyFolder) << "remove" << readOnly;
 }
 
 void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
 {
     QFETCH(int, fault);
     QFETCH(QString, step);
+    QFETCH(QString, reason);
     AttachmentStore& store = AttachmentStore::instance();
     const QString first = write(files->path(), QStringLiteral("first.png"), picture("PNG", 40, 40));
     const RecordId link = store.add({1, {}}, first);
@@ -385,6 +391,8 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
     }
     QVERIFY(!done);
     QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    // The database's words are those of the write that failed, not of the rollback after it.
+    QVERIFY2(error.detail.contains(reason), qPrintable(error.detail));
     // Nothing was half-written, and the store works again once the fault is gone.
     const QList<Attachment> now = store.list({1, {}}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error.message + error.detail));
