@@ -43,8 +43,8 @@ public:
             *reason = opened.text();
             return false;
         }
-        if (!upgradeSchema(&session_)) {
-            *reason = QStringLiteral("the program's tables can't be made in %1").arg(database_);
+        if (const SqlResult made = upgradeSchema(&session_); !made) {
+            *reason = made.text();
             return false;
         }
         Session::setDefault(&session_);
