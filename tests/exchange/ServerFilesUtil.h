@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <limits>
 
-inline const qint64 bigBoard = (qint64(1) << 40) + 3;
-inline const qint64 bigLink = 9007199254740993;
+inline const RecordId bigBoard = (RecordId(1) << 40) + 3;
+inline const RecordId bigLink = 9007199254740993;
 
 inline QString hashOf(const QByteArray& bytes)
 {

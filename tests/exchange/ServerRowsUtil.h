@@ -59,7 +59,7 @@ inline int allRows(Session& s)
 
 // One row in each of the nine tables keyed `key` (and key + 1 for the second entry of a
 // board), with text that needs care (quotes, a non-Latin name), NULLs, a date and a date-time.
-inline void fillInventory(Session& s, qint64 key)
+inline void fillInventory(Session& s, RecordId key)
 {
     const QVariantList k{key};
     const QStringList rows = {

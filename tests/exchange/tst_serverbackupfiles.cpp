@@ -124,7 +124,7 @@ void TestServerBackupFiles::serverWithoutAttachmentsMakesNoCompanion()
     QVERIFY(copyRowsToServer(db.session(), server).ok());
     if (tables) {
         AttachmentStore onServer(server);
-        const qint64 link = onServer.add({3, {}}, file(QStringLiteral("a.txt"), "a"));
+        const RecordId link = onServer.add({3, {}}, file(QStringLiteral("a.txt"), "a"));
         QVERIFY(link > 0);
         QVERIFY(onServer.remove(link));
     }

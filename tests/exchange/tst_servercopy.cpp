@@ -50,25 +50,25 @@ SqlResult TestServerCopy::openServer(Session& server)
 void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
     // The keys of one inventory: a row with each in every table.
-    QTest::addColumn<QList<qint64>>("keys");
-    QList<qint64> big;
+    QTest::addColumn<QList<RecordId>>("keys");
+    QList<RecordId> big;
     for (const auto& [name, key] : bigKeys())
-        if (key != std::numeric_limits<qint64>::max())
+        if (key != std::numeric_limits<RecordId>::max())
             big << key;
-    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3};
+    QTest::newRow("small and negative keys") << QList<RecordId>{5000, -3};
     QTest::newRow("keys beyond 32 bits") << big;
-    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()};
+    QTest::newRow("the largest key") << QList<RecordId>{-3, std::numeric_limits<RecordId>::max()};
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
-    QFETCH(QList<qint64>, keys);
+    QFETCH(QList<RecordId>, keys);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
     addBoards(db.session(), 600); // more than one insert's worth
-    for (qint64 key : keys)
+    for (RecordId key : keys)
         fillInventory(db.session(), key);
-    const qint64 largest = *std::max_element(keys.begin(), keys.end());
+    const RecordId largest = *std::max_element(keys.begin(), keys.end());
     Session server;
     const SqlResult opened = openServer(server);
     QVERIFY2(opened, qPrintable(opened.text()));
@@ -88,12 +88,12 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow()
     QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.part-*")}), QStringList());
 
     // A new row on the server gets a key past the copied ones.
-    if (largest != std::numeric_limits<qint64>::max()) {
+    if (largest != std::numeric_limits<RecordId>::max()) {
         Sql q(&server);
         const SqlResult r =
             q.execute(QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID"));
         QVERIFY2(r && q.fetch(), qPrintable(r ? q.error().text : r.text()));
-        QCOMPARE(q[0].toLongLong(), qMax<qint64>(largest, 0) + 1);
+        QCOMPARE(q[0].toLongLong(), qMax<RecordId>(largest, 0) + 1);
     }
 }
 
