@@ -48,13 +48,8 @@ std::optional<qint64> serverRows(Session& server, SqlError* error)
     return q[0].toLongLong();
 }
 
-// The tables and indexes as the program's start-up makes them in a new file.
-SqlResult makeFileTables(Session& file)
-{
-    return upgradeSchema(&file) ? SqlResult() : SqlResult(file.error());
-}
-
-// Copies the rows of one of the server's tables into the file's; counts them in `done`.
+// Copies the rows of one of the server's tables into the file's, telling `rowDone` of each
+// row written; the copy stops when it gives false.
 QString copyTableToFile(const TableDecl& t, Session& server, Session& file,
                         const std::function<bool(qint64 done)>& rowDone)
 {
@@ -186,7 +181,8 @@ void writeParts(Session& server, const CopyParts& parts, const RowProgress& prog
         out.error = tr("Cannot write the copy %1.").arg(parts.part);
         return;
     }
-    if (const SqlResult made = makeFileTables(file); !made) {
+    // The tables and indexes as the program's start-up makes them in a new file.
+    if (const SqlResult made = upgradeSchema(&file); !made) {
         out.error = tr("The copy's tables could not be made: %1").arg(made.text());
         return;
     }

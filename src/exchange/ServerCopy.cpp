@@ -145,12 +145,6 @@ std::optional<qint64> count(Session& s, const SqlId& table, SqlError* error)
     return q[0].toLongLong();
 }
 
-// Makes the tables, columns and indexes the server database lacks.
-SqlResult makeServerTables(Session& server)
-{
-    return PgDialect::completeSchema(&server) ? SqlResult() : SqlResult(server.error());
-}
-
 class Copy {
 public:
     Copy(Session& from, Session& server, const RowProgress& progress)
@@ -162,7 +156,7 @@ public:
     {
         if (!from_.isOpen() || !server_.isOpen() || server_.kind() != SessionKind::Postgres)
             return failed(tr("No database file and server database are open."));
-        if (const SqlResult made = makeServerTables(server_); !made)
+        if (const SqlResult made = PgDialect::completeSchema(&server_); !made)
             return failed(tr("The tables could not be made on the server: %1").arg(made.text()));
         qint64 total = 0;
         for (const TableDecl& t : schemaDeclaration()) {
