@@ -18,10 +18,6 @@ QString tr(const char* text)
 
 using GameKey = QPair<QString, QString>;
 
-} // namespace
-
-namespace {
-
 // The manufacturers by name (the lowest ID of a name) and the games by (manufacturer, name).
 struct Existing {
     QHash<QString, RecordId> makers;

@@ -162,7 +162,7 @@ namespace {
 std::optional<QVariantList> readBoard(RecordId pcbId, Session* session, QString* error)
 {
     Sql q(session);
-    if (const SqlResult r = q.execute(QStringLiteral(
+    if (!q.execute(QStringLiteral(
             "select G.GAME_NAME, M.MAKER_NAME, T.LABEL, S.LABEL, S.INK, S.PAPER, "
             "P.PCB_FAULT_OPTION, L.LABEL, O.NAME, O.ORIGIN, O.COMMENTARY, P.TAG, "
             "P.LAST_TEST_DATE from PCB P left join GAME G on G.ID = P.GAME_ID "
@@ -170,9 +170,8 @@ std::optional<QVariantList> readBoard(RecordId pcbId, Session* session, QString*
             "left join PCB_STATE S on S.ID = P.PCB_STATE_ID "
             "left join LOCATION L on L.ID = P.LOCATION_ID "
             "left join ORIGIN O on O.ID = P.ORIGIN_ID where P.ID = ?"),
-                                      {qlonglong(pcbId)});
-        !r) {
-        *error = tr("Can't read the board: %1").arg(r.text());
+                   {qlonglong(pcbId)})) {
+        *error = tr("Can't read the board: %1").arg(q.error().text);
         return std::nullopt;
     }
     if (!q.fetch()) {
@@ -204,12 +203,10 @@ std::optional<QList<Entry>> readEntries(RecordId pcbId, Session* session, QStrin
 {
     QList<Entry> entries;
     Sql a(session);
-    if (const SqlResult r =
-            a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
-                                     "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
-                      {qlonglong(pcbId)});
-        !r) {
-        *error = tr("Can't read the board's analyses and actions: %1").arg(r.text());
+    if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
+                                  "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
+                   {qlonglong(pcbId)})) {
+        *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
         return std::nullopt;
     }
     while (a.fetch())
@@ -231,8 +228,9 @@ QString pageHtml(const QVariantList& b, const QStringList& faults, const QList<E
     if (!b[10].toString().isEmpty())
         origin += QStringLiteral("<br><i>%1</i>").arg(esc(b[10]));
 
-    QString out = QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
-                      .arg(esc(b[0]));
+    QString out =
+        QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
+            .arg(esc(b[0]));
     out += field(tr("Game"), esc(b[0]));
     out += field(tr("Manufacturer"), esc(b[1]));
     out += field(tr("Type"), esc(b[2]));

@@ -36,7 +36,8 @@ std::optional<qint64> serverRows(Session& server, SqlError* error)
     for (const TableDecl& t : schemaDeclaration())
         counts << QStringLiteral("(select count(*) from %1)").arg(t.name->toString());
     Sql q(&server);
-    if (const SqlResult r = q.execute(QStringLiteral("select ") + counts.join(QStringLiteral(" + ")));
+    if (const SqlResult r =
+            q.execute(QStringLiteral("select ") + counts.join(QStringLiteral(" + ")));
         !r) {
         *error = r.error();
         return std::nullopt;
@@ -56,9 +57,9 @@ QString copyTableToFile(const TableDecl& t, Session& server, Session& file,
     const QString table = t.name->toString();
     const int columns = int(t.columns.size());
     Sql rows(&server);
-    if (const SqlResult r = rows.execute(QStringLiteral("select ") + columnList(t) +
-                                         QStringLiteral(" from ") + table +
-                                         QStringLiteral(" order by ID"));
+    if (const SqlResult r =
+            rows.execute(QStringLiteral("select ") + columnList(t) + QStringLiteral(" from ") +
+                         table + QStringLiteral(" order by ID"));
         !r)
         return tr("The server's table %1 cannot be read: %2").arg(table, r.text());
     if (const SqlResult r = file.execute(QStringLiteral("delete from ") + table); !r)
@@ -74,8 +75,9 @@ QString copyTableToFile(const TableDecl& t, Session& server, Session& file,
         values.reserve(columns);
         for (int i = 0; i < columns; ++i)
             values << rows[i];
-        const bool written = first ? insert.prepare(text, values) && (insert.step() || !insert.failed())
-                                   : insert.rerun(values);
+        const bool written =
+            first ? insert.prepare(text, values) && (insert.step() || !insert.failed())
+                  : insert.rerun(values);
         first = false;
         if (!written)
             return tr("The copy's table %1 cannot be written: %2").arg(table, insert.error().text);
@@ -186,7 +188,8 @@ void writeParts(Session& server, const CopyParts& parts, const RowProgress& prog
         out.error = tr("The copy's tables could not be made: %1").arg(made.text());
         return;
     }
-    if (const SqlResult begun = server.execute(QStringLiteral("begin isolation level repeatable read"));
+    if (const SqlResult begun =
+            server.execute(QStringLiteral("begin isolation level repeatable read"));
         !begun) {
         out.error = tr("The copy could not be started: %1").arg(begun.text());
         return;
@@ -295,12 +298,11 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
     } else if (!alone) {
         SqlError unread;
         if (serverHasAttachments(server, &unread) || unread.failed()) {
-            out.error =
-                unread.failed()
-                    ? tr("The server's attachments cannot be read: %1").arg(unread.text)
-                    : tr("%1 has no copy of its attachments (%2); nothing was restored.")
-                          .arg(QDir::toNativeSeparators(from),
-                               QDir::toNativeSeparators(fromCompanion));
+            out.error = unread.failed()
+                            ? tr("The server's attachments cannot be read: %1").arg(unread.text)
+                            : tr("%1 has no copy of its attachments (%2); nothing was restored.")
+                                  .arg(QDir::toNativeSeparators(from),
+                                       QDir::toNativeSeparators(fromCompanion));
             return out;
         }
     }

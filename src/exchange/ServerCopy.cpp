@@ -297,7 +297,8 @@ private:
                 return QString();
             QStringList tuples(rows, oneRow);
             Sql q(&server_);
-            if (const SqlResult sent = q.execute(insert + tuples.join(QStringLiteral(", ")), values);
+            if (const SqlResult sent =
+                    q.execute(insert + tuples.join(QStringLiteral(", ")), values);
                 !sent)
                 return tr("The server refused the rows of %1 with ID %2 to %3: %4")
                     .arg(table)

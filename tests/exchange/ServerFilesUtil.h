@@ -106,8 +106,9 @@ inline bool serverWithAttachments(PgServer& pg, TestDb& db, Session& server, con
         return false;
     }
     const QString database = pg.isRunning() ? pg.createDatabase() : QString();
-    const SqlResult opened = database.isEmpty() ? SqlResult(SqlError(1, 1, QStringLiteral("no server"), {}))
-                                                : server.openServer(pg.conninfo(database));
+    const SqlResult opened = database.isEmpty()
+                                 ? SqlResult(SqlError(1, 1, QStringLiteral("no server"), {}))
+                                 : server.openServer(pg.conninfo(database));
     if (!opened) {
         QTest::qFail(qPrintable(opened.text()), __FILE__, __LINE__);
         return false;

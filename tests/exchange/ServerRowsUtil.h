@@ -26,9 +26,9 @@ inline QStringList dump(Session& s)
                         ? c.name->toString() + QStringLiteral("::text")
                         : QStringLiteral("typeof(%1) || '=' || quote(%1)").arg(c.name->toString()));
         Sql q(&s);
-        if (const SqlResult r = q.execute(QStringLiteral("select %1 from %2 order by ID")
-                                              .arg(cols.join(QStringLiteral(", ")),
-                                                   t.name->toString()));
+        if (const SqlResult r =
+                q.execute(QStringLiteral("select %1 from %2 order by ID")
+                              .arg(cols.join(QStringLiteral(", ")), t.name->toString()));
             !r) {
             out << QStringLiteral("failed: ") + r.text();
             continue;

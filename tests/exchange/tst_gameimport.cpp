@@ -298,7 +298,7 @@ void TestGameImport::cancelOrFailureWritesNothing_data()
 {
     QTest::addColumn<int>("cancelAt"); // 0: not cancelled
     QTest::addColumn<bool>("locked");
-    QTest::addColumn<QString>("damage"); // a statement run after the plan was made
+    QTest::addColumn<QString>("damage");  // a statement run after the plan was made
     QTest::addColumn<QString>("failure"); // in the error; empty: cancelled
     QTest::newRow("cancel among the manufacturers") << 200 << false << QString() << QString();
     QTest::newRow("cancel among the games") << 600 << false << QString() << QString();
