@@ -83,7 +83,10 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
         return false;
     }
     Session::setDefault(&session);
-    upgradeSchema(&session);
+    if (const SqlResult made = upgradeSchema(&session); !made) {
+        *error = QStringLiteral("cannot make the tables of %1: %2").arg(path, made.text());
+        return false;
+    }
     seedDefaults();
     Session& db = session;
     std::mt19937 rng(size.seed);

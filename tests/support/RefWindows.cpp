@@ -84,16 +84,17 @@ bool refuseWrites(TestDb& db, const QString& table, const QString& event, const 
             .ok();
     // The server's trigger runs a function; both are the test's own (the program keeps none).
     const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
-    const bool made =
+    SqlResult made =
         db.session().execute(QStringLiteral("create function %1() returns trigger language "
                                             "plpgsql as $$ begin raise exception '%2'; end $$")
-                                 .arg(name, message)) &&
-        db.session().execute(QStringLiteral("create trigger %1 before %2 on %3 for each row "
-                                            "execute function %1()")
-                                 .arg(name, event, table));
+                                 .arg(name, message));
+    if (made)
+        made = db.session().execute(QStringLiteral("create trigger %1 before %2 on %3 for each "
+                                                   "row execute function %1()")
+                                        .arg(name, event, table));
     if (!made)
-        qWarning("no refusal: %s", qPrintable(db.session().errorText()));
-    return made;
+        qWarning("no refusal: %s", qPrintable(made.text()));
+    return made.ok();
 }
 
 bool enterUnderLock(TestDb& db, QWidget* editor)
