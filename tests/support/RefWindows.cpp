@@ -29,14 +29,20 @@ void removeRefusedInUse(TestDb& db, ArrayCtrl* grid, const QString& table, int r
     QCOMPARE(db.count(table), rows);
 }
 
-void removeNotingTitle(ArrayCtrl* grid, QString* title)
+void removeRefusedByFailedCheck(ArrayCtrl* grid, const QString& table, QString statement)
 {
-    whenModal([title](QWidget* m) {
-        *title = m->windowTitle();
-        m->close();
-    });
+    if (!onFile())
+        statement.replace(u'?', QStringLiteral("$1"));
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
     menuEntry(grid, QStringLiteral("Remove"));
     QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.title, QStringLiteral("Database error"));
+    QCOMPARE(seen.message, QStringLiteral("Can't delete record."));
+    // What failed is the check's own statement, not an older error nor an empty one.
+    const QString words = seen.details.section(u'\n', 0, 0);
+    QVERIFY2(words.contains(table, Qt::CaseInsensitive), qPrintable(seen.details));
+    QVERIFY2(seen.details.endsWith(statement), qPrintable(seen.details));
 }
 
 void enterInPlace(QWidget* editor, bool refused)
