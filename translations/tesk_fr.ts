@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/app/AboutDlg.cpp" line="+14"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Created by the TESK developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé par les développeurs de TESK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
 </context>
 <context>
@@ -24,17 +24,17 @@
     <message>
         <location filename="../src/inventory/ActionDlg.cpp" line="+26"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Can&apos;t read the entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;entrée.</translation>
     </message>
 </context>
 <context>
@@ -42,27 +42,27 @@
     <message>
         <location filename="../src/inventory/ActionLayout.ui" line="+11"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminée</translation>
     </message>
 </context>
 <context>
@@ -70,27 +70,27 @@
     <message>
         <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
         <source>Append %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %s</translation>
     </message>
     <message>
         <location filename="../src/widgets/GridEditing.cpp" line="+58"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Do you really want to delete the selected %s ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la sélection (%s) ?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Edit %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %s</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %s	Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %s	Suppr</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
     <message>
         <location filename="../src/inventory/AttachmentLinks.cpp" line="+21"/>
         <source>The attachments in the server&apos;s database could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pièces jointes de la base de données du serveur n&apos;ont pas pu être mises à jour pour cette modification ; la modification elle-même est enregistrée.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis à jour pour cette modification ; la modification elle-même est enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -111,154 +111,154 @@
     <message>
         <location filename="../src/attachments/AttachmentContent.cpp" line="+35"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is larger than 50 MB and can&apos;t be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse 50 Mo et ne peut pas être joint.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <location line="+5"/>
-        <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1.</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+268"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The server&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur n&apos;est pas ouverte.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/AttachmentStore.cpp" line="+170"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-19"/>
+        <location line="-21"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+176"/>
         <source>The attachments can&apos;t be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pièces jointes dans %1.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+2"/>
+        <location line="+2"/>
         <source>The attachments can&apos;t be copied to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les pièces jointes sur le serveur.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie des pièces jointes a été annulée. Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les pièces jointes sur le serveur : la ligne %2 de %1 contient une valeur que la colonne %3 du serveur n&apos;accepte pas. Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+7"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la copie des pièces jointes %1.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/AttachmentStore.cpp" line="-89"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-1"/>
+        <location line="-1"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="-94"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pièces jointes dans la base de données du serveur.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+3"/>
+        <location line="+5"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les pièces jointes depuis le serveur : la ligne %2 de %1 contient une valeur que la colonne %3 de la copie n&apos;accepte pas. Rien n&apos;a été copié.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer les pièces jointes de la base de données du serveur.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/AttachmentStore.cpp" line="-39"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="-40"/>
         <source>the server&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données du serveur</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The attachments file %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier des pièces jointes %1.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+411"/>
+        <location line="+25"/>
+        <location line="+424"/>
         <source>The inventory is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier des pièces jointes %1 : il est endommagé, en lecture seule ou n&apos;est pas un fichier de base de données. L&apos;inventaire lui-même n&apos;est pas touché.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The attachments file %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier des pièces jointes %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les tables des pièces jointes dans la base de données du serveur.</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+232"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de la pièce jointe n&apos;est plus dans %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The attachment&apos;s content in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de la pièce jointe dans %1 est endommagé.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 dans le fichier des pièces jointes %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 dans la base de données du serveur.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The attachment is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce jointe n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The caption can&apos;t be stored in the attachments file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la légende dans le fichier des pièces jointes %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la légende dans la base de données du serveur.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>Impossible de retirer de %1 les pièces jointes de la carte.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+16"/>
+        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>Impossible de retirer de %1 les pièces jointes de l&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The inventory can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer les pièces jointes de %1.</translation>
     </message>
 </context>
 <context>
@@ -267,170 +267,172 @@
         <location filename="../src/attachments/AttachmentsDlg.cpp" line="+81"/>
         <location line="+139"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun fichier pour l&apos;instant. Ajoutez-en avec « Ajouter… » ou déposez-les ici.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : 1 fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 fichiers</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier entier…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pictures and documents (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et documents (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adding files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout des fichiers…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Adding %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de %1 (%2 sur %3)…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 files could not be added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être ajoutés :</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+102"/>
         <source>… and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 de plus.</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier où placer une copie à ouvrir : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire une copie de %1 dans %2.
+%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no program to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme ne peut ouvrir %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 can&apos;t be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1.
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Every attachment belongs to a board or an entry that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pièce jointe appartient à une carte ou à une entrée existante.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (board %2, entry %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (carte %2, entrée %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (board %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (carte %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>One attachment belongs to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pièce jointe appartient à une carte ou à une entrée qui n&apos;existe plus :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 attachments belong to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pièces jointes appartiennent à une carte ou à une entrée qui n&apos;existe plus :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les supprimer ?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 can&apos;t be shown: the picture can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher %1 : l&apos;image est illisible.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Left, Right: the previous, the next picture   1: 100 %   0: fit   wheel, +, -: zoom   Escape: back to the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche, Droite : image précédente, suivante   1 : 100 %   0 : ajuster   molette, +, - : zoom   Échap : retour aux fichiers</translation>
     </message>
 </context>
 <context>
@@ -438,32 +440,32 @@
     <message>
         <location filename="../src/attachments/AttachmentsLayout.ui" line="+17"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -472,177 +474,188 @@
         <location filename="../src/exchange/Backup.cpp" line="+192"/>
         <source>Cannot write in the folder %1: %2
 Choose a folder you may write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2
+Choisissez un dossier où vous pouvez écrire.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The database file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A copy cannot replace the open database file itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie ne peut pas remplacer le fichier de base de données ouvert lui-même.
+Choisissez un autre nom de fichier.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot read the database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de base de données : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la copie : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est verrouillé par un autre programme.
+Fermez-le et réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The copy failed: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie a échoué : %1
+Vérifiez que le disque a de la place et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n&apos;a pas passé le contrôle d&apos;intégrité :
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2
+Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données SQLite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a readable SQLite database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données SQLite lisible : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>table %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une base de données TESK : il y manque %2.</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
 </context>
 <context>
     <name>BackupCommands</name>
     <message>
-        <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/BackupCommands.cpp" line="+32"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder la base de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copying the database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de la base de données…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas pu être sauvegardée.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données a été copiée dans %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pièces jointes ont été copiées dans %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The attachments in %3 are kept beside the copy of the open database, not with the restored one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de copie des pièces jointes à côté de lui (%2).
+Restaurer la base de données seule ? Les pièces jointes de %3 sont conservées à côté de la copie de la base ouverte, pas avec la base restaurée.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout le contenu de la base de données ouverte par celui de %1 ?
+Une copie de la base ouverte est faite d&apos;abord.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copying the open database first…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie préalable de la base de données ouverte…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré.
+%1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données a été restaurée depuis %1.
+La base de données d&apos;avant est conservée dans %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pièces jointes d&apos;avant sont conservées dans %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/ProgressWindow.cpp" line="-13"/>
         <source>Database files (*.db);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de base de données (*.db);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -650,41 +663,44 @@ The database as it was before is kept in %2.</source>
     <message>
         <location filename="../src/exchange/BackupPair.cpp" line="+39"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie ne peut pas remplacer le fichier des pièces jointes %1 lui-même.
+Choisissez un autre nom de fichier.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé ; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être copié ; aucune copie n&apos;a donc été faite.
+%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2
+Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2) ; rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -692,42 +708,42 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
         <source>the states</source>
-        <translation type="unfinished"></translation>
+        <translation>les états</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>the boards of a state</source>
-        <translation type="unfinished"></translation>
+        <translation>les cartes d&apos;un état</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>les cartes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the boards per type</source>
-        <translation type="unfinished"></translation>
+        <translation>les cartes par type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the boards per manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>les cartes par fabricant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the test dates</source>
-        <translation type="unfinished"></translation>
+        <translation>les dates de test</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the open actions</source>
-        <translation type="unfinished"></translation>
+        <translation>les actions en cours</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the entries per month</source>
-        <translation type="unfinished"></translation>
+        <translation>les entrées par mois</translation>
     </message>
 </context>
 <context>
@@ -735,17 +751,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transparent)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -755,7 +771,7 @@ No copy was made; choose another file name or folder.</source>
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transparent)</translation>
     </message>
 </context>
 <context>
@@ -763,7 +779,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorDlg.cpp" line="+14"/>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorLayout.ui" line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -779,118 +795,118 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DateFormat.cpp" line="+99"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>janv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>févr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>avr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>juil</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>déc</translation>
     </message>
 </context>
 <context>
@@ -898,17 +914,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DbFailure.cpp" line="+129"/>
         <source>press OK again.</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez de nouveau sur OK.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>réessayez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>open the window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>rouvrez la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -916,7 +932,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date</translation>
     </message>
 </context>
 <context>
@@ -924,7 +940,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location line="+212"/>
         <source>Invalid number !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre non valide !</translation>
     </message>
 </context>
 <context>
@@ -932,116 +948,122 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
         <location line="+35"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+37"/>
+        <location line="-60"/>
+        <location line="+38"/>
         <source>Import games</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des jeux</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Include clones</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les clones</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The database&apos;s games cannot be read: %1
 Nothing can be imported now. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les jeux de la base de données : %1
+Rien ne peut être importé pour l&apos;instant. Fermez les autres programmes qui utilisent la base de données et réessayez.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de jeux (*.xml *.csv);;Listes de machines XML (*.xml);;Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 : %2 Mo lus…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The game list cannot be imported: %1
 Nothing was written. Correct the file or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer la liste de jeux : %1
+Rien n&apos;a été écrit. Corrigez le fichier ou choisissez-en un autre.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Importing games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des jeux…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The games could not be written, so nothing was imported.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jeux n&apos;ont pas pu être écrits ; rien n&apos;a donc été importé.
+%1
+%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 manufacturers and %2 games were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fabricants et %2 jeux ont été importés.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation a échoué : %1
+Le fichier n&apos;a pas été modifié. Choisissez un dossier où vous pouvez écrire, ou libérez de l&apos;espace disque, et réessayez.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;inventaire</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Exporting the inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de l&apos;inventaire…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The boards could not be read: %1
+Nothing was written. Close the other programs that use the database and try again.</source>
+        <translation>Impossible de lire les cartes : %1
+Rien n&apos;a été écrit. Fermez les autres programmes qui utilisent la base de données et réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The boards could not be read: %1
-Nothing was written. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>TESK inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire TESK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export list</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des PCB</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1076,12 @@ Make a copy of the file now, before you go on, and keep it:
 %1
 
 Then restore your most recent backup of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est endommagé : une partie de son contenu ne peut pas être lue correctement, et les modifications faites maintenant risquent d&apos;être perdues.
+
+Faites dès maintenant une copie du fichier, avant de continuer, et conservez-la :
+%1
+
+Restaurez ensuite votre sauvegarde la plus récente du fichier.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1062,7 +1089,10 @@ Then restore your most recent backup of the file.</source>
 
 What the check found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Résultat de la vérification :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1070,52 +1100,52 @@ What the check found:
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
         <source>Games list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des jeux</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the manufacturers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les fabricants.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This manufacturer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fabricant n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;entrée : elle existe déjà dans la base de données.</translation>
     </message>
 </context>
 <context>
@@ -1123,67 +1153,67 @@ What the check found:
     <message>
         <location filename="../src/exchange/GameImport.cpp" line="+113"/>
         <source>%1 manufacturers and %2 games are new; %3 games already exist and are kept; %4 sets skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fabricants et %2 jeux sont nouveaux ; %3 jeux existent déjà et sont conservés ; %4 jeux ignorés</translation>
     </message>
     <message>
         <location filename="../src/exchange/GameListReading.cpp" line="+85"/>
         <source>%1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la ligne %2, colonne %3.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : une balise, un commentaire ou un texte dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le fichier déclare des entités, ce qu&apos;une liste de machines ne fait pas.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le fichier a plus de %2 jeux, le maximum pour une liste de machines.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : un nom dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ entre guillemets n&apos;est pas fermé dans la ligne qui commence à la ligne %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas du texte UTF-8. Enregistrez-le depuis le tableur au format CSV en UTF-8.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : un champ dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le fichier a plus de %2 lignes, le maximum pour une liste de jeux.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 : %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is larger than %1 bytes, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 octets, la taille maximale d&apos;une liste de jeux.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de %1 a échoué : %2.</translation>
     </message>
 </context>
 <context>
@@ -1191,80 +1221,80 @@ What the check found:
     <message>
         <location filename="../src/reference/GamesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière entrée</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture de %1 a échoué : %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être achevé : %2.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1302,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
 </context>
 <context>
@@ -1280,17 +1310,17 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1298,37 +1328,37 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des emplacements</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;emplacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;emplacement ?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1366,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1344,37 +1374,37 @@ What the check found:
     <message>
         <location filename="../src/reference/MakerDlg.cpp" line="+13"/>
         <source>Manufacturers list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des fabricants</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;entrée : elle existe déjà dans la base de données.</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1412,7 @@ What the check found:
     <message>
         <location filename="../src/reference/MakersLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1420,12 @@ What the check found:
     <message>
         <location filename="../src/sql/Module.cpp" line="+17"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de point d&apos;entrée %2.</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1433,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginDlg.cpp" line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
 </context>
 <context>
@@ -1411,27 +1441,27 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginLayout.ui" line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1439,52 +1469,52 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsDlg.cpp" line="+13"/>
         <source>Origins list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des origines</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle origine</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;origine</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete origin ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;origine ?</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1522,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1500,166 +1530,166 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
         <source>Can&apos;t read the analyses and actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les analyses et les actions.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Pcb</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les jeux.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les types.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les états.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non choisi</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les emplacements.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the origins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les origines.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This game no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This type no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This state no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet état n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet emplacement n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This origin no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette origine n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;insérer l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la carte.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+33"/>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
         <source>This board no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>This board was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte a été modifiée par un autre programme depuis son ouverture.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>New PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau PCB</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <source>Edit PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le PCB</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Can&apos;t read the fault kinds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les types de panne.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses et actions</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Add analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une analyse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Link an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une action</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes…</translation>
     </message>
     <message>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+14"/>
         <source>This entry no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This entry was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée a été modifiée par un autre programme depuis son ouverture.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;entrée ?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>This entry can&apos;t be removed: an action is now linked under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer cette entrée : une action y est maintenant liée.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1697,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultDlg.cpp" line="+10"/>
         <source>PCB Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Panne de PCB</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1705,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1683,52 +1713,52 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panne(s)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1736,37 +1766,37 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStateDlg.cpp" line="+40"/>
         <source>PCB State</source>
-        <translation type="unfinished"></translation>
+        <translation>État de PCB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les enregistrements.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1804,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStatesLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1812,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypeDlg.cpp" line="+10"/>
         <source>PCB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de PCB</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1820,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1798,82 +1828,82 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des PCB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les enregistrements.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Do you want to create an initial analysis ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous créer une analyse initiale ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete PCB ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le PCB ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes…</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +1911,22 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panne(s)</translation>
     </message>
 </context>
 <context>
@@ -1904,22 +1934,22 @@ What the check found:
     <message>
         <location filename="../src/widgets/Prompts.cpp" line="+22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1958,12 @@ What the check found:
         <location filename="../src/reference/RefChecks.cpp" line="+101"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;entrée : au moins un enregistrement l&apos;utilise.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefGrid.cpp" line="+17"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
 </context>
 <context>
@@ -1941,22 +1971,22 @@ What the check found:
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+29"/>
         <source>The database did not accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas accepté la modification.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Can&apos;t read the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement a été modifié par un autre programme depuis son ouverture.</translation>
     </message>
 </context>
 <context>
@@ -1964,12 +1994,12 @@ What the check found:
     <message>
         <location filename="../src/inventory/ReloadBar.cpp" line="+15"/>
         <source>Another user has changed the boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre utilisateur a modifié les cartes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
 </context>
 <context>
@@ -1977,99 +2007,99 @@ What the check found:
     <message>
         <location filename="../src/exchange/Report.cpp" line="+140"/>
         <source>analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>analyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, open</source>
-        <translation type="unfinished"></translation>
+        <translation>action, en cours</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>action, terminée</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+4"/>
         <source>Can&apos;t read the board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la carte : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The board is no longer in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte n&apos;est plus dans la base de données.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Can&apos;t read the fault kinds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les types de panne : %1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les analyses et les actions de la carte : %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses et actions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The attachments could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pièces jointes : %1</translation>
     </message>
 </context>
 <context>
@@ -2077,70 +2107,73 @@ What the check found:
     <message>
         <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être imprimée : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page could not be printed.
 Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être imprimée.
+Vérifiez l&apos;imprimante et réessayez.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The report was not saved.
 %1
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été enregistré.
+%1
+Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -2148,215 +2181,222 @@ Choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/Restore.cpp" line="+84"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : la copie des pièces jointes est endommagée (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : la copie est endommagée (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: in the copy %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : dans la copie %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n trigger(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n déclencheur</numerusform>
+            <numerusform>%n déclencheurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n view(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vue</numerusform>
+            <numerusform>%n vues</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n table(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n table</numerusform>
+            <numerusform>%n tables</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n index(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n index</numerusform>
+            <numerusform>%n index</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés hors de la copie, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
+        <translation>Laissés hors de la copie des pièces jointes, car le programme ne les utilise pas : %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés hors du fichier de base de données, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés hors du fichier des pièces jointes, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données n&apos;est ouverte.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier de base de données ouvert lui-même.
+Choisissez une copie de sauvegarde.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier des pièces jointes ouvert lui-même.
+Choisissez une copie de sauvegarde.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces jointes %1 est utilisé par un autre programme ; rien n&apos;a été restauré.
+Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2
+Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la copie dans une nouvelle base de données (%1) ; rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la copie des pièces jointes dans un nouveau fichier (%1) ; rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The open database could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données ouverte n&apos;a pas pu être copiée au préalable ; rien n&apos;a donc été restauré.
+%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà ; rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces jointes ouvert n&apos;a pas pu être copié au préalable ; rien n&apos;a donc été restauré.
+%1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est verrouillé par un autre programme ; rien n&apos;a été restauré.
+Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The restore failed (%1); the open database is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a échoué (%1) ; la base de données ouverte est inchangée.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), et la base de données d&apos;avant n&apos;a pas pu être remise en place : restaurez %2 avec « Restaurer une sauvegarde… ».</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré : la base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), la base de données d&apos;avant a donc été remise en place.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pièces jointes de la copie n&apos;ont pas pu être mises en place (%1) : le prochain démarrage les mettra en place.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis de côté (%2) : ses pièces jointes appartiennent à la base de données d&apos;avant et peuvent apparaître sur les mauvaises cartes. Le prochain démarrage le mettra de côté ; n&apos;ouvrez aucune pièce jointe d&apos;ici là.</translation>
     </message>
     <message>
         <location filename="../src/exchange/RestoreRecord.cpp" line="+120"/>
         <source>The restore from %1 was cut short before it changed anything: the database and its attachments are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration depuis %1 a été interrompue avant toute modification : la base de données et ses pièces jointes sont inchangées.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %1 again with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez de nouveau %1 avec « Restaurer une sauvegarde… ».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %2 (the database as it was before) with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez %2 (la base de données d&apos;avant) avec « Restaurer une sauvegarde… ».</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>A restore was cut short and its record %1 cannot be read: the database and its attachments may not belong together. Restore the newest TESK-before-restore-… copy with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une restauration a été interrompue et son journal %1 est illisible : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez la copie TESK-before-restore-… la plus récente avec « Restaurer une sauvegarde… ».</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration depuis %1 a été interrompue après l&apos;échec de la vérification de la base restaurée ; la base de données d&apos;avant a été remise en place.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration depuis %1 a été interrompue ; elle est maintenant achevée. La base de données d&apos;avant est conservée dans %2.</translation>
     </message>
 </context>
 <context>
@@ -2364,63 +2404,63 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
         <source>Search notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les notes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les jeux.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+108"/>
         <source>Type the words to look for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les mots à rechercher.</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>Can&apos;t read the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les notes.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats</translation>
     </message>
 </context>
 <context>
@@ -2428,216 +2468,227 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesLayout.ui" line="+8"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open actions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions en cours seulement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ServerBackup</name>
     <message>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la table %1 du serveur : %2</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la table %1 de la copie : %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les tables du serveur : %1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cannot write the copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la copie %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tables de la copie n&apos;ont pas pu être créées : %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>The copy could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n&apos;a pas pu commencer : %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The copy could not be written: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n&apos;a pas pu être écrite : %1
+Vérifiez que le disque a de la place et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2
+Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé ; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2
+Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+23"/>
         <source>No server database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données de serveur n&apos;est ouverte.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les pièces jointes du serveur : %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2) ; rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server&apos;s rows could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes du serveur n&apos;ont pas pu être copiées au préalable ; rien n&apos;a donc été restauré.
+%1</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
         <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été copié.
+%1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été copié : dans %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été copié : %1 est endommagé (%2).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying the inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de l&apos;inventaire sur le serveur…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+27"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+31"/>
+        <location line="+49"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-68"/>
         <source>The inventory was copied to the server (1 row).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventaire a été copié sur le serveur (1 ligne).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The inventory was copied to the server (%1 rows).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventaire a été copié sur le serveur (%1 lignes).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder la base de données</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Copying the server&apos;s rows…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des lignes du serveur…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas pu être sauvegardée.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données a été copiée dans %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pièces jointes ont été copiées dans %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was restored.
-The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Replace every row of the server database with the content of %1?
-A copy of the server&apos;s rows is made first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Restoring the server database…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de copie des pièces jointes à côté de lui (%2).
+Restaurer la base de données seule ? Les pièces jointes du serveur sont conservées à côté de la copie des lignes du serveur, pas avec les lignes restaurées.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored.
+The server&apos;s attachments cannot be read: %1</source>
+        <translation>Rien n&apos;a été restauré.
+Impossible de lire les pièces jointes du serveur : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Replace every row of the server database with the content of %1?
+A copy of the server&apos;s rows is made first.</source>
+        <translation>Remplacer toutes les lignes de la base de données du serveur par le contenu de %1 ?
+Une copie des lignes du serveur est faite d&apos;abord.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restoring the server database…</source>
+        <translation>Restauration de la base de données du serveur…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été restauré.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server database was restored from %1.
 Its rows as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur a été restaurée depuis %1.
+Ses lignes d&apos;avant sont conservées dans %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pièces jointes d&apos;avant sont conservées dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2645,27 +2696,27 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/ServerConfig.cpp" line="+33"/>
         <source>The connection string cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la chaîne de connexion : %1</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>The connection string must be one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chaîne de connexion doit tenir sur une seule ligne.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A password is not written into TESK.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe n&apos;est écrit dans TESK.ini.</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>(a connection string that cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(une chaîne de connexion illisible)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(not shown without the PostgreSQL client library)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non affiché sans la bibliothèque cliente PostgreSQL)</translation>
     </message>
 </context>
 <context>
@@ -2673,114 +2724,114 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
         <source>no value, where the key belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur, là où doit se trouver la clé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>binary data (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>données binaires (%1 octets)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the number %1, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre %1, là où doit se trouver un nombre entier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the text &quot;%1&quot;, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte « %1 », là où doit se trouver un nombre entier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte qui n&apos;est pas de l&apos;UTF-8 valide ou qui contient un caractère NUL</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 », qui n&apos;est pas une date (année-mois-jour)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot;, which is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 », qui n&apos;est pas une date et heure</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No database file and server database are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni fichier de base de données ni base de données de serveur n&apos;est ouvert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tables could not be made on the server: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+118"/>
-        <location line="+56"/>
-        <source>The table %1 of the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-164"/>
-        <source>The server refused to start the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tables n&apos;ont pas pu être créées sur le serveur : %1</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+123"/>
+        <location line="+57"/>
+        <source>The table %1 of the file cannot be read: %2</source>
+        <translation>Impossible de lire la table %1 du fichier : %2</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <source>The server refused to start the copy: %1</source>
+        <translation>Le serveur a refusé de commencer la copie : %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The server did not store the rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas enregistré les lignes : %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la table %1 du serveur : %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The server database already holds 1 board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur contient déjà 1 carte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server database already holds %1 boards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur contient déjà %1 cartes.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source> An inventory is copied only into a database without boards.</source>
+        <translation> Un inventaire n&apos;est copié que dans une base de données sans cartes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données du serveur contient déjà des lignes dans %1. Un inventaire n&apos;est copié que dans une base de données vide.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server&apos;s rows of %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de %1 du serveur n&apos;ont pas pu être supprimées : %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé les lignes de %1 d&apos;ID %2 à %3 : %4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de %1 d&apos;ID %2 contient dans %3 la valeur %4, que la colonne du serveur n&apos;accepte pas.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de %1 n&apos;a pas pu être avancée au-delà des lignes copiées : %2</translation>
     </message>
 </context>
 <context>
@@ -2788,53 +2839,58 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
         <source>Shared inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire partagé</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne « server » de %1 n&apos;est pas affichée ici.
+%2
+OK la remplace par le serveur de ce formulaire.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enter the database&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la base de données.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port est un nombre de 1 à 65535.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t connect to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1 :
+%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The password could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+10"/>
         <source>TESK.ini could not be written.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire TESK.ini.
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>TESK uses the new database from its next start on. Restart TESK now?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK utilisera la nouvelle base de données à partir du prochain démarrage. Redémarrer TESK maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -2842,57 +2898,57 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode SSL</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le fichier de cet ordinateur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy this inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier cet inventaire sur le serveur…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2900,12 +2956,12 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+144"/>
         <source>TESK is already running on this file (by user %1, process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK est déjà en cours d&apos;exécution sur ce fichier (utilisateur %1, processus %2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TESK is already running on this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK est déjà en cours d&apos;exécution sur ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -2914,43 +2970,43 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;enregistrement.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+8"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
     </message>
     <message>
         <location filename="../src/widgets/SqlArray.cpp" line="-224"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Insert %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer %s</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les enregistrements.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;insérer l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement a été modifié par un autre programme depuis son ouverture.</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +3014,7 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2966,83 +3022,83 @@ OK replaces it with the server of this form.</source>
         <location line="+1"/>
         <location line="+1"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PNG…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1.</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes : %1     Actions en cours : %2     Non testées depuis plus d&apos;un an, ou jamais : %3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Can&apos;t read the figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les chiffres.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No boards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte pour l&apos;instant</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Boards by state</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes par état</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Boards by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes par type</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 manufacturers with most boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 fabricants ayant le plus de cartes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Entries per month, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées par mois, de %1 à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save the chart as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le graphique sous %1.</translation>
     </message>
 </context>
 <context>
@@ -3051,154 +3107,161 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/app/Modules.cpp" line="+18"/>
         <source>The window &quot;%1&quot; cannot be opened: %2
 Install TESK again with all its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la fenêtre « %1 » : %2
+Réinstallez TESK avec tous ses fichiers.</translation>
     </message>
     <message>
         <location filename="../src/app/Startup.cpp" line="+74"/>
         <source>Can&apos;t create or open database file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer ou d&apos;ouvrir le fichier de base de données
+</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contenait les tables d&apos;un autre programme et aucun inventaire TESK. TESK y a ajouté ses propres tables sans toucher aux autres ; le fichier d&apos;origine est conservé dans %2.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données sur le serveur %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pour utiliser plutôt le fichier de cet ordinateur, retirez la ligne « server » de %1.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Choose another server, or this computer&apos;s file?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Can&apos;t read %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1
+</translation>
     </message>
     <message>
         <location filename="../src/app/TESK.cpp" line="+60"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricants</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Origines</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des jeux…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;inventaire…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder la base de données…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shared inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire partagé…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les notes…</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannes de PCB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB States</source>
-        <translation type="unfinished"></translation>
+        <translation>États de PCB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de PCB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit TESK ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter TESK ?</translation>
     </message>
 </context>
 <context>
@@ -3207,17 +3270,17 @@ Choose another server, or this computer&apos;s file?</source>
         <location filename="../src/widgets/DropList.cpp" line="+120"/>
         <location filename="../src/widgets/EditDate.cpp" line="-282"/>
         <source>Null value not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur vide non autorisée.</translation>
     </message>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+5"/>
         <source>Invalid date !</source>
-        <translation type="unfinished"></translation>
+        <translation>Date non valide !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid time !</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure non valide !</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/app/AboutDlg.cpp" line="+14"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Created by the TESK developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato dagli sviluppatori di TESK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web</translation>
     </message>
 </context>
 <context>
@@ -24,17 +24,17 @@
     <message>
         <location filename="../src/inventory/ActionDlg.cpp" line="+26"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Can&apos;t read the entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la voce.</translation>
     </message>
 </context>
 <context>
@@ -42,27 +42,27 @@
     <message>
         <location filename="../src/inventory/ActionLayout.ui" line="+11"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusa</translation>
     </message>
 </context>
 <context>
@@ -70,27 +70,27 @@
     <message>
         <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
         <source>Append %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi %s</translation>
     </message>
     <message>
         <location filename="../src/widgets/GridEditing.cpp" line="+58"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>riga</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Do you really want to delete the selected %s ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero la selezione (%s)?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Edit %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %s</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %s	Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina %s	Canc</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
     <message>
         <location filename="../src/inventory/AttachmentLinks.cpp" line="+21"/>
         <source>The attachments in the server&apos;s database could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aggiornare gli allegati nel database del server per questa modifica; la modifica stessa è salvata.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aggiornare il file degli allegati %1 per questa modifica; la modifica stessa è salvata.</translation>
     </message>
 </context>
 <context>
@@ -111,154 +111,154 @@
     <message>
         <location filename="../src/attachments/AttachmentContent.cpp" line="+35"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is larger than 50 MB and can&apos;t be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera 50 MB e non può essere allegato.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <location line="+5"/>
-        <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentStore.cpp" line="+42"/>
         <source>the server&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>database del server</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The attachments file %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file degli allegati %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+302"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+306"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+2"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli allegati dal database del server.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+411"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+23"/>
+        <location line="+424"/>
         <source>The inventory is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventario non è aperto.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file degli allegati %1: è danneggiato, di sola lettura o non è un file di database. L&apos;inventario stesso non è interessato.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The attachments file %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file degli allegati %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle degli allegati nel database del server.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-30"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-34"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+32"/>
         <source>The attachments can&apos;t be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli allegati (%1).</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+200"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto dell&apos;allegato non è più presente (%1).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The attachment&apos;s content in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto dell&apos;allegato è danneggiato (%1).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1 nel file degli allegati %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1 nel database del server.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The attachment is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allegato non esiste più.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The caption can&apos;t be stored in the attachments file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la didascalia nel file degli allegati %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la didascalia nel database del server.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>Impossibile rimuovere gli allegati della scheda (%1).</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+16"/>
+        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>Impossibile rimuovere gli allegati della voce (%1).</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The inventory can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;inventario.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere gli allegati (%1).</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-4"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The server&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database del server non è aperto.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>The attachments can&apos;t be copied to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare gli allegati sul server.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia degli allegati è stata annullata. Non è stato copiato nulla.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare gli allegati sul server: la riga %2 di %1 contiene un valore che la colonna %3 del server non accetta. Non è stato copiato nulla.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+7"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la copia degli allegati %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare gli allegati dal server: la riga %2 di %1 contiene un valore che la colonna %3 della copia non accetta. Non è stato copiato nulla.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere gli allegati dal database del server.</translation>
     </message>
 </context>
 <context>
@@ -267,170 +267,172 @@
         <location filename="../src/attachments/AttachmentsDlg.cpp" line="+81"/>
         <location line="+139"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegati</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ancora nessun file. Aggiungerli con &quot;Aggiungi…&quot; o trascinarli qui.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 file</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>File…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Intera cartella…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pictures and documents (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini e documenti (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una cartella</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adding files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta dei file…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Adding %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta di %1 (%2 di %3)…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 files could not be added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere %1 file:</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+102"/>
         <source>… and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altri %1.</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella per una copia da aprire: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere una copia di %1 in %2.
+%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no program to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma può aprire %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 can&apos;t be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere &quot;%1&quot;?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Every attachment belongs to a board or an entry that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni allegato appartiene a una scheda o a una voce esistente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (board %2, entry %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (scheda %2, voce %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (board %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (scheda %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>One attachment belongs to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un allegato appartiene a una scheda o a una voce che non esiste più:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 attachments belong to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 allegati appartengono a una scheda o a una voce che non esiste più:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuoverli?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 can&apos;t be shown: the picture can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare %1: l&apos;immagine non è leggibile.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Left, Right: the previous, the next picture   1: 100 %   0: fit   wheel, +, -: zoom   Escape: back to the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra, Destra: immagine precedente, successiva   1: 100%   0: adatta   rotella, +, -: zoom   Esc: torna ai file</translation>
     </message>
 </context>
 <context>
@@ -438,32 +440,32 @@
     <message>
         <location filename="../src/attachments/AttachmentsLayout.ui" line="+17"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripulisci</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -472,177 +474,188 @@
         <location filename="../src/exchange/Backup.cpp" line="+192"/>
         <source>Cannot write in the folder %1: %2
 Choose a folder you may write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1: %2
+Scegliere una cartella in cui si può scrivere.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The database file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di database %1 non esiste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A copy cannot replace the open database file itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia non può sostituire il file di database aperto stesso.
+Scegliere un altro nome di file.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot read the database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di database: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la copia: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di database è bloccato da un altro programma.
+Chiuderlo e riprovare.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The copy failed: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia non è riuscita: %1
+Controllare che sul disco ci sia spazio e che vi si possa scrivere.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia non ha superato il controllo di integrità:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2
+Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database SQLite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a readable SQLite database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database SQLite leggibile: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database TESK: vi manca %2.</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria esaurita</translation>
     </message>
 </context>
 <context>
     <name>BackupCommands</name>
     <message>
-        <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/BackupCommands.cpp" line="+32"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del database</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copying the database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del database…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il backup del database.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è stato copiato in %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi allegati sono stati copiati in %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The attachments in %3 are kept beside the copy of the open database, not with the restored one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accanto una copia degli allegati (%2).
+Ripristinare solo il database? Gli allegati in %3 sono conservati accanto alla copia del database aperto, non con quello ripristinato.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire tutto il contenuto del database aperto con quello di %1?
+Prima viene fatta una copia del database aperto.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copying the open database first…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preliminare del database aperto…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla.
+%1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è stato ripristinato da %1.
+Il database com&apos;era prima è conservato in %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi allegati di prima sono conservati in %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/ProgressWindow.cpp" line="-13"/>
         <source>Database files (*.db);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database (*.db);;Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina da backup</translation>
     </message>
 </context>
 <context>
@@ -650,41 +663,44 @@ The database as it was before is kept in %2.</source>
     <message>
         <location filename="../src/exchange/BackupPair.cpp" line="+39"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia non può sostituire il file degli allegati %1 stesso.
+Scegliere un altro nome di file.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia %1 è stata fatta, ma non è stato possibile rimuovere %2, gli allegati di una copia precedente con lo stesso nome; rimuoverlo a mano, altrimenti verrà ripristinato con la copia.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare il file degli allegati %1, quindi non è stata fatta alcuna copia.
+%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2
+Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha una copia dei suoi allegati (%2); non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
@@ -692,42 +708,42 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
         <source>the states</source>
-        <translation type="unfinished"></translation>
+        <translation>gli stati</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>the boards of a state</source>
-        <translation type="unfinished"></translation>
+        <translation>le schede di uno stato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>le schede</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the boards per type</source>
-        <translation type="unfinished"></translation>
+        <translation>le schede per tipo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the boards per manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>le schede per produttore</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the test dates</source>
-        <translation type="unfinished"></translation>
+        <translation>le date dei test</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the open actions</source>
-        <translation type="unfinished"></translation>
+        <translation>le azioni in corso</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the entries per month</source>
-        <translation type="unfinished"></translation>
+        <translation>le voci al mese</translation>
     </message>
 </context>
 <context>
@@ -735,17 +751,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trasparente)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -755,7 +771,7 @@ No copy was made; choose another file name or folder.</source>
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(trasparente)</translation>
     </message>
 </context>
 <context>
@@ -763,7 +779,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorDlg.cpp" line="+14"/>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del database</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorLayout.ui" line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -779,118 +795,118 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DateFormat.cpp" line="+99"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>gennaio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febbraio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>aprile</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maggio</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>giugno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>luglio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>settembre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>ottobre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dicembre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>gen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>giu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>lug</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>ott</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
 </context>
 <context>
@@ -898,17 +914,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DbFailure.cpp" line="+129"/>
         <source>press OK again.</source>
-        <translation type="unfinished"></translation>
+        <translation>premere di nuovo OK.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>riprovare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>open the window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>riaprire la finestra.</translation>
     </message>
 </context>
 <context>
@@ -916,7 +932,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una data</translation>
     </message>
 </context>
 <context>
@@ -924,7 +940,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location line="+212"/>
         <source>Invalid number !</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero non valido!</translation>
     </message>
 </context>
 <context>
@@ -932,116 +948,122 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
         <location line="+35"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+37"/>
+        <location line="-60"/>
+        <location line="+38"/>
         <source>Import games</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa giochi</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Include clones</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi i cloni</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The database&apos;s games cannot be read: %1
 Nothing can be imported now. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i giochi del database: %1
+Ora non si può importare nulla. Chiudere gli altri programmi che usano il database e riprovare.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenchi di giochi (*.xml *.csv);;Elenchi di macchine XML (*.xml);;File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di %1…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura di %1: %2 MB finora…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The game list cannot be imported: %1
 Nothing was written. Correct the file or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare l&apos;elenco di giochi: %1
+Non è stato scritto nulla. Correggere il file o sceglierne un altro.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Importing games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dei giochi…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The games could not be written, so nothing was imported.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere i giochi, quindi non è stato importato nulla.
+%1
+%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 manufacturers and %2 games were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati importati %1 produttori e %2 giochi.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>File HTML (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esportazione non è riuscita: %1
+Il file non è stato modificato. Scegliere una cartella in cui si può scrivere, o liberare spazio su disco, e riprovare.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta inventario</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Exporting the inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dell&apos;inventario…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The boards could not be read: %1
+Nothing was written. Close the other programs that use the database and try again.</source>
+        <translation>Impossibile leggere le schede: %1
+Non è stato scritto nulla. Chiudere gli altri programmi che usano il database e riprovare.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The boards could not be read: %1
-Nothing was written. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>TESK inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario TESK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export list</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta elenco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei PCB</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1076,12 @@ Make a copy of the file now, before you go on, and keep it:
 %1
 
 Then restore your most recent backup of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del database è danneggiato: parte del suo contenuto non può essere letta correttamente e le modifiche fatte ora potrebbero andare perse.
+
+Fare subito una copia del file, prima di continuare, e conservarla:
+%1
+
+Poi ripristinare il backup più recente del file.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1062,7 +1089,10 @@ Then restore your most recent backup of the file.</source>
 
 What the check found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Esito del controllo:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1070,52 +1100,52 @@ What the check found:
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
         <source>Games list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei giochi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the manufacturers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i produttori.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del gioco</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>record</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This manufacturer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo produttore non esiste più.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere la voce: esiste già nel database.</translation>
     </message>
 </context>
 <context>
@@ -1123,67 +1153,67 @@ What the check found:
     <message>
         <location filename="../src/exchange/GameImport.cpp" line="+113"/>
         <source>%1 manufacturers and %2 games are new; %3 games already exist and are kept; %4 sets skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 produttori e %2 giochi sono nuovi; %3 giochi esistono già e sono mantenuti; %4 set saltati</translation>
     </message>
     <message>
         <location filename="../src/exchange/GameListReading.cpp" line="+85"/>
         <source>%1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alla riga %2, colonna %3.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un tag, un commento o un testo supera %2 byte, la lunghezza massima.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il file dichiara entità, che un elenco di macchine non contiene.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il file ha più di %2 set, il massimo per un elenco di macchine.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un nome supera %2 byte, la lunghezza massima.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo tra virgolette non è chiuso nella riga che inizia alla riga %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è testo UTF-8. Salvarlo dal foglio di calcolo come CSV in UTF-8.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: un campo supera %2 byte, la lunghezza massima.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il file ha più di %2 righe, il massimo per un elenco di giochi.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is larger than %1 bytes, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera %1 byte, la dimensione massima di un elenco di giochi.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura di %1 non è riuscita: %2.</translation>
     </message>
 </context>
 <context>
@@ -1191,80 +1221,80 @@ What the check found:
     <message>
         <location filename="../src/reference/GamesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima voce</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura di %1 non è riuscita: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile completare il file %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1302,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
 </context>
 <context>
@@ -1280,17 +1310,17 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1298,37 +1328,37 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle ubicazioni</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ubicazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;ubicazione?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1366,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1344,37 +1374,37 @@ What the check found:
     <message>
         <location filename="../src/reference/MakerDlg.cpp" line="+13"/>
         <source>Manufacturers list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei produttori</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>record</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere la voce: esiste già nel database.</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1412,7 @@ What the check found:
     <message>
         <location filename="../src/reference/MakersLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1420,12 @@ What the check found:
     <message>
         <location filename="../src/sql/Module.cpp" line="+17"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è presente.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha il punto di ingresso %2.</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1433,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginDlg.cpp" line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
 </context>
 <context>
@@ -1411,27 +1441,27 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginLayout.ui" line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1439,52 +1469,52 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsDlg.cpp" line="+13"/>
         <source>Origins list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle origini</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova origine</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica origine</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete origin ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;origine?</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1522,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1500,166 +1530,166 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
         <source>Can&apos;t read the analyses and actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le analisi e le azioni.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Pcb</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i giochi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tipi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli stati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scelto</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le ubicazioni.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the origins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le origini.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This game no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This type no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This state no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo stato non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ubicazione non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This origin no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa origine non esiste più.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inserire il record.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la scheda.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+33"/>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
         <source>This board no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda non esiste più.</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>This board was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda è stata modificata da un altro programma dopo l&apos;apertura.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il record.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>New PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo PCB</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <source>Edit PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica PCB</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Can&apos;t read the fault kinds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tipi di guasto.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi e azioni</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Add analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi analisi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Link an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega un&apos;azione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegati…</translation>
     </message>
     <message>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+14"/>
         <source>This entry no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce non esiste più.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This entry was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce è stata modificata da un altro programma dopo l&apos;apertura.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la voce?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>This entry can&apos;t be removed: an action is now linked under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere questa voce: ora vi è collegata un&apos;azione.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1697,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultDlg.cpp" line="+10"/>
         <source>PCB Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto PCB</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1705,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1683,52 +1713,52 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasti</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1736,37 +1766,37 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStateDlg.cpp" line="+40"/>
         <source>PCB State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato PCB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>riga</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i record.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il record.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1804,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStatesLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1812,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypeDlg.cpp" line="+10"/>
         <source>PCB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo PCB</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1820,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1798,82 +1828,82 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei PCB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i record.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Do you want to create an initial analysis ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un&apos;analisi iniziale?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete PCB ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il PCB?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il record.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta elenco…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegati…</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +1911,22 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasti</translation>
     </message>
 </context>
 <context>
@@ -1904,22 +1934,22 @@ What the check found:
     <message>
         <location filename="../src/widgets/Prompts.cpp" line="+22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1958,12 @@ What the check found:
         <location filename="../src/reference/RefChecks.cpp" line="+101"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la voce: almeno un record la usa.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefGrid.cpp" line="+17"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -1941,22 +1971,22 @@ What the check found:
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+29"/>
         <source>The database did not accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non ha accettato la modifica.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Can&apos;t read the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il record.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo record non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo record è stato modificato da un altro programma dopo l&apos;apertura.</translation>
     </message>
 </context>
 <context>
@@ -1964,12 +1994,12 @@ What the check found:
     <message>
         <location filename="../src/inventory/ReloadBar.cpp" line="+15"/>
         <source>Another user has changed the boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro utente ha modificato le schede.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
 </context>
 <context>
@@ -1977,99 +2007,99 @@ What the check found:
     <message>
         <location filename="../src/exchange/Report.cpp" line="+140"/>
         <source>analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>analisi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, open</source>
-        <translation type="unfinished"></translation>
+        <translation>azione, in corso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>azione, conclusa</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+4"/>
         <source>Can&apos;t read the board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la scheda: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The board is no longer in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda non è più nel database.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Can&apos;t read the fault kinds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tipi di guasto: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le analisi e le azioni della scheda: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi e azioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The attachments could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli allegati: %1</translation>
     </message>
 </context>
 <context>
@@ -2077,70 +2107,73 @@ What the check found:
     <message>
         <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare la pagina: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page could not be printed.
 Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare la pagina.
+Controllare la stampante e riprovare.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file PDF: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The report was not saved.
 %1
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto non è stato salvato.
+%1
+Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
@@ -2148,215 +2181,222 @@ Choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/Restore.cpp" line="+84"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla: la copia degli allegati è danneggiata (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla: la copia è danneggiata (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: in the copy %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla: nella copia %1, %2 non è una tabella di valori memorizzati.</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n trigger(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trigger</numerusform>
+            <numerusform>%n trigger</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n view(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vista</numerusform>
+            <numerusform>%n viste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n table(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tabella</numerusform>
+            <numerusform>%n tabelle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n index(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n indice</numerusform>
+            <numerusform>%n indici</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonna</numerusform>
+            <numerusform>%n colonne</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi dalla copia, perché il programma non li usa: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
+        <translation>Esclusi dalla copia degli allegati, perché il programma non li usa: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi dal file di database, perché il programma non li usa: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi dal file degli allegati, perché il programma non li usa: %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database è aperto.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il file di database aperto stesso.
+Scegliere una copia di backup.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il file degli allegati aperto stesso.
+Scegliere una copia di backup.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli allegati %1 è in uso da un altro programma; non è stato ripristinato nulla.
+Chiudere quel programma e riprovare.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2
+Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la copia in un nuovo database (%1); non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la copia degli allegati in un nuovo file (%1); non è stato ripristinato nulla.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The open database could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare prima il database aperto, quindi non è stato ripristinato nulla.
+%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già; non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare prima il file degli allegati aperto, quindi non è stato ripristinato nulla.
+%1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del database è bloccato da un altro programma; non è stato ripristinato nulla.
+Chiudere quel programma e riprovare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The restore failed (%1); the open database is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino non è riuscito (%1); il database aperto è invariato.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database ripristinato non ha superato il controllo di integrità (%1) e non è stato possibile rimettere il database com&apos;era: ripristinare %2 con &quot;Ripristina da backup…&quot;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla: il database ripristinato non ha superato il controllo di integrità (%1), quindi è stato rimesso il database com&apos;era.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile mettere al loro posto gli allegati della copia (%1): lo farà il prossimo avvio.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile mettere da parte il file degli allegati %1 (%2): i suoi allegati appartengono al database com&apos;era e potrebbero comparire sulle schede sbagliate. Il prossimo avvio lo metterà da parte; non aprire alcun allegato prima di allora.</translation>
     </message>
     <message>
         <location filename="../src/exchange/RestoreRecord.cpp" line="+120"/>
         <source>The restore from %1 was cut short before it changed anything: the database and its attachments are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino da %1 è stato interrotto prima di modificare qualcosa: il database e i suoi allegati sono invariati.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %1 again with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino da %1 è stato interrotto e non è stato possibile completarlo: il database e i suoi allegati potrebbero non corrispondere. Ripristinare di nuovo %1 con &quot;Ripristina da backup…&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %2 (the database as it was before) with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino da %1 è stato interrotto e non è stato possibile completarlo: il database e i suoi allegati potrebbero non corrispondere. Ripristinare %2 (il database com&apos;era prima) con &quot;Ripristina da backup…&quot;.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>A restore was cut short and its record %1 cannot be read: the database and its attachments may not belong together. Restore the newest TESK-before-restore-… copy with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ripristino è stato interrotto e il suo registro %1 non è leggibile: il database e i suoi allegati potrebbero non corrispondere. Ripristinare la copia TESK-before-restore-… più recente con &quot;Ripristina da backup…&quot;.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino da %1 è stato interrotto dopo che il database ripristinato non ha superato il controllo; il database com&apos;era è stato rimesso al suo posto.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino da %1 era stato interrotto; ora è stato completato. Il database com&apos;era prima è conservato in %2.</translation>
     </message>
 </context>
 <context>
@@ -2364,63 +2404,63 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
         <source>Search notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nelle note</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i giochi.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+108"/>
         <source>Type the words to look for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare le parole da cercare.</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>Can&apos;t read the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le note.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risultato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risultati</translation>
     </message>
 </context>
 <context>
@@ -2428,216 +2468,227 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesLayout.ui" line="+8"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open actions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo azioni in corso</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ServerBackup</name>
     <message>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la tabella %1 del server: %2</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la tabella %1 della copia: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le tabelle del server: %1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cannot write the copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la copia %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle della copia: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>The copy could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la copia: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The copy could not be written: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la copia: %1
+Controllare che sul disco ci sia spazio e che vi si possa scrivere.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2
+Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia %1 è stata fatta, ma non è stato possibile rimuovere %2, gli allegati di una copia precedente con lo stesso nome; rimuoverlo a mano, altrimenti verrà ripristinato con la copia.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2
+Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+23"/>
         <source>No server database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database del server è aperto.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli allegati del server: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha una copia dei suoi allegati (%2); non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server&apos;s rows could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare prima le righe del server, quindi non è stato ripristinato nulla.
+%1</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
         <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato copiato nulla.
+%1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato copiato nulla: in %1, %2 non è una tabella di valori memorizzati.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato copiato nulla: %1 è danneggiato (%2).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying the inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dell&apos;inventario sul server…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+27"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+31"/>
+        <location line="+49"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-68"/>
         <source>The inventory was copied to the server (1 row).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventario è stato copiato sul server (1 riga).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The inventory was copied to the server (%1 rows).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inventario è stato copiato sul server (%1 righe).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Copying the server&apos;s rows…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia delle righe del server…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire il backup del database.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è stato copiato in %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi allegati sono stati copiati in %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was restored.
-The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Replace every row of the server database with the content of %1?
-A copy of the server&apos;s rows is made first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Restoring the server database…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accanto una copia degli allegati (%2).
+Ripristinare solo il database? Gli allegati del server sono conservati accanto alla copia delle righe del server, non con quelle ripristinate.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored.
+The server&apos;s attachments cannot be read: %1</source>
+        <translation>Non è stato ripristinato nulla.
+Impossibile leggere gli allegati del server: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Replace every row of the server database with the content of %1?
+A copy of the server&apos;s rows is made first.</source>
+        <translation>Sostituire tutte le righe del database del server con il contenuto di %1?
+Prima viene fatta una copia delle righe del server.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restoring the server database…</source>
+        <translation>Ripristino del database del server…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ripristinato nulla.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server database was restored from %1.
 Its rows as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database del server è stato ripristinato da %1.
+Le sue righe di prima sono conservate in %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi allegati di prima sono conservati in %1.</translation>
     </message>
 </context>
 <context>
@@ -2645,27 +2696,27 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/ServerConfig.cpp" line="+33"/>
         <source>The connection string cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la stringa di connessione: %1</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>The connection string must be one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stringa di connessione deve stare su una sola riga.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A password is not written into TESK.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non viene scritta in TESK.ini.</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>(a connection string that cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(una stringa di connessione illeggibile)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(not shown without the PostgreSQL client library)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non mostrato senza la libreria client di PostgreSQL)</translation>
     </message>
 </context>
 <context>
@@ -2673,114 +2724,114 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
         <source>no value, where the key belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun valore, dove va la chiave</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>binary data (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>dati binari (%1 byte)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the number %1, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero %1, dove va un numero intero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the text &quot;%1&quot;, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo &quot;%1&quot;, dove va un numero intero</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>testo non UTF-8 valido o che contiene un carattere NUL</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, che non è una data (anno-mese-giorno)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot;, which is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, che non è una data e ora</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No database file and server database are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è aperto né un file di database né un database del server.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tables could not be made on the server: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+118"/>
-        <location line="+56"/>
-        <source>The table %1 of the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-164"/>
-        <source>The server refused to start the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le tabelle sul server: %1</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+123"/>
+        <location line="+57"/>
+        <source>The table %1 of the file cannot be read: %2</source>
+        <translation>Impossibile leggere la tabella %1 del file: %2</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <source>The server refused to start the copy: %1</source>
+        <translation>Il server ha rifiutato di avviare la copia: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The server did not store the rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha salvato le righe: %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la tabella %1 del server: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The server database already holds 1 board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database del server contiene già 1 scheda.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server database already holds %1 boards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database del server contiene già %1 schede.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source> An inventory is copied only into a database without boards.</source>
+        <translation> Un inventario si copia solo in un database senza schede.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database del server contiene già righe in %1. Un inventario si copia solo in un database vuoto.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server&apos;s rows of %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere le righe di %1 del server: %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato le righe di %1 con ID da %2 a %3: %4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga di %1 con ID %2 contiene in %3 il valore %4, che la colonna del server non accetta.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile portare la chiave di %1 oltre le righe copiate: %2</translation>
     </message>
 </context>
 <context>
@@ -2788,53 +2839,58 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
         <source>Shared inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario condiviso</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga &quot;server&quot; di %1 non è mostrata qui.
+%2
+OK la sostituisce con il server di questo modulo.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enter the database&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome del database.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta è un numero da 1 a 65535.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso a %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t connect to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a %1:
+%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The password could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la password.
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+10"/>
         <source>TESK.ini could not be written.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere TESK.ini.
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>TESK uses the new database from its next start on. Restart TESK now?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK userà il nuovo database dal prossimo avvio. Riavviare TESK ora?</translation>
     </message>
 </context>
 <context>
@@ -2842,57 +2898,57 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità SSL</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova connessione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il file di questo computer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy this inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia questo inventario sul server…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2900,12 +2956,12 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+144"/>
         <source>TESK is already running on this file (by user %1, process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK è già in esecuzione su questo file (utente %1, processo %2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TESK is already running on this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK è già in esecuzione su questo file.</translation>
     </message>
 </context>
 <context>
@@ -2914,43 +2970,43 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il record.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+8"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il record.</translation>
     </message>
     <message>
         <location filename="../src/widgets/SqlArray.cpp" line="-224"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>record</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Insert %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci %s</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i record.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inserire il record.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo record non esiste più.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo record è stato modificato da un altro programma dopo l&apos;apertura.</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +3014,7 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2966,83 +3022,83 @@ OK replaces it with the server of this form.</source>
         <location line="+1"/>
         <location line="+1"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PNG…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede: %1     Azioni in corso: %2     Non testate da più di un anno, o mai: %3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Can&apos;t read the figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No boards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna scheda</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Boards by state</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede per stato</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Boards by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede per tipo</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 manufacturers with most boards</source>
-        <translation type="unfinished"></translation>
+        <translation>I %1 produttori con più schede</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Entries per month, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci al mese, da %1 a %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva grafico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save the chart as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il grafico come %1.</translation>
     </message>
 </context>
 <context>
@@ -3051,154 +3107,161 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/app/Modules.cpp" line="+18"/>
         <source>The window &quot;%1&quot; cannot be opened: %2
 Install TESK again with all its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la finestra &quot;%1&quot;: %2
+Reinstallare TESK con tutti i suoi file.</translation>
     </message>
     <message>
         <location filename="../src/app/Startup.cpp" line="+74"/>
         <source>Can&apos;t create or open database file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare o aprire il file del database
+</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conteneva le tabelle di un altro programma e nessun inventario TESK. TESK vi ha aggiunto le proprie tabelle lasciando invariate le altre; il file originale è conservato in %2.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database sul server %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Per usare invece il file di questo computer, togliere la riga &quot;server&quot; da %1.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Choose another server, or this computer&apos;s file?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Scegliere un altro server o il file di questo computer?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Can&apos;t read %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1
+</translation>
     </message>
     <message>
         <location filename="../src/app/TESK.cpp" line="+60"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttori</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Giochi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Origini</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa giochi…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta inventario…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del database…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina da backup…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shared inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario condiviso…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nelle note…</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori predefiniti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasti PCB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB States</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati PCB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi PCB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit TESK ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da TESK?</translation>
     </message>
 </context>
 <context>
@@ -3207,17 +3270,17 @@ Choose another server, or this computer&apos;s file?</source>
         <location filename="../src/widgets/DropList.cpp" line="+120"/>
         <location filename="../src/widgets/EditDate.cpp" line="-282"/>
         <source>Null value not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore vuoto non consentito.</translation>
     </message>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+5"/>
         <source>Invalid date !</source>
-        <translation type="unfinished"></translation>
+        <translation>Data non valida!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid time !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora non valida!</translation>
     </message>
 </context>
 </TS>
