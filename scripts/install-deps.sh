@@ -13,6 +13,7 @@ run=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins
   libsqlite3-dev libpq-dev libpq5
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
 )
 test=(
   sqlite3 postgresql
