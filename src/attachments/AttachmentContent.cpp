@@ -14,10 +14,10 @@
 namespace attachmentContent {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AttachmentStore", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct AttachmentContentText {
+    Q_DECLARE_TR_FUNCTIONS(AttachmentStore)
+};
 
 std::nullopt_t refuse(AttachmentError* error, const QString& message, const QString& detail = {})
 {
@@ -32,18 +32,21 @@ std::optional<QByteArray> readAttachable(const QString& filePath, qint64 maxSize
 {
     const QFileInfo info(filePath);
     if (!info.isFile())
-        return refuse(error, tr("%1 is not a file.").arg(quoted(filePath)));
+        return refuse(error, AttachmentContentText::tr("%1 is not a file.").arg(quoted(filePath)));
     const QString tooLarge =
-        tr("%1 is larger than 50 MB and can't be attached.").arg(quoted(filePath));
+        AttachmentContentText::tr("%1 is larger than 50 MB and can't be attached.")
+            .arg(quoted(filePath));
     if (info.size() > maxSize)
         return refuse(error, tooLarge);
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+        return refuse(error, AttachmentContentText::tr("%1 can't be read.").arg(quoted(filePath)),
+                      file.errorString());
     // At most one byte more than allowed: a file that grew meanwhile is refused as well.
     QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+        return refuse(error, AttachmentContentText::tr("%1 can't be read.").arg(quoted(filePath)),
+                      file.errorString());
     if (bytes.size() > maxSize)
         return refuse(error, tooLarge);
     return bytes;

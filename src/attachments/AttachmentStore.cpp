@@ -19,10 +19,10 @@ namespace {
 using namespace attachmentColumns;
 using attachmentContent::quoted;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AttachmentStore", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct AttachmentStoreText {
+    Q_DECLARE_TR_FUNCTIONS(AttachmentStore)
+};
 
 void setError(AttachmentError* error, const QString& message, const QString& detail = {})
 {
@@ -39,7 +39,7 @@ QByteArray bytesOf(const SqlCursor& c, int i)
 // The words that stand for where the attachments are in a message.
 QString serverPlace()
 {
-    return tr("the server's database");
+    return AttachmentStoreText::tr("the server's database");
 }
 
 QVariant entryValue(const std::optional<RecordId>& entry)
@@ -77,8 +77,10 @@ struct AttachmentStore::Impl {
             probe.execute(sql->tables, {sql->tableNames.value(0), sql->tableNames.value(1)});
         if (!read) {
             failed(error, read,
-                   either(tr("The attachments file %1 can't be read.").arg(quoted(path)),
-                          tr("The attachments can't be read from the server's database.")));
+                   either(AttachmentStoreText::tr("The attachments file %1 can't be read.")
+                              .arg(quoted(path)),
+                          AttachmentStoreText::tr(
+                              "The attachments can't be read from the server's database.")));
             if (!server)
                 own.close();
             failure = true;
@@ -100,7 +102,7 @@ struct AttachmentStore::Impl {
         if (ready && session().isOpen())
             return true;
         if (server && !server->isOpen()) {
-            setError(error, tr("The inventory is not open."));
+            setError(error, AttachmentStoreText::tr("The inventory is not open."));
             failure = true;
             return false;
         }
@@ -110,8 +112,9 @@ struct AttachmentStore::Impl {
             const SqlResult opened = own.open(path);
             if (!opened) {
                 setError(error,
-                         tr("The attachments file %1 can't be opened: it is damaged, read-only or "
-                            "not a database file. The inventory itself is not affected.")
+                         AttachmentStoreText::tr(
+                             "The attachments file %1 can't be opened: it is damaged, read-only or "
+                             "not a database file. The inventory itself is not affected.")
                              .arg(quoted(path)),
                          opened.text());
                 failure = true;
@@ -136,8 +139,10 @@ struct AttachmentStore::Impl {
     bool makeTables(AttachmentError* error)
     {
         const QString cantWrite =
-            either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
-                   tr("The attachments' tables can't be made in the server's database."));
+            either(AttachmentStoreText::tr("The attachments file %1 can't be written.")
+                       .arg(quoted(path)),
+                   AttachmentStoreText::tr(
+                       "The attachments' tables can't be made in the server's database."));
         Session& s = session();
         StoreWrite w(s);
         SqlResult made = w.begin();
@@ -167,7 +172,9 @@ struct AttachmentStore::Impl {
         if (!c.failed())
             return false;
         setError(error,
-                 judged(c.error(), tr("The attachments can't be read from %1.").arg(place()),
+                 judged(c.error(),
+                        AttachmentStoreText::tr("The attachments can't be read from %1.")
+                            .arg(place()),
                         DbStep::Read),
                  c.error().text);
         return true;
@@ -365,7 +372,8 @@ QSet<RecordId> AttachmentStore::entriesWithAttachments(RecordId board, bool* boa
 QByteArray AttachmentStore::content(const QByteArray& sha256, AttachmentError* error)
 {
     setError(error, {});
-    const QString missing = tr("The attachment's content is no longer in %1.").arg(d->place());
+    const QString missing =
+        AttachmentStoreText::tr("The attachment's content is no longer in %1.").arg(d->place());
     bool failure = false;
     if (!d->open(false, error, &failure)) {
         if (!failure)
@@ -378,7 +386,8 @@ QByteArray AttachmentStore::content(const QByteArray& sha256, AttachmentError* e
         // A content that does not match its digest was changed by another program.
         if (attachmentContent::sha256(bytes) == sha256)
             return bytes;
-        setError(error, tr("The attachment's content in %1 is damaged.").arg(d->place()));
+        setError(error, AttachmentStoreText::tr("The attachment's content in %1 is damaged.")
+                            .arg(d->place()));
         return {};
     }
     if (!d->readFailed(c, error))
@@ -398,9 +407,10 @@ RecordId AttachmentStore::add(const AttachmentOwner& owner, const QString& fileP
     const QString name = QFileInfo(filePath).fileName();
     const QByteArray digest = attachmentContent::sha256(bytes);
     const QString message =
-        d->either(tr("%1 can't be stored in the attachments file %2.")
+        d->either(AttachmentStoreText::tr("%1 can't be stored in the attachments file %2.")
                       .arg(quoted(filePath), quoted(d->path)),
-                  tr("%1 can't be stored in the server's database.").arg(quoted(filePath)));
+                  AttachmentStoreText::tr("%1 can't be stored in the server's database.")
+                      .arg(quoted(filePath)));
     Session& s = d->session();
     StoreWrite w(s);
     if (const SqlResult begun = w.begin(); !begun) {
@@ -450,14 +460,16 @@ bool AttachmentStore::setCaption(RecordId link, const QString& caption, Attachme
     bool failure = false;
     if (!d->open(false, error, &failure)) {
         if (!failure)
-            setError(error, tr("The attachment is no longer there."));
+            setError(error, AttachmentStoreText::tr("The attachment is no longer there."));
         return false;
     }
     return d->write({SqlUpdate(d->sql->links)(CAPTION, caption).where(ID == qlonglong(link))},
                     error,
-                    d->either(tr("The caption can't be stored in the attachments file %1.")
+                    d->either(AttachmentStoreText::tr(
+                                  "The caption can't be stored in the attachments file %1.")
                                   .arg(quoted(d->path)),
-                              tr("The caption can't be stored in the server's database.")));
+                              AttachmentStoreText::tr(
+                                  "The caption can't be stored in the server's database.")));
 }
 
 bool AttachmentStore::remove(RecordId link, AttachmentError* error)
@@ -468,9 +480,11 @@ bool AttachmentStore::remove(RecordId link, AttachmentError* error)
 bool AttachmentStore::removeBoardLinks(RecordId board, AttachmentError* error)
 {
     setError(error, {});
-    return d->write(
-        {SqlDelete(d->sql->links).where(PCB_ID == qlonglong(board)), d->unusedContents()}, error,
-        tr("The board's attachments can't be removed from %1.").arg(d->place()));
+    return d->write({SqlDelete(d->sql->links).where(PCB_ID == qlonglong(board)),
+                     d->unusedContents()},
+                    error,
+                    AttachmentStoreText::tr("The board's attachments can't be removed from %1.")
+                        .arg(d->place()));
 }
 
 bool AttachmentStore::removeEntryLinks(RecordId board, const QList<RecordId>& entries,
@@ -485,7 +499,8 @@ bool AttachmentStore::removeEntryLinks(RecordId board, const QList<RecordId>& en
                           .where(PCB_ID == qlonglong(board) && ENTRY_ID == qlonglong(entry));
     statements << d->unusedContents();
     return d->write(statements, error,
-                    tr("The entry's attachments can't be removed from %1.").arg(d->place()));
+                    AttachmentStoreText::tr("The entry's attachments can't be removed from %1.")
+                        .arg(d->place()));
 }
 
 namespace {
@@ -511,7 +526,7 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
     if (!inventory)
         inventory = Session::defaultSession();
     if (!inventory || !inventory->isOpen()) {
-        setError(error, tr("The inventory is not open."));
+        setError(error, AttachmentStoreText::tr("The inventory is not open."));
         return found;
     }
     if (inventory == d->server) {
@@ -536,7 +551,7 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
             while (e.step())
                 entryBoard.insert(e.int64(0), e.int64(1));
         if (c.failed() || e.failed()) {
-            setError(error, tr("The inventory can't be read."),
+            setError(error, AttachmentStoreText::tr("The inventory can't be read."),
                      (c.failed() ? c.error() : e.error()).text);
             return {};
         }
@@ -567,5 +582,6 @@ bool AttachmentStore::removeLinks(const QList<RecordId>& links, AttachmentError*
         statements << SqlDelete(d->sql->links).where(ID == qlonglong(link));
     statements << d->unusedContents();
     return d->write(statements, error,
-                    tr("The attachments can't be removed from %1.").arg(d->place()));
+                    AttachmentStoreText::tr("The attachments can't be removed from %1.")
+                        .arg(d->place()));
 }

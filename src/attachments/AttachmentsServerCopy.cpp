@@ -15,10 +15,10 @@
 namespace {
 using namespace attachmentColumns;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AttachmentStore", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct AttachmentsServerCopyText {
+    Q_DECLARE_TR_FUNCTIONS(AttachmentStore)
+};
 
 void setError(AttachmentError* error, const QString& message, const QString& detail = {})
 {
@@ -265,16 +265,18 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
 {
     setError(error, {});
     if (server.kind() != SessionKind::Postgres || !server.isOpen()) {
-        setError(error, tr("The server's database is not open."));
+        setError(error, AttachmentsServerCopyText::tr("The server's database is not open."));
         return false;
     }
     const CopyTexts texts{
-        tr("The attachments can't be read from %1.")
+        AttachmentsServerCopyText::tr("The attachments can't be read from %1.")
             .arg(QStringLiteral("\"%1\"").arg(file.path())),
-        tr("The attachments can't be copied to the server."),
-        tr("The copy of the attachments was cancelled. Nothing was copied."),
-        tr("The attachments can't be copied to the server: the row %2 of %1 holds a value that "
-           "the server's column %3 does not take. Nothing was copied."),
+        AttachmentsServerCopyText::tr("The attachments can't be copied to the server."),
+        AttachmentsServerCopyText::tr(
+            "The copy of the attachments was cancelled. Nothing was copied."),
+        AttachmentsServerCopyText::tr(
+            "The attachments can't be copied to the server: the row %2 of %1 holds a value that "
+            "the server's column %3 does not take. Nothing was copied."),
     };
     return AttachmentCopy{server, AttachmentsPgSql::statements(), texts, std::move(progress), error}
         .run(file, nullptr);
@@ -288,22 +290,27 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
     if (written)
         *written = false;
     if (server.kind() != SessionKind::Postgres || !server.isOpen()) {
-        setError(error, tr("The server's database is not open."));
+        setError(error, AttachmentsServerCopyText::tr("The server's database is not open."));
         return false;
     }
     const QString target = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(companionFile));
     Session file;
     if (const SqlResult opened = file.open(companionFile); !opened) {
-        setError(error, tr("The copy of the attachments %1 can't be written.").arg(target),
+        setError(error,
+                 AttachmentsServerCopyText::tr("The copy of the attachments %1 can't be written.")
+                     .arg(target),
                  opened.text());
         return false;
     }
     const CopyTexts texts{
-        tr("The attachments can't be read from the server's database."),
-        tr("The copy of the attachments %1 can't be written.").arg(target),
-        tr("The copy of the attachments was cancelled. Nothing was copied."),
-        tr("The attachments can't be copied from the server: the row %2 of %1 holds a value "
-           "that the copy's column %3 does not take. Nothing was copied."),
+        AttachmentsServerCopyText::tr("The attachments can't be read from the server's database."),
+        AttachmentsServerCopyText::tr("The copy of the attachments %1 can't be written.")
+            .arg(target),
+        AttachmentsServerCopyText::tr(
+            "The copy of the attachments was cancelled. Nothing was copied."),
+        AttachmentsServerCopyText::tr(
+            "The attachments can't be copied from the server: the row %2 of %1 holds a value "
+            "that the copy's column %3 does not take. Nothing was copied."),
     };
     AttachmentStore serverStore(server);
     const bool copied =
@@ -360,7 +367,8 @@ bool serverHasAttachments(Session& server, SqlError* failure)
 bool removeServerAttachments(Session& server, AttachmentError* error)
 {
     setError(error, {});
-    const QString cantRemove = tr("The attachments can't be removed from the server's database.");
+    const QString cantRemove = AttachmentsServerCopyText::tr(
+        "The attachments can't be removed from the server's database.");
     SqlError unreadable;
     if (!hasServerTables(server, unreadable)) {
         if (unreadable.failed())

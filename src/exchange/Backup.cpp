@@ -20,10 +20,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Backup", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct BackupText {
+    Q_DECLARE_TR_FUNCTIONS(Backup)
+};
 
 // The tables with their columns and the index names that the start-up's scripts make, read from
 // the scripts themselves so that they can never disagree with them.
@@ -189,8 +189,8 @@ QString reservePart(const QString& target, QString* error)
         QDir(folder).filePath(QFileInfo(target).fileName() + QStringLiteral(".part-XXXXXX")));
     name.setAutoRemove(false);
     if (!name.open()) {
-        *error = tr("Cannot write in the folder %1: %2\n"
-                    "Choose a folder you may write to.")
+        *error = BackupText::tr("Cannot write in the folder %1: %2\n"
+                                "Choose a folder you may write to.")
                      .arg(folder, name.errorString());
         return QString();
     }
@@ -202,13 +202,13 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
 {
     BackupOutcome out;
     if (!QFileInfo::exists(source)) {
-        out.error = tr("The database file %1 does not exist.").arg(source);
+        out.error = BackupText::tr("The database file %1 does not exist.").arg(source);
         return out;
     }
     if (!sameFile(source, target).isEmpty() ||
         QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
-        out.error = tr("A copy cannot replace the open database file itself.\n"
-                       "Choose another file name.");
+        out.error = BackupText::tr("A copy cannot replace the open database file itself.\n"
+                                   "Choose another file name.");
         return out;
     }
     removeStaleParts(QFileInfo(target).absolutePath());
@@ -225,9 +225,9 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
         Connection from(source, Connection::Mode::ReadOnly);
         Connection to(part, Connection::Mode::ReadWrite);
         if (!from.ok())
-            return fail(tr("Cannot read the database file: %1").arg(from.error()));
+            return fail(BackupText::tr("Cannot read the database file: %1").arg(from.error()));
         if (!to.ok())
-            return fail(tr("Cannot write the copy: %1").arg(to.error()));
+            return fail(BackupText::tr("Cannot write the copy: %1").arg(to.error()));
         const Connection::Result r =
             from.copyTo(to, options.pagesPerStep, options.progress);
         if (r.outcome == Connection::Outcome::Cancelled) {
@@ -236,53 +236,57 @@ BackupOutcome backupDatabase(const QString& source, const QString& target,
             return out;
         }
         if (r.outcome != Connection::Outcome::Done)
-            return fail(r.outcome == Connection::Outcome::Locked
-                            ? tr("The database file is locked by another program.\n"
-                                 "Close it and try again.")
-                        : noRoom(r.code) || noRoom(to.lastCode())
-                            ? noRoomMessage()
-                            : tr("The copy failed: %1\nCheck that the disk has room and "
-                                 "that you may write there.")
-                                  .arg(r.errorText));
+            return fail(
+                r.outcome == Connection::Outcome::Locked
+                    ? BackupText::tr("The database file is locked by another program.\n"
+                                     "Close it and try again.")
+                : noRoom(r.code) || noRoom(to.lastCode())
+                    ? noRoomMessage()
+                    : BackupText::tr("The copy failed: %1\nCheck that the disk has room and "
+                                     "that you may write there.")
+                          .arg(r.errorText));
         const QString damage = integrityOf(to);
         if (!damage.isEmpty())
-            return fail(tr("The copy did not pass the integrity check:\n%1").arg(damage));
+            return fail(
+                BackupText::tr("The copy did not pass the integrity check:\n%1").arg(damage));
     }
     QString why;
     if (!moveIntoPlace(part, target, options.replace, &why))
-        return fail(tr("Cannot write %1: %2\nChoose another file name or folder.").arg(target, why));
+        return fail(BackupText::tr("Cannot write %1: %2\nChoose another file name or folder.")
+                        .arg(target, why));
     return out;
 }
 
 QString checkDatabaseFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return tr("%1 is not a file.").arg(path);
+        return BackupText::tr("%1 is not a file.").arg(path);
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        return tr("%1 cannot be read: %2").arg(path, probe.errorString());
+        return BackupText::tr("%1 cannot be read: %2").arg(path, probe.errorString());
     if (!probe.read(16).startsWith("SQLite format 3"))
-        return tr("%1 is not an SQLite database.").arg(path);
+        return BackupText::tr("%1 is not an SQLite database.").arg(path);
     probe.close();
     Connection c(path, Connection::Mode::ReadOnly);
     if (!c.ok())
-        return tr("%1 cannot be opened: %2").arg(path, c.error());
+        return BackupText::tr("%1 cannot be opened: %2").arg(path, c.error());
     const FoundSchema found = readSchema(c);
     if (!found.readable)
-        return tr("%1 is not a readable SQLite database: %2").arg(path, c.lastError());
+        return BackupText::tr("%1 is not a readable SQLite database: %2").arg(path, c.lastError());
     QStringList missing;
     const SchemaNeeds& needs = schemaNeeds();
     for (auto t = needs.columns.cbegin(); t != needs.columns.cend(); ++t) {
         if (!found.columns.contains(t.key())) {
-            missing << tr("table %1").arg(t.key());
+            missing << BackupText::tr("table %1").arg(t.key());
             continue;
         }
         for (const QString& col : t.value())
             if (!found.columns[t.key()].contains(col))
-                missing << tr("column %1.%2").arg(t.key(), col);
+                missing << BackupText::tr("column %1.%2").arg(t.key(), col);
     }
     if (!missing.isEmpty())
-        return tr("%1 is not a TESK database: it lacks %2.").arg(path, missing.join(QStringLiteral(", ")));
+        return BackupText::tr("%1 is not a TESK database: it lacks %2.")
+            .arg(path, missing.join(QStringLiteral(", ")));
     return QString();
 }
 

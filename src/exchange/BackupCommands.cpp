@@ -16,10 +16,10 @@
 #include <QProgressDialog>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BackupCommands", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct BackupCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(BackupCommands)
+};
 } // namespace
 
 void BackUpDatabase(Session& live, QWidget* parent)
@@ -28,11 +28,13 @@ void BackUpDatabase(Session& live, QWidget* parent)
         return BackUpServer(live, parent);
     const QString suggested = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(defaultBackupName(QDate::currentDate()));
-    const QString target = QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested,
-                                                        databaseFileFilter());
+    const QString target =
+        QFileDialog::getSaveFileName(parent, BackupCommandsText::tr("Back up database"), suggested,
+                                     databaseFileFilter());
     if (target.isEmpty())
         return;
-    QProgressDialog dlg(tr("Copying the database…"), tr("Cancel"), 0, 0, parent);
+    QProgressDialog dlg(BackupCommandsText::tr("Copying the database…"),
+                        BackupCommandsText::tr("Cancel"), 0, 0, parent);
     BackupOptions options;
     options.progress = progressWindow(dlg);
     const bool withFiles = QFileInfo::exists(AttachmentStore::companionPath(live.path()));
@@ -41,13 +43,15 @@ void BackUpDatabase(Session& live, QWidget* parent)
     if (out.cancelled)
         return;
     if (!out.ok()) {
-        Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
+        Exclamation(
+            BackupCommandsText::tr("The database could not be backed up.\n%1").arg(out.error));
         return;
     }
-    QString done = tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target));
+    QString done = BackupCommandsText::tr("The database was copied to %1.")
+                       .arg(QDir::toNativeSeparators(target));
     if (withFiles)
-        done += u'\n' + tr("Its attachments were copied to %1.")
-                             .arg(QDir::toNativeSeparators(AttachmentStore::companionPath(target)));
+        done += u'\n' + BackupCommandsText::tr("Its attachments were copied to %1.")
+                            .arg(QDir::toNativeSeparators(AttachmentStore::companionPath(target)));
     PromptOK(done);
 }
 
@@ -63,33 +67,40 @@ bool RestoreFromBackup(Session& live, QWidget* parent)
     const bool alone = !hasCompanionCopy(from);
     const QString liveFiles = AttachmentStore::companionPath(live.path());
     if (alone && QFileInfo::exists(liveFiles) &&
-        !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
-                           "Restore the database alone? The attachments in %3 are kept beside "
-                           "the copy of the open database, not with the restored one.")
+        !PromptOKCancel(BackupCommandsText::tr(
+                            "%1 has no copy of the attachments beside it (%2).\n"
+                            "Restore the database alone? The attachments in %3 are kept beside "
+                            "the copy of the open database, not with the restored one.")
                             .arg(QDir::toNativeSeparators(from),
                                  QFileInfo(AttachmentStore::companionPath(from)).fileName(),
                                  QDir::toNativeSeparators(liveFiles))))
         return false;
-    if (!PromptOKCancel(tr("Replace everything in the open database with the content of %1?\n"
-                           "A copy of the open database is made first.")
+    if (!PromptOKCancel(BackupCommandsText::tr(
+                            "Replace everything in the open database with the content of %1?\n"
+                            "A copy of the open database is made first.")
                             .arg(QDir::toNativeSeparators(from))))
         return false;
     RestoredPair kept;
-    QProgressDialog dlg(tr("Copying the open database first…"), tr("Cancel"), 0, 0, parent);
+    QProgressDialog dlg(BackupCommandsText::tr("Copying the open database first…"),
+                        BackupCommandsText::tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
         restorePair(live, from, alone, &kept, QDateTime::currentDateTime(), progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return false;
     if (!out.ok()) {
-        Exclamation(out.whole ? out.error : tr("Nothing was restored.\n%1").arg(out.error));
+        Exclamation(out.whole ? out.error
+                              : BackupCommandsText::tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
-    QString done = tr("The database was restored from %1.\nThe database as it was before is kept in %2.")
-                       .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(kept.safety));
+    QString done =
+        BackupCommandsText::tr(
+            "The database was restored from %1.\nThe database as it was before is kept in %2.")
+            .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(kept.safety));
     if (!kept.companionSafety.isEmpty())
-        done += u'\n' + tr("Its attachments as they were before are kept in %1.")
-                             .arg(QDir::toNativeSeparators(kept.companionSafety));
+        done +=
+            u'\n' + BackupCommandsText::tr("Its attachments as they were before are kept in %1.")
+                        .arg(QDir::toNativeSeparators(kept.companionSafety));
     if (!kept.warning.isEmpty())
         done += u'\n' + kept.warning;
     PromptOK(done);

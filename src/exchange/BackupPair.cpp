@@ -11,10 +11,10 @@
 #include <QTemporaryFile>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BackupPair", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct BackupPairText {
+    Q_DECLARE_TR_FUNCTIONS(BackupPair)
+};
 
 QString native(const QString& path)
 {
@@ -36,7 +36,7 @@ QString reserveBeside(const QString& path, QString* error)
     QTemporaryFile name(path + QStringLiteral(".pair-XXXXXX"));
     name.setAutoRemove(false);
     if (!name.open()) {
-        *error = tr("Cannot write in the folder %1: %2")
+        *error = BackupPairText::tr("Cannot write in the folder %1: %2")
                      .arg(native(QFileInfo(path).absolutePath()), name.errorString());
         return QString();
     }
@@ -62,21 +62,22 @@ BackupOutcome backupPair(const QString& source, const QString& target, const Bac
     const QString companion = AttachmentStore::companionPath(source);
     const QString companionTarget = AttachmentStore::companionPath(target);
     if (samePath(target, companion) || samePath(companionTarget, source))
-        return failed(tr("A copy cannot replace the attachments file %1 itself.\n"
-                         "Choose another file name.")
+        return failed(BackupPairText::tr("A copy cannot replace the attachments file %1 itself.\n"
+                                         "Choose another file name.")
                           .arg(native(companion)));
     if (!QFileInfo::exists(companion)) {
         BackupOutcome out = backupDatabase(source, target, options);
         if (out.ok() && QFileInfo::exists(companionTarget) && !QFile::remove(companionTarget))
-            out.error = tr("The copy %1 was made, but %2, the attachments of an older copy of "
-                           "that name, could not be removed; remove it yourself, or it will be "
-                           "restored with the copy.")
+            out.error = BackupPairText::tr(
+                            "The copy %1 was made, but %2, the attachments of an older copy of "
+                            "that name, could not be removed; remove it yourself, or it will be "
+                            "restored with the copy.")
                             .arg(native(target), native(companionTarget));
         return out;
     }
     if (samePath(companionTarget, companion))
-        return failed(tr("A copy cannot replace the attachments file %1 itself.\n"
-                         "Choose another file name.")
+        return failed(BackupPairText::tr("A copy cannot replace the attachments file %1 itself.\n"
+                                         "Choose another file name.")
                           .arg(native(companion)));
 
     // The companion is copied first under a name of its own and takes its name only once the
@@ -91,13 +92,14 @@ BackupOutcome backupPair(const QString& source, const QString& target, const Bac
     if (!out.ok()) {
         removeDatabaseFile(part);
         if (!out.cancelled)
-            out.error = tr("The attachments file %1 could not be copied, so no copy was made.\n%2")
+            out.error = BackupPairText::tr(
+                            "The attachments file %1 could not be copied, so no copy was made.\n%2")
                             .arg(native(companion), out.error);
         return out;
     }
     if (!options.replace && QFileInfo::exists(companionTarget)) {
         removeDatabaseFile(part);
-        return failed(tr("%1 exists already.").arg(native(companionTarget)));
+        return failed(BackupPairText::tr("%1 exists already.").arg(native(companionTarget)));
     }
     out = backupDatabase(source, target, options);
     if (!out.ok()) {
@@ -107,9 +109,10 @@ BackupOutcome backupPair(const QString& source, const QString& target, const Bac
     if (!moveIntoPlace(part, companionTarget, options.replace, &why)) {
         removeDatabaseFile(part);
         QFile::remove(target);
-        return failed(tr("Cannot write %1: %2\nNo copy was made; choose another file name or "
-                         "folder.")
-                          .arg(native(companionTarget), why));
+        return failed(
+            BackupPairText::tr("Cannot write %1: %2\nNo copy was made; choose another file name or "
+                               "folder.")
+                .arg(native(companionTarget), why));
     }
     return out;
 }
@@ -119,8 +122,9 @@ BackupOutcome restorePair(Session& live, const QString& from, bool alone, Restor
 {
     const bool withCompanion = hasCompanionCopy(from);
     if (!withCompanion && !alone)
-        return failed(tr("%1 has no copy of its attachments (%2); nothing was restored.")
-                          .arg(native(from), native(AttachmentStore::companionPath(from))));
+        return failed(
+            BackupPairText::tr("%1 has no copy of its attachments (%2); nothing was restored.")
+                .arg(native(from), native(AttachmentStore::companionPath(from))));
     // Without a companion copy, the open companion's links name the keys of the inventory being
     // replaced: beside the restored one they would show a board's photos on whichever board now
     // has its key. It goes aside with the inventory's safety copy, as that copy's pair.

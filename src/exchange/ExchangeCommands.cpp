@@ -19,16 +19,16 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExchangeCommands", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct ExchangeCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(ExchangeCommands)
+};
 
 // A progress window that shows itself when the work lasts longer than a moment.
 class Progress : public QProgressDialog {
 public:
     Progress(QWidget* parent, const QString& text, int maximum)
-        : QProgressDialog(text, tr("Cancel"), 0, maximum, parent)
+        : QProgressDialog(text, ExchangeCommandsText::tr("Cancel"), 0, maximum, parent)
     {
         setWindowModality(Qt::WindowModal);
         setMinimumDuration(400);
@@ -53,17 +53,17 @@ QString startFolder()
 ImportSummaryDlg::ImportSummaryDlg(const GameListRead& list, Session* session, QWidget* parent)
     : QDialog(parent), list_(list), session_(session)
 {
-    setWindowTitle(tr("Import games"));
+    setWindowTitle(ExchangeCommandsText::tr("Import games"));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
     summary_->setMinimumWidth(summary_->fontMetrics().averageCharWidth() * 60);
     layout->addWidget(summary_);
-    includeClones_ = new QCheckBox(tr("Include clones"), this);
+    includeClones_ = new QCheckBox(ExchangeCommandsText::tr("Include clones"), this);
     layout->addWidget(includeClones_);
     auto* buttons = new QDialogButtonBox(this);
-    import_ = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    import_ = buttons->addButton(ExchangeCommandsText::tr("Import"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(ExchangeCommandsText::tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -78,9 +78,10 @@ void ImportSummaryDlg::replan()
     plan_ = planImport(list_, includeClones_->isChecked(), session_, &unread);
     // A plan made without the database's games would show every game as new.
     summary_->setText(unread.failed()
-                          ? tr("The database's games cannot be read: %1\nNothing can be "
-                               "imported now. Close the other programs that use the database "
-                               "and try again.")
+                          ? ExchangeCommandsText::tr(
+                                "The database's games cannot be read: %1\nNothing can be "
+                                "imported now. Close the other programs that use the database "
+                                "and try again.")
                                 .arg(unread.text)
                           : importSummary(plan_));
     import_->setEnabled(!unread.failed() &&
@@ -90,9 +91,11 @@ void ImportSummaryDlg::replan()
 void importGames(QWidget* parent)
 {
     const QString path =
-        QFileDialog::getOpenFileName(parent, tr("Import games"), startFolder(),
-                                     tr("Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV "
-                                        "files (*.csv);;All files (*)"));
+        QFileDialog::getOpenFileName(parent, ExchangeCommandsText::tr("Import games"),
+                                     startFolder(),
+                                     ExchangeCommandsText::tr(
+                                         "Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV "
+                                         "files (*.csv);;All files (*)"));
     if (!path.isEmpty())
         importGamesFrom(parent, path);
 }
@@ -109,7 +112,8 @@ constexpr int kReadingShownAfterMs = 500;
 class ReadingWindow {
 public:
     ReadingWindow(QWidget* parent, const QString& name)
-        : name_(name), dlg_(tr("Reading %1…").arg(name), tr("Cancel"), 0, 1000, parent)
+        : name_(name), dlg_(ExchangeCommandsText::tr("Reading %1…").arg(name),
+                            ExchangeCommandsText::tr("Cancel"), 0, 1000, parent)
     {
         dlg_.setWindowModality(Qt::WindowModal);
         dlg_.setMinimumDuration(kReadingShownAfterMs);
@@ -127,7 +131,7 @@ public:
             const qint64 mb = done / (1024 * 1024);
             if (mb != shownMb_) {
                 shownMb_ = mb;
-                dlg_.setLabelText(tr("Reading %1: %2 MB so far…")
+                dlg_.setLabelText(ExchangeCommandsText::tr("Reading %1: %2 MB so far…")
                                       .arg(name_, QLocale(QLocale::English).toString(mb)));
             }
         }
@@ -157,8 +161,9 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
     }
     if (!list.ok) {
         if (!list.error.isEmpty())
-            Exclamation(tr("The game list cannot be imported: %1\nNothing was written. Correct "
-                           "the file or choose another one.")
+            Exclamation(ExchangeCommandsText::tr(
+                            "The game list cannot be imported: %1\nNothing was written. Correct "
+                            "the file or choose another one.")
                             .arg(list.error));
         return list.error.isEmpty() ? ImportOutcome::Cancelled : ImportOutcome::Failed;
     }
@@ -169,7 +174,7 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
     SqlError error;
     ImportOutcome outcome;
     {
-        Progress writing(parent, tr("Importing games…"),
+        Progress writing(parent, ExchangeCommandsText::tr("Importing games…"),
                          int(plan.newMakers.size() + plan.newGames.size()));
         outcome = applyImport(
             plan, nullptr, [&](int done, int) { return writing.at(done); }, &error);
@@ -179,10 +184,11 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
         const Session* s = Session::defaultSession();
         const QString advice =
             dbFailureAdvice(dbFailureKind(error, s->path()), DbStep::Change, s->kind());
-        Exclamation(tr("The games could not be written, so nothing was imported.\n%1\n%2")
+        Exclamation(ExchangeCommandsText::tr(
+                        "The games could not be written, so nothing was imported.\n%1\n%2")
                         .arg(advice, error.text));
     } else if (outcome == ImportOutcome::Written) {
-        PromptOK(tr("%1 manufacturers and %2 games were imported.")
+        PromptOK(ExchangeCommandsText::tr("%1 manufacturers and %2 games were imported.")
                      .arg(plan.newMakers.size())
                      .arg(plan.newGames.size()));
     }
@@ -194,8 +200,8 @@ namespace {
 // The chosen file; a name typed without an extension gets the one of the chosen type.
 QString askExportPath(QWidget* parent, const QString& caption, const QString& name)
 {
-    const QString csv = tr("CSV files (*.csv)");
-    const QString html = tr("HTML files (*.html *.htm)");
+    const QString csv = ExchangeCommandsText::tr("CSV files (*.csv)");
+    const QString html = ExchangeCommandsText::tr("HTML files (*.html *.htm)");
     QString chosenType;
     QString path = QFileDialog::getSaveFileName(parent, caption, QDir(startFolder()).filePath(name),
                                                 csv + QStringLiteral(";;") + html, &chosenType);
@@ -209,8 +215,9 @@ bool write(const QString& path, const ExportTable& table, const QString& title)
     QString error;
     if (writeExport(path, table, title, &error))
         return true;
-    Exclamation(tr("The export failed: %1\nThe file was not changed. Choose a folder you can "
-                   "write to, or free disk space, and try again.")
+    Exclamation(ExchangeCommandsText::tr(
+                    "The export failed: %1\nThe file was not changed. Choose a folder you can "
+                    "write to, or free disk space, and try again.")
                     .arg(error));
     return false;
 }
@@ -219,8 +226,8 @@ bool write(const QString& path, const ExportTable& table, const QString& title)
 
 void exportInventory(QWidget* parent)
 {
-    const QString path =
-        askExportPath(parent, tr("Export inventory"), QStringLiteral("TESK-inventory.csv"));
+    const QString path = askExportPath(parent, ExchangeCommandsText::tr("Export inventory"),
+                                       QStringLiteral("TESK-inventory.csv"));
     if (!path.isEmpty())
         exportInventoryTo(parent, path);
 }
@@ -237,23 +244,26 @@ bool exportInventoryTo(QWidget* parent, const QString& path)
     QString error;
     bool read;
     {
-        Progress progress(parent, tr("Exporting the inventory…"), qMax(1, boards));
+        Progress progress(parent, ExchangeCommandsText::tr("Exporting the inventory…"),
+                          qMax(1, boards));
         read = readInventory(
             table, nullptr, [&](int done) { return progress.at(done); }, &error);
     }
     if (!read) {
         if (!error.isEmpty())
-            Exclamation(tr("The boards could not be read: %1\nNothing was written. Close the "
-                           "other programs that use the database and try again.")
+            Exclamation(ExchangeCommandsText::tr(
+                            "The boards could not be read: %1\nNothing was written. Close the "
+                            "other programs that use the database and try again.")
                             .arg(error));
         return false;
     }
-    return write(path, table, tr("TESK inventory"));
+    return write(path, table, ExchangeCommandsText::tr("TESK inventory"));
 }
 
 void exportList(QWidget* parent, const ArrayCtrl& grid)
 {
-    const QString path = askExportPath(parent, tr("Export list"), QStringLiteral("TESK-list.csv"));
+    const QString path = askExportPath(parent, ExchangeCommandsText::tr("Export list"),
+                                       QStringLiteral("TESK-list.csv"));
     if (!path.isEmpty())
-        write(path, gridTable(grid), tr("Pcbs list"));
+        write(path, gridTable(grid), ExchangeCommandsText::tr("Pcbs list"));
 }

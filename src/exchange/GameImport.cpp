@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GameImport", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct GameImportText {
+    Q_DECLARE_TR_FUNCTIONS(GameImport)
+};
 
 using GameKey = QPair<QString, QString>;
 
@@ -110,8 +110,9 @@ ImportPlan planImport(const GameListRead& list, bool includeClones, Session* ses
 QString importSummary(const ImportPlan& plan)
 {
     const QLocale en(QLocale::English);
-    return tr("%1 manufacturers and %2 games are new; %3 games already exist and are kept; "
-              "%4 sets skipped")
+    return GameImportText::tr(
+               "%1 manufacturers and %2 games are new; %3 games already exist and are kept; "
+               "%4 sets skipped")
         .arg(en.toString(plan.newMakers.size()), en.toString(plan.newGames.size()),
              en.toString(plan.existingGames), en.toString(plan.skipped));
 }

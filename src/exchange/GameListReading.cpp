@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GameImport", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct GameListReadingText {
+    Q_DECLARE_TR_FUNCTIONS(GameImport)
+};
 
 // How much of the file one read takes.
 constexpr qint64 kChunk = 64 * 1024;
@@ -82,7 +82,7 @@ GameListRead failedAt(const QXmlStreamReader& xml)
     QString what = xml.errorString();
     while (what.endsWith(u'.'))
         what.chop(1);
-    return refused(tr("%1 at line %2, column %3.")
+    return refused(GameListReadingText::tr("%1 at line %2, column %3.")
                        .arg(what)
                        .arg(xml.lineNumber())
                        .arg(xml.columnNumber() + 1));
@@ -143,10 +143,11 @@ private:
             return refuse(failedAt(xml_)); // the file ends inside the document
         sinceToken_ += bytes.size();
         if (sinceToken_ > kImportMarkupLimit)
-            return refuse(refused(tr("At line %1: a tag, comment or text is longer than %2 "
-                                     "bytes, the most one may have.")
-                                      .arg(xml_.lineNumber())
-                                      .arg(number(kImportMarkupLimit))));
+            return refuse(refused(
+                GameListReadingText::tr("At line %1: a tag, comment or text is longer than %2 "
+                                        "bytes, the most one may have.")
+                    .arg(xml_.lineNumber())
+                    .arg(number(kImportMarkupLimit))));
         xml_.addData(bytes);
         return true;
     }
@@ -166,9 +167,10 @@ private:
             // A few bytes that name an entity may stand for megabytes of text; the emulators'
             // lists declare none.
             if (!xml_.entityDeclarations().isEmpty())
-                return refuse(refused(tr("At line %1: the file declares entities, which a "
-                                         "machine list does not have.")
-                                          .arg(xml_.lineNumber())));
+                return refuse(refused(
+                    GameListReadingText::tr("At line %1: the file declares entities, which a "
+                                            "machine list does not have.")
+                        .arg(xml_.lineNumber())));
             return true;
         default:
             return true;
@@ -181,10 +183,11 @@ private:
         if (xml_.name() != u"machine" && xml_.name() != u"game")
             return true;
         if (++sets_ > kImportRowLimit)
-            return refuse(refused(tr("At line %1: the file has more than %2 sets, the most a "
-                                     "machine list may have.")
-                                      .arg(xml_.lineNumber())
-                                      .arg(number(kImportRowLimit))));
+            return refuse(refused(
+                GameListReadingText::tr("At line %1: the file has more than %2 sets, the most a "
+                                        "machine list may have.")
+                    .arg(xml_.lineNumber())
+                    .arg(number(kImportRowLimit))));
         const QXmlStreamAttributes a = xml_.attributes();
         skip_ = yes(a, "isbios") || yes(a, "isdevice") ||
                 a.value(QLatin1String("runnable")) == QLatin1String("no");
@@ -215,10 +218,11 @@ private:
             return true;
         textBytes_ += utf8Size(xml_.text());
         if (textBytes_ > kImportFieldLimit)
-            return refuse(refused(tr("At line %1: a name is longer than %2 bytes, the most one "
-                                     "may have.")
-                                      .arg(textLine_)
-                                      .arg(number(kImportFieldLimit))));
+            return refuse(refused(
+                GameListReadingText::tr("At line %1: a name is longer than %2 bytes, the most one "
+                                        "may have.")
+                    .arg(textLine_)
+                    .arg(number(kImportFieldLimit))));
         text_->append(xml_.text());
         return true;
     }
@@ -283,8 +287,9 @@ public:
         if (const QString checked = utf8.decode(QByteArray("\n")); utf8.hasError())
             return notUtf8();
         if (state_ == Quoted)
-            return refused(
-                tr("A quoted field is not closed in the row starting at line %1.").arg(rowLine_));
+            return refused(GameListReadingText::tr(
+                               "A quoted field is not closed in the row starting at line %1.")
+                               .arg(rowLine_));
         if ((anyField_ || fieldBytes_ > 0) && !endRow())
             return refused(failure_);
         return out_;
@@ -293,8 +298,8 @@ public:
 private:
     static GameListRead notUtf8()
     {
-        return refused(
-            tr("The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8."));
+        return refused(GameListReadingText::tr(
+            "The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8."));
     }
 
     // One byte of the file; false (with the reason in failure_) when the file is refused.
@@ -344,7 +349,8 @@ private:
     bool add(char c)
     {
         if (++fieldBytes_ > kImportFieldLimit) {
-            failure_ = tr("At line %1: a field is longer than %2 bytes, the most one may have.")
+            failure_ = GameListReadingText::tr(
+                           "At line %1: a field is longer than %2 bytes, the most one may have.")
                            .arg(fieldLine_)
                            .arg(number(kImportFieldLimit));
             return false;
@@ -365,8 +371,9 @@ private:
     {
         const int fields = field_ + 1;
         if (++rows_ > kImportRowLimit) {
-            failure_ = tr("At line %1: the file has more than %2 rows, the most a game list may "
-                          "have.")
+            failure_ = GameListReadingText::tr(
+                           "At line %1: the file has more than %2 rows, the most a game list may "
+                           "have.")
                            .arg(rowLine_)
                            .arg(number(kImportRowLimit));
             return false;
@@ -420,7 +427,8 @@ GameListRead readGameList(const QString& path, const ReadProgress& progress)
 {
     GameListInput in(progress, importByteLimit());
     if (!in.openPath(path))
-        return refused(tr("The file %1 cannot be read: %2.").arg(path, in.errorString()));
+        return refused(
+            GameListReadingText::tr("The file %1 cannot be read: %2.").arg(path, in.errorString()));
     GameListRead r;
     if (in.stopped() == GameListInput::Stop::None)
         r = in.firstNonBlank() == '<' ? readMachineList(in) : readGameCsv(in);
@@ -432,11 +440,12 @@ GameListRead readGameList(const QString& path, const ReadProgress& progress)
         r.ok = false;
         break;
     case GameListInput::Stop::TooLarge:
-        r = refused(tr("The file is larger than %1 bytes, the most a game list may have.")
+        r = refused(GameListReadingText::tr(
+                        "The file is larger than %1 bytes, the most a game list may have.")
                         .arg(number(importByteLimit())));
         break;
     case GameListInput::Stop::Failed:
-        r = refused(tr("Reading %1 failed: %2.").arg(path, in.failure()));
+        r = refused(GameListReadingText::tr("Reading %1 failed: %2.").arg(path, in.failure()));
         break;
     }
     return r;

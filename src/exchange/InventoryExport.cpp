@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("InventoryExport", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct InventoryExportText {
+    Q_DECLARE_TR_FUNCTIONS(InventoryExport)
+};
 
 // A stored day as the windows show it; a text that is no day stays as it is.
 QString dayText(const QString& stored)
@@ -106,9 +106,13 @@ bool readInventory(ExportTable& table, Session* session, const ExportProgress& p
                    QString* error)
 {
     table = {};
-    table.header = QStringList{tr("Manufacturer"), tr("Game"),     tr("Type"),      tr("State"),
-                               tr("Faults"),       tr("Location"), tr("Origin"),    tr("Tag"),
-                               tr("Last test"),    tr("Entries"),  tr("Last entry")};
+    table.header =
+        QStringList{InventoryExportText::tr("Manufacturer"), InventoryExportText::tr("Game"),
+                    InventoryExportText::tr("Type"),         InventoryExportText::tr("State"),
+                    InventoryExportText::tr("Faults"),       InventoryExportText::tr("Location"),
+                    InventoryExportText::tr("Origin"),       InventoryExportText::tr("Tag"),
+                    InventoryExportText::tr("Last test"),    InventoryExportText::tr("Entries"),
+                    InventoryExportText::tr("Last entry")};
     table.colouredColumn = 3;
     const std::optional<QList<FaultKind>> kinds = faultKinds(session, error);
     if (!kinds)
@@ -252,11 +256,14 @@ bool writeExport(const QString& path, const ExportTable& table, const QString& t
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))
-        return failed(tr("The file %1 cannot be written: %2.").arg(path, file.errorString()));
+        return failed(InventoryExportText::tr("The file %1 cannot be written: %2.")
+                          .arg(path, file.errorString()));
     const QByteArray data = isHtmlPath(path) ? toHtml(table, title) : toCsv(table);
     if (file.write(data) != data.size())
-        return failed(tr("Writing %1 failed: %2.").arg(path, file.errorString()));
+        return failed(
+            InventoryExportText::tr("Writing %1 failed: %2.").arg(path, file.errorString()));
     if (!file.commit())
-        return failed(tr("The file %1 could not be completed: %2.").arg(path, file.errorString()));
+        return failed(InventoryExportText::tr("The file %1 could not be completed: %2.")
+                          .arg(path, file.errorString()));
     return true;
 }

@@ -13,10 +13,10 @@
 #include <optional>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Report", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct ReportText {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 // A database value as the user reads it, escaped, line breaks kept.
 QString esc(const QVariant& v)
@@ -137,13 +137,13 @@ void appendTree(const QList<Entry>& rows, Thumbnails& thumbs, QString& html)
         QString icon, mark;
         if (isZero(e.parent)) {
             icon = QStringLiteral("analysis");
-            mark = tr("analysis");
+            mark = ReportText::tr("analysis");
         } else if (e.finished.toString() == QLatin1String("0")) {
             icon = QStringLiteral("action");
-            mark = tr("action, open");
+            mark = ReportText::tr("action, open");
         } else {
             icon = QStringLiteral("actionDone");
-            mark = tr("action, finished");
+            mark = ReportText::tr("action, finished");
         }
         html += QStringLiteral("<p style=\"margin-left:%1px\"><img src=\"icon:%2\" width=\"16\" "
                                "height=\"16\"> %3 [%4] %5</p>")
@@ -171,12 +171,12 @@ std::optional<QVariantList> readBoard(RecordId pcbId, Session* session, QString*
             "left join LOCATION L on L.ID = P.LOCATION_ID "
             "left join ORIGIN O on O.ID = P.ORIGIN_ID where P.ID = ?"),
                    {qlonglong(pcbId)})) {
-        *error = tr("Can't read the board: %1").arg(q.error().text);
+        *error = ReportText::tr("Can't read the board: %1").arg(q.error().text);
         return std::nullopt;
     }
     if (!q.fetch()) {
-        *error = q.failed() ? tr("Can't read the board: %1").arg(q.error().text)
-                            : tr("The board is no longer in the database.");
+        *error = q.failed() ? ReportText::tr("Can't read the board: %1").arg(q.error().text)
+                            : ReportText::tr("The board is no longer in the database.");
         return std::nullopt;
     }
     return q.row();
@@ -193,7 +193,7 @@ std::optional<QStringList> readFaults(const QString& faultText, Session* session
                 faults << esc(f[1]);
     // A report without the board's faults would tell that it shows none.
     if (f.failed()) {
-        *error = tr("Can't read the fault kinds: %1").arg(f.error().text);
+        *error = ReportText::tr("Can't read the fault kinds: %1").arg(f.error().text);
         return std::nullopt;
     }
     return faults;
@@ -206,13 +206,15 @@ std::optional<QList<Entry>> readEntries(RecordId pcbId, Session* session, QStrin
     if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
                                   "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
                    {qlonglong(pcbId)})) {
-        *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
+        *error =
+            ReportText::tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
         return std::nullopt;
     }
     while (a.fetch())
         entries << Entry{a[0], a[1], a[2], a[3], a[4].toLongLong()};
     if (a.failed()) {
-        *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
+        *error =
+            ReportText::tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
         return std::nullopt;
     }
     return entries;
@@ -231,25 +233,25 @@ QString pageHtml(const QVariantList& b, const QStringList& faults, const QList<E
     QString out =
         QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
             .arg(esc(b[0]));
-    out += field(tr("Game"), esc(b[0]));
-    out += field(tr("Manufacturer"), esc(b[1]));
-    out += field(tr("Type"), esc(b[2]));
-    out += field(tr("State"), stateCell(b[3], b[4], b[5]));
-    out += field(tr("Faults"), faults.join(QStringLiteral(", ")));
-    out += field(tr("Location"), esc(b[7]));
-    out += field(tr("Origin"), origin);
-    out += field(tr("Tag"), esc(b[11]));
-    out += field(tr("Last test"), esc(b[12]));
+    out += field(ReportText::tr("Game"), esc(b[0]));
+    out += field(ReportText::tr("Manufacturer"), esc(b[1]));
+    out += field(ReportText::tr("Type"), esc(b[2]));
+    out += field(ReportText::tr("State"), stateCell(b[3], b[4], b[5]));
+    out += field(ReportText::tr("Faults"), faults.join(QStringLiteral(", ")));
+    out += field(ReportText::tr("Location"), esc(b[7]));
+    out += field(ReportText::tr("Origin"), origin);
+    out += field(ReportText::tr("Tag"), esc(b[11]));
+    out += field(ReportText::tr("Last test"), esc(b[12]));
     out += QStringLiteral("</table>");
     out += thumbs.html(std::nullopt, 0);
     const int treeAt = out.size();
-    out += QStringLiteral("<h3>%1</h3>").arg(tr("Analysis & Actions").toHtmlEscaped());
+    out += QStringLiteral("<h3>%1</h3>").arg(ReportText::tr("Analysis & Actions").toHtmlEscaped());
     if (entries.isEmpty())
-        out += QStringLiteral("<p>%1</p>").arg(tr("No entries.").toHtmlEscaped());
+        out += QStringLiteral("<p>%1</p>").arg(ReportText::tr("No entries.").toHtmlEscaped());
     appendTree(entries, thumbs, out);
     if (!thumbs.error().isEmpty())
         out.insert(treeAt, QStringLiteral("<p><i>%1</i></p>")
-                               .arg(tr("The attachments could not be read: %1")
+                               .arg(ReportText::tr("The attachments could not be read: %1")
                                         .arg(thumbs.error())
                                         .toHtmlEscaped()));
     out += QStringLiteral("</body></html>");

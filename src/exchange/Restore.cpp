@@ -21,10 +21,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Restore", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct RestoreText {
+    Q_DECLARE_TR_FUNCTIONS(Restore)
+};
 
 std::function<void(const char*)> g_stepHook;
 
@@ -32,11 +32,6 @@ void reached(const char* step)
 {
     if (g_stepHook)
         g_stepHook(step);
-}
-
-QString trn(const char* text, int n)
-{
-    return QCoreApplication::translate("Restore", text, nullptr, n);
 }
 
 QString native(const QString& path)
@@ -86,7 +81,7 @@ QString reserveRestoreName(const QString& path, QString* error)
     QTemporaryFile name(path + QStringLiteral(".restore-XXXXXX"));
     name.setAutoRemove(false);
     if (!name.open()) {
-        *error = tr("Cannot write in the folder %1: %2")
+        *error = RestoreText::tr("Cannot write in the folder %1: %2")
                      .arg(native(QFileInfo(path).absolutePath()), name.errorString());
         return QString();
     }
@@ -100,7 +95,7 @@ bool makeFresh(const QString& path, bool companion, QString* error)
     QFile::remove(path); // the reserved, empty name
     Session s;
     if (!s.open(path)) {
-        *error = tr("The file %1 cannot be made.").arg(native(path));
+        *error = RestoreText::tr("The file %1 cannot be made.").arg(native(path));
         return false;
     }
     // In a new file every statement succeeds; any failure is one of writing.
@@ -109,8 +104,9 @@ bool makeFresh(const QString& path, bool companion, QString* error)
         if (made)
             continue;
         *error = noRoom(made.extendedCode()) || noRoom(made.code()) ? noRoomMessage()
-                 : made.text().isEmpty() ? tr("The file %1 cannot be written.").arg(native(path))
-                                         : made.text();
+                 : made.text().isEmpty()
+                     ? RestoreText::tr("The file %1 cannot be written.").arg(native(path))
+                     : made.text();
         return false;
     }
     return true;
@@ -185,10 +181,13 @@ CopyCheck checkCopy(const QString& from, const FileSchema& known)
 QString CopyCheck::refusal(const QString& from, bool companion) const
 {
     if (!damage.isEmpty())
-        return (companion ? tr("Nothing was restored: the copy of the attachments is damaged (%1).")
-                          : tr("Nothing was restored: the copy is damaged (%1)."))
+        return (companion
+                    ? RestoreText::tr(
+                          "Nothing was restored: the copy of the attachments is damaged (%1).")
+                    : RestoreText::tr("Nothing was restored: the copy is damaged (%1)."))
             .arg(damage);
-    return tr("Nothing was restored: in the copy %1, %2 is not a table of stored values.")
+    return RestoreText::tr(
+               "Nothing was restored: in the copy %1, %2 is not a table of stored values.")
         .arg(native(from), notStored);
 }
 
@@ -198,26 +197,31 @@ QString leftOutSentence(const SchemaExtras& x, LeftOutOf of)
         return QString();
     QStringList items;
     if (x.triggers)
-        items << trn("%n trigger(s)", x.triggers);
+        items << RestoreText::tr("%n trigger(s)", nullptr, x.triggers);
     if (x.views)
-        items << trn("%n view(s)", x.views);
+        items << RestoreText::tr("%n view(s)", nullptr, x.views);
     if (x.tables)
-        items << trn("%n table(s)", x.tables);
+        items << RestoreText::tr("%n table(s)", nullptr, x.tables);
     if (x.indexes)
-        items << trn("%n index(es)", x.indexes);
+        items << RestoreText::tr("%n index(es)", nullptr, x.indexes);
     if (x.columns)
-        items << trn("%n column(s)", x.columns);
+        items << RestoreText::tr("%n column(s)", nullptr, x.columns);
     const QString list = QLocale().createSeparatedList(items);
     switch (of) {
     case LeftOutOf::Copy:
-        return tr("Left out of the copy, as the program does not use them: %1.").arg(list);
+        return RestoreText::tr("Left out of the copy, as the program does not use them: %1.")
+            .arg(list);
     case LeftOutOf::CopyAttachments:
-        return tr("Left out of the copy of the attachments, as the program does not use them: %1.")
+        return RestoreText::tr(
+                   "Left out of the copy of the attachments, as the program does not use them: %1.")
             .arg(list);
     case LeftOutOf::File:
-        return tr("Left out of the database file, as the program does not use them: %1.").arg(list);
+        return RestoreText::tr(
+                   "Left out of the database file, as the program does not use them: %1.")
+            .arg(list);
     case LeftOutOf::FileAttachments:
-        return tr("Left out of the attachments file, as the program does not use them: %1.")
+        return RestoreText::tr(
+                   "Left out of the attachments file, as the program does not use them: %1.")
             .arg(list);
     }
     return QString();
@@ -282,7 +286,7 @@ struct RestoreRun {
 std::optional<BackupOutcome> RestoreRun::checkCopies()
 {
     if (!live.isOpen() || live.kind() != SessionKind::Sqlite || live.path().isEmpty())
-        return failed(tr("No database is open."));
+        return failed(RestoreText::tr("No database is open."));
     databasePath = live.path();
     folder = QFileInfo(databasePath).absolutePath();
     liveCompanion = AttachmentStore::companionPath(databasePath);
@@ -293,13 +297,15 @@ std::optional<BackupOutcome> RestoreRun::checkCopies()
     {
         const QFileInfo a(from), b(databasePath);
         if (a.canonicalFilePath() == b.canonicalFilePath())
-            return failed(tr("%1 is the open database file itself.\nChoose a backup copy.")
-                              .arg(native(from)));
+            return failed(
+                RestoreText::tr("%1 is the open database file itself.\nChoose a backup copy.")
+                    .arg(native(from)));
     }
     if (step == CompanionStep::Replace &&
         QFileInfo(fromCompanion).canonicalFilePath() == QFileInfo(liveCompanion).canonicalFilePath())
-        return failed(tr("%1 is the open attachments file itself.\nChoose a backup copy.")
-                          .arg(native(fromCompanion)));
+        return failed(
+            RestoreText::tr("%1 is the open attachments file itself.\nChoose a backup copy.")
+                .arg(native(fromCompanion)));
     hadCompanion = QFileInfo::exists(liveCompanion);
     if (step == CompanionStep::Drop && !hadCompanion)
         step = CompanionStep::Leave;
@@ -313,9 +319,10 @@ std::optional<BackupOutcome> RestoreRun::checkCopies()
             return failed(companion.refusal(fromCompanion, true), true);
     }
     if (step != CompanionStep::Leave && hadCompanion && inUse(liveCompanion))
-        return failed(tr("The attachments file %1 is in use by another program; nothing was "
-                         "restored.\nClose that program and try again.")
-                          .arg(native(liveCompanion)));
+        return failed(
+            RestoreText::tr("The attachments file %1 is in use by another program; nothing was "
+                            "restored.\nClose that program and try again.")
+                .arg(native(liveCompanion)));
     return std::nullopt;
 }
 
@@ -341,19 +348,22 @@ std::optional<BackupOutcome> RestoreRun::prepareFiles()
     j.dropCompanion = step == CompanionStep::Drop;
     journalPath = pendingRestorePath(databasePath);
     if (!writeRestoreRecord(databasePath, j, &why))
-        return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
+        return giveUp(RestoreText::tr("Cannot write %1: %2\nNothing was restored.")
+                          .arg(native(journalPath), why));
     reached("recorded");
 
     QString problem = fillFresh(from, freshInventory, false);
     if (!problem.isEmpty())
-        return giveUp(tr("The copy cannot be read into a new database (%1); nothing was restored.")
+        return giveUp(RestoreText::tr(
+                          "The copy cannot be read into a new database (%1); nothing was restored.")
                           .arg(problem));
     if (step == CompanionStep::Replace) {
         problem = fillFresh(fromCompanion, freshCompanion, true);
         if (!problem.isEmpty())
-            return giveUp(tr("The copy of the attachments cannot be read into a new file (%1); "
-                             "nothing was restored.")
-                              .arg(problem));
+            return giveUp(
+                RestoreText::tr("The copy of the attachments cannot be read into a new file (%1); "
+                                "nothing was restored.")
+                    .arg(problem));
     }
 
     reached("prepared");
@@ -375,14 +385,16 @@ std::optional<BackupOutcome> RestoreRun::keepSafetyCopies(const QDateTime& when,
     }
     if (!out.ok())
         return giveUp(
-            tr("The open database could not be copied first, so nothing was restored.\n%1").arg(out.error));
+            RestoreText::tr(
+                "The open database could not be copied first, so nothing was restored.\n%1")
+                .arg(out.error));
     kept.safety = safety;
     if (step == CompanionStep::Drop) {
         // Moved aside at the swap, as it is.
         kept.companionSafety = AttachmentStore::companionPath(safety);
         if (QFileInfo::exists(kept.companionSafety) || QFileInfo(kept.companionSafety).isSymLink()) {
             kept.companionSafety.clear();
-            return giveUp(tr("%1 exists already; nothing was restored.")
+            return giveUp(RestoreText::tr("%1 exists already; nothing was restored.")
                               .arg(native(AttachmentStore::companionPath(safety))));
         }
     } else if (step == CompanionStep::Replace && hadCompanion) {
@@ -395,9 +407,10 @@ std::optional<BackupOutcome> RestoreRun::keepSafetyCopies(const QDateTime& when,
                 giveUp(QString());
                 return out;
             }
-            return giveUp(tr("The open attachments file could not be copied first, so nothing "
-                             "was restored.\n%1")
-                              .arg(out.error));
+            return giveUp(
+                RestoreText::tr("The open attachments file could not be copied first, so nothing "
+                                "was restored.\n%1")
+                    .arg(out.error));
         }
     }
     j.safety = QFileInfo(kept.safety).fileName();
@@ -414,22 +427,25 @@ std::optional<BackupOutcome> RestoreRun::swap()
     j.before = fileStamp(databasePath);
     QString why;
     if (!writeRestoreRecord(databasePath, j, &why))
-        return giveUp(tr("Cannot write %1: %2\nNothing was restored.").arg(native(journalPath), why));
+        return giveUp(RestoreText::tr("Cannot write %1: %2\nNothing was restored.")
+                          .arg(native(journalPath), why));
     reached("swapping");
     AttachmentStore::resetInstance();
     {
         BackupConnection source(freshInventory, BackupConnection::Mode::ReadOnly);
         if (!source.ok())
-            return giveUp(tr("Cannot read %1: %2").arg(native(freshInventory), source.error()));
+            return giveUp(
+                RestoreText::tr("Cannot read %1: %2").arg(native(freshInventory), source.error()));
         const BackupConnection::Result r = source.replaceContentOf(live);
         if (r.outcome != BackupConnection::Outcome::Done)
-            return giveUp(r.outcome == BackupConnection::Outcome::Locked
-                              ? tr("The database file is locked by another program; nothing was "
-                                   "restored.\nClose that program and try again.")
-                          : noRoom(r.code) ? noRoomMessage()
-                                           : tr("The restore failed (%1); the open database is "
-                                                "as it was.")
-                                                 .arg(r.errorText));
+            return giveUp(
+                r.outcome == BackupConnection::Outcome::Locked
+                    ? RestoreText::tr("The database file is locked by another program; nothing was "
+                                      "restored.\nClose that program and try again.")
+                : noRoom(r.code) ? noRoomMessage()
+                                 : RestoreText::tr("The restore failed (%1); the open database is "
+                                                   "as it was.")
+                                       .arg(r.errorText));
     }
     reached("replaced");
     return std::nullopt;
@@ -453,15 +469,16 @@ std::optional<BackupOutcome> RestoreRun::checkAfter()
                                            BackupConnection::Outcome::Done;
     if (!putBack) {
         removeDatabaseFile(freshCompanion);
-        return failed(tr("The restored database did not pass the integrity check (%1), and "
-                         "the database as it was could not be put back: restore %2 with "
-                         "\"Restore from backup…\".")
+        return failed(RestoreText::tr(
+                          "The restored database did not pass the integrity check (%1), and "
+                          "the database as it was could not be put back: restore %2 with "
+                          "\"Restore from backup…\".")
                           .arg(damage, native(kept.safety)),
                       true);
     }
     giveUp(QString(), true);
-    return failed(tr("Nothing was restored: the restored database did not pass the "
-                     "integrity check (%1), so the database as it was was put back.")
+    return failed(RestoreText::tr("Nothing was restored: the restored database did not pass the "
+                                  "integrity check (%1), so the database as it was was put back.")
                       .arg(damage),
                   true);
 }
@@ -473,18 +490,20 @@ BackupOutcome RestoreRun::finish(RestoreMade* made)
     QString why;
     if (step == CompanionStep::Replace) {
         if (!moveIntoPlace(freshCompanion, liveCompanion, true, &why))
-            out.notice = tr("The attachments of the copy could not take their place (%1): the "
-                            "next start puts them in place.")
-                             .arg(why);
+            out.notice =
+                RestoreText::tr("The attachments of the copy could not take their place (%1): the "
+                                "next start puts them in place.")
+                    .arg(why);
         else
             QFile::remove(freshCompanion + QStringLiteral("-journal"));
     } else if (step == CompanionStep::Drop) {
         if (!moveIntoPlace(liveCompanion, kept.companionSafety, false, &why)) {
-            out.notice = tr("The attachments file %1 could not be set aside (%2): its "
-                            "attachments belong to the database as it was and may show on the "
-                            "wrong boards. The next start sets it aside; do not open any "
-                            "attachments before.")
-                             .arg(native(liveCompanion), why);
+            out.notice =
+                RestoreText::tr("The attachments file %1 could not be set aside (%2): its "
+                                "attachments belong to the database as it was and may show on the "
+                                "wrong boards. The next start sets it aside; do not open any "
+                                "attachments before.")
+                    .arg(native(liveCompanion), why);
             kept.companionSafety.clear();
         } else {
             QFile::remove(liveCompanion + QStringLiteral("-journal"));

@@ -16,10 +16,10 @@
 #include <optional>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ServerBackup", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct ServerBackupText {
+    Q_DECLARE_TR_FUNCTIONS(ServerBackup)
+};
 
 QString columnList(const TableDecl& t)
 {
@@ -61,9 +61,11 @@ QString copyTableToFile(const TableDecl& t, Session& server, Session& file,
             rows.execute(QStringLiteral("select ") + columnList(t) + QStringLiteral(" from ") +
                          table + QStringLiteral(" order by ID"));
         !r)
-        return tr("The server's table %1 cannot be read: %2").arg(table, r.text());
+        return ServerBackupText::tr("The server's table %1 cannot be read: %2")
+            .arg(table, r.text());
     if (const SqlResult r = file.execute(QStringLiteral("delete from ") + table); !r)
-        return tr("The copy's table %1 cannot be written: %2").arg(table, r.text());
+        return ServerBackupText::tr("The copy's table %1 cannot be written: %2")
+            .arg(table, r.text());
     SqlCursor insert(&file);
     const QString text = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
                          columnList(t) + QStringLiteral(") values (") +
@@ -80,12 +82,14 @@ QString copyTableToFile(const TableDecl& t, Session& server, Session& file,
                   : insert.rerun(values);
         first = false;
         if (!written)
-            return tr("The copy's table %1 cannot be written: %2").arg(table, insert.error().text);
+            return ServerBackupText::tr("The copy's table %1 cannot be written: %2")
+                .arg(table, insert.error().text);
         if (!rowDone(1))
             return QString();
     }
     if (rows.failed())
-        return tr("The server's table %1 cannot be read: %2").arg(table, rows.error().text);
+        return ServerBackupText::tr("The server's table %1 cannot be read: %2")
+            .arg(table, rows.error().text);
     return QString();
 }
 
@@ -95,7 +99,7 @@ QString copyRowsToFile(Session& server, Session& file, const RowProgress& progre
     SqlError unread;
     const std::optional<qint64> total = serverRows(server, &unread);
     if (!total)
-        return tr("The server's tables cannot be read: %1").arg(unread.text);
+        return ServerBackupText::tr("The server's tables cannot be read: %1").arg(unread.text);
     qint64 done = 0;
     auto rowDone = [&](qint64 n) {
         done += n;
@@ -180,22 +184,23 @@ void writeParts(Session& server, const CopyParts& parts, const RowProgress& prog
 {
     Session file;
     if (!file.open(parts.part)) {
-        out.error = tr("Cannot write the copy %1.").arg(parts.part);
+        out.error = ServerBackupText::tr("Cannot write the copy %1.").arg(parts.part);
         return;
     }
     // The tables and indexes as the program's start-up makes them in a new file.
     if (const SqlResult made = upgradeSchema(&file); !made) {
-        out.error = tr("The copy's tables could not be made: %1").arg(made.text());
+        out.error =
+            ServerBackupText::tr("The copy's tables could not be made: %1").arg(made.text());
         return;
     }
     if (const SqlResult begun =
             server.execute(QStringLiteral("begin isolation level repeatable read"));
         !begun) {
-        out.error = tr("The copy could not be started: %1").arg(begun.text());
+        out.error = ServerBackupText::tr("The copy could not be started: %1").arg(begun.text());
         return;
     }
     if (const SqlResult begun = file.begin(); !begun) {
-        out.error = tr("The copy could not be started: %1").arg(begun.text());
+        out.error = ServerBackupText::tr("The copy could not be started: %1").arg(begun.text());
         (void)server.rollback(); // only read; the failure reported is the file's
         return;
     }
@@ -203,8 +208,9 @@ void writeParts(Session& server, const CopyParts& parts, const RowProgress& prog
     (void)server.rollback(); // only read
     if (out.ok())
         if (const SqlResult committed = file.commit(); !committed)
-            out.error = tr("The copy could not be written: %1\nCheck that the disk has room "
-                           "and that you may write there.")
+            out.error = ServerBackupText::tr(
+                            "The copy could not be written: %1\nCheck that the disk has room "
+                            "and that you may write there.")
                             .arg(committed.text());
     if (!out.ok())
         (void)file.rollback(); // the copy's parts go anyway; the failure reported is the one before
@@ -215,8 +221,8 @@ void placeParts(const CopyParts& parts, const QString& target, const QString& co
                 bool withAttachments, BackupOutcome& out)
 {
     if (!moveIntoPlace(parts.part, target, true, &out.error)) {
-        out.error =
-            tr("Cannot write %1: %2\nChoose another file name or folder.").arg(target, out.error);
+        out.error = ServerBackupText::tr("Cannot write %1: %2\nChoose another file name or folder.")
+                        .arg(target, out.error);
         removeParts(parts);
         return;
     }
@@ -225,9 +231,10 @@ void placeParts(const CopyParts& parts, const QString& target, const QString& co
     if (!withAttachments) {
         removeDatabaseFile(parts.companion);
         if (QFileInfo::exists(companionTarget) && !QFile::remove(companionTarget))
-            out.error = tr("The copy %1 was made, but %2, the attachments of an older copy of "
-                           "that name, could not be removed; remove it yourself, or it will be "
-                           "restored with the copy.")
+            out.error = ServerBackupText::tr(
+                            "The copy %1 was made, but %2, the attachments of an older copy of "
+                            "that name, could not be removed; remove it yourself, or it will be "
+                            "restored with the copy.")
                             .arg(QDir::toNativeSeparators(target),
                                  QDir::toNativeSeparators(companionTarget));
         return;
@@ -236,8 +243,9 @@ void placeParts(const CopyParts& parts, const QString& target, const QString& co
     if (!moveIntoPlace(parts.companion, companionTarget, true, &why)) {
         removeDatabaseFile(parts.companion);
         QFile::remove(target);
-        out.error = tr("Cannot write %1: %2\nNo copy was made; choose another file name or "
-                       "folder.")
+        out.error = ServerBackupText::tr(
+                        "Cannot write %1: %2\nNo copy was made; choose another file name or "
+                        "folder.")
                         .arg(QDir::toNativeSeparators(companionTarget), why);
     }
 }
@@ -247,7 +255,7 @@ BackupOutcome backupServer(Session& server, const QString& target, const RowProg
 {
     BackupOutcome out;
     if (!server.isOpen() || server.kind() != SessionKind::Postgres) {
-        out.error = tr("No server database is open.");
+        out.error = ServerBackupText::tr("No server database is open.");
         return out;
     }
     const QString companionTarget = AttachmentStore::companionPath(target);
@@ -270,7 +278,7 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
 {
     BackupOutcome out;
     if (!server.isOpen() || server.kind() != SessionKind::Postgres) {
-        out.error = tr("No server database is open.");
+        out.error = ServerBackupText::tr("No server database is open.");
         return out;
     }
     out.error = checkDatabaseFile(from);
@@ -299,8 +307,10 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
         SqlError unread;
         if (serverHasAttachments(server, &unread) || unread.failed()) {
             out.error = unread.failed()
-                            ? tr("The server's attachments cannot be read: %1").arg(unread.text)
-                            : tr("%1 has no copy of its attachments (%2); nothing was restored.")
+                            ? ServerBackupText::tr("The server's attachments cannot be read: %1")
+                                  .arg(unread.text)
+                            : ServerBackupText::tr(
+                                  "%1 has no copy of its attachments (%2); nothing was restored.")
                                   .arg(QDir::toNativeSeparators(from),
                                        QDir::toNativeSeparators(fromCompanion));
             return out;
@@ -308,7 +318,7 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
     }
     Session source;
     if (!source.open(from)) {
-        out.error = tr("Cannot read %1.").arg(from);
+        out.error = ServerBackupText::tr("Cannot read %1.").arg(from);
         return out;
     }
     const QString safety =
@@ -317,7 +327,8 @@ BackupOutcome restoreServer(Session& server, const QString& from, const QString&
     if (out.cancelled)
         return out;
     if (!out.ok()) {
-        out.error = tr("The server's rows could not be copied first, so nothing was restored.\n%1")
+        out.error = ServerBackupText::tr(
+                        "The server's rows could not be copied first, so nothing was restored.\n%1")
                         .arg(out.error);
         return out;
     }

@@ -18,17 +18,17 @@
 #include <QProgressDialog>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ServerCommands", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct ServerCommandsText {
+    Q_DECLARE_TR_FUNCTIONS(ServerCommands)
+};
 } // namespace
 
 bool copyInventoryToServer(QWidget* parent, Session& file, const QString& conninfo)
 {
     Session server;
     if (const SqlResult opened = server.openServer(conninfo); !opened) {
-        Exclamation(tr("Nothing was copied.\n%1").arg(opened.text()));
+        Exclamation(ServerCommandsText::tr("Nothing was copied.\n%1").arg(opened.text()));
         return false;
     }
     // The file and its attachments are checked whole first; only their rows of the tables and
@@ -45,9 +45,10 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
             if (!check.ok()) {
                 Exclamation(
                     check.damage.isEmpty()
-                        ? tr("Nothing was copied: in %1, %2 is not a table of stored values.")
+                        ? ServerCommandsText::tr(
+                              "Nothing was copied: in %1, %2 is not a table of stored values.")
                               .arg(QDir::toNativeSeparators(path), check.notStored)
-                        : tr("Nothing was copied: %1 is damaged (%2).")
+                        : ServerCommandsText::tr("Nothing was copied: %1 is damaged (%2).")
                               .arg(QDir::toNativeSeparators(path), check.damage));
                 return false;
             }
@@ -56,19 +57,22 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
         }
     }
     leftOut.removeAll(QString());
-    QProgressDialog dlg(tr("Copying the inventory to the server…"), tr("Cancel"), 0, 0, parent);
+    QProgressDialog dlg(ServerCommandsText::tr("Copying the inventory to the server…"),
+                        ServerCommandsText::tr("Cancel"), 0, 0, parent);
     const ServerCopyOutcome out =
         copyRowsToServer(file, server, ServerRows::IntoEmpty, progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return false;
     if (!out.ok()) {
-        Exclamation(tr("Nothing was copied.\n%1").arg(out.error));
+        Exclamation(ServerCommandsText::tr("Nothing was copied.\n%1").arg(out.error));
         return false;
     }
-    QString done = (out.rows == 1 ? tr("The inventory was copied to the server (1 row).")
-                                  : tr("The inventory was copied to the server (%1 rows)."))
-                       .arg(out.rows);
+    QString done =
+        (out.rows == 1
+             ? ServerCommandsText::tr("The inventory was copied to the server (1 row).")
+             : ServerCommandsText::tr("The inventory was copied to the server (%1 rows)."))
+            .arg(out.rows);
     if (!leftOut.isEmpty())
         done += u'\n' + leftOut.join(u'\n');
     PromptOK(done);
@@ -80,23 +84,27 @@ void BackUpServer(Session& server, QWidget* parent)
     const QString suggested = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(defaultBackupName(QDate::currentDate()));
     const QString target =
-        QFileDialog::getSaveFileName(parent, tr("Back up database"), suggested, databaseFileFilter());
+        QFileDialog::getSaveFileName(parent, ServerCommandsText::tr("Back up database"), suggested,
+                                     databaseFileFilter());
     if (target.isEmpty())
         return;
-    QProgressDialog dlg(tr("Copying the server's rows…"), tr("Cancel"), 0, 0, parent);
+    QProgressDialog dlg(ServerCommandsText::tr("Copying the server's rows…"),
+                        ServerCommandsText::tr("Cancel"), 0, 0, parent);
     const BackupOutcome out = backupServer(server, target, progressWindow(dlg));
     dlg.close();
     if (out.cancelled)
         return;
     if (!out.ok()) {
-        Exclamation(tr("The database could not be backed up.\n%1").arg(out.error));
+        Exclamation(
+            ServerCommandsText::tr("The database could not be backed up.\n%1").arg(out.error));
         return;
     }
-    QString done = tr("The database was copied to %1.").arg(QDir::toNativeSeparators(target));
+    QString done = ServerCommandsText::tr("The database was copied to %1.")
+                       .arg(QDir::toNativeSeparators(target));
     const QString files = AttachmentStore::companionPath(target);
     if (QFileInfo::exists(files))
-        done +=
-            u'\n' + tr("Its attachments were copied to %1.").arg(QDir::toNativeSeparators(files));
+        done += u'\n' + ServerCommandsText::tr("Its attachments were copied to %1.")
+                            .arg(QDir::toNativeSeparators(files));
     PromptOK(done);
 }
 
@@ -110,23 +118,27 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     const bool alone = !hasCompanionCopy(from);
     SqlError unread;
     if (alone && serverHasAttachments(server, &unread) &&
-        !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
-                           "Restore the database alone? The server's attachments are kept beside "
-                           "the copy of the server's rows, not with the restored ones.")
+        !PromptOKCancel(ServerCommandsText::tr(
+                            "%1 has no copy of the attachments beside it (%2).\n"
+                            "Restore the database alone? The server's attachments are kept beside "
+                            "the copy of the server's rows, not with the restored ones.")
                             .arg(QDir::toNativeSeparators(from),
                                  QFileInfo(AttachmentStore::companionPath(from)).fileName())))
         return false;
     if (unread.failed()) {
-        Exclamation(tr("Nothing was restored.\nThe server's attachments cannot be read: %1")
+        Exclamation(ServerCommandsText::tr(
+                        "Nothing was restored.\nThe server's attachments cannot be read: %1")
                         .arg(unread.text));
         return false;
     }
-    if (!PromptOKCancel(tr("Replace every row of the server database with the content of %1?\n"
-                           "A copy of the server's rows is made first.")
+    if (!PromptOKCancel(ServerCommandsText::tr(
+                            "Replace every row of the server database with the content of %1?\n"
+                            "A copy of the server's rows is made first.")
                             .arg(QDir::toNativeSeparators(from))))
         return false;
     QString safety;
-    QProgressDialog dlg(tr("Restoring the server database…"), tr("Cancel"), 0, 0, parent);
+    QProgressDialog dlg(ServerCommandsText::tr("Restoring the server database…"),
+                        ServerCommandsText::tr("Cancel"), 0, 0, parent);
     const BackupOutcome out =
         restoreServer(server, from, QCoreApplication::applicationDirPath(), &safety,
                       QDateTime::currentDateTime(), progressWindow(dlg), alone);
@@ -134,16 +146,19 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     if (out.cancelled)
         return false;
     if (!out.ok()) {
-        Exclamation(out.whole ? out.error : tr("Nothing was restored.\n%1").arg(out.error));
+        Exclamation(out.whole ? out.error
+                              : ServerCommandsText::tr("Nothing was restored.\n%1").arg(out.error));
         return false;
     }
-    QString done = tr("The server database was restored from %1.\nIts rows as they were before "
-                      "are kept in %2.")
+    QString done = ServerCommandsText::tr(
+                       "The server database was restored from %1.\nIts rows as they were before "
+                       "are kept in %2.")
                        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(safety));
     const QString files = AttachmentStore::companionPath(safety);
     if (QFileInfo::exists(files))
-        done += u'\n' + tr("Its attachments as they were before are kept in %1.")
-                            .arg(QDir::toNativeSeparators(files));
+        done +=
+            u'\n' + ServerCommandsText::tr("Its attachments as they were before are kept in %1.")
+                        .arg(QDir::toNativeSeparators(files));
     if (!out.notice.isEmpty())
         done += u'\n' + out.notice;
     PromptOK(done);

@@ -17,10 +17,10 @@
 #include <optional>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ServerCopy", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct ServerCopyText {
+    Q_DECLARE_TR_FUNCTIONS(ServerCopy)
+};
 
 // Rows sent in one insert: few round trips, and far below the server's limit of parameters.
 constexpr int rowsPerInsert = 500;
@@ -66,21 +66,22 @@ QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bo
     const SqlColumnType type = c.columnType(i);
     if (type == SqlColumnType::Null) {
         if (key)
-            *why = tr("no value, where the key belongs");
+            *why = ServerCopyText::tr("no value, where the key belongs");
         return {};
     }
     if (type == SqlColumnType::Blob) {
-        *why = tr("binary data (%1 bytes)").arg(c.utf8(i).size());
+        *why = ServerCopyText::tr("binary data (%1 bytes)").arg(c.utf8(i).size());
         return {};
     }
     if (declared == QLatin1String("integer")) {
         if (type == SqlColumnType::Integer)
             return QVariant(qlonglong(c.int64(i)));
         if (type == SqlColumnType::Real)
-            *why = tr("the number %1, where a whole number belongs")
+            *why = ServerCopyText::tr("the number %1, where a whole number belongs")
                        .arg(QString::number(c.real(i), 'g', 17));
         else
-            *why = tr("the text \"%1\", where a whole number belongs").arg(shortened(c.text(i)));
+            *why = ServerCopyText::tr("the text \"%1\", where a whole number belongs")
+                       .arg(shortened(c.text(i)));
         return {};
     }
     QString text;
@@ -89,14 +90,15 @@ QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bo
     else if (type == SqlColumnType::Real)
         text = QString::number(c.real(i), 'g', 15);
     else if (!serverText(c, i, &text)) {
-        *why = tr("text that is not valid UTF-8 or holds a NUL character");
+        *why = ServerCopyText::tr("text that is not valid UTF-8 or holds a NUL character");
         return {};
     }
     if (declared == QLatin1String("date")) {
         const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (d.isValid() && d.year() > 0)
             return QVariant(d);
-        *why = tr("\"%1\", which is not a date (year-month-day)").arg(shortened(text));
+        *why =
+            ServerCopyText::tr("\"%1\", which is not a date (year-month-day)").arg(shortened(text));
         return {};
     }
     if (declared == QLatin1String("datetime")) {
@@ -110,7 +112,7 @@ QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bo
         }
         if (dt.isValid() && dt.date().year() > 0)
             return QVariant(dt);
-        *why = tr("\"%1\", which is not a date and time").arg(shortened(text));
+        *why = ServerCopyText::tr("\"%1\", which is not a date and time").arg(shortened(text));
         return {};
     }
     return QVariant(text);
@@ -123,7 +125,7 @@ QString keyText(const SqlCursor& c)
     case SqlColumnType::Integer:
         return QString::number(c.int64(0));
     case SqlColumnType::Null:
-        return tr("(none)");
+        return ServerCopyText::tr("(none)");
     default:
         return QStringLiteral("\"%1\"").arg(shortened(c.text(0)));
     }
@@ -155,15 +157,16 @@ public:
     ServerCopyOutcome run(ServerRows mode)
     {
         if (!from_.isOpen() || !server_.isOpen() || server_.kind() != SessionKind::Postgres)
-            return failed(tr("No database file and server database are open."));
+            return failed(ServerCopyText::tr("No database file and server database are open."));
         if (const SqlResult made = PgDialect::completeSchema(&server_); !made)
-            return failed(tr("The tables could not be made on the server: %1").arg(made.text()));
+            return failed(ServerCopyText::tr("The tables could not be made on the server: %1")
+                              .arg(made.text()));
         qint64 total = 0;
         for (const TableDecl& t : schemaDeclaration()) {
             SqlError unread;
             const std::optional<qint64> rows = count(from_, *t.name, &unread);
             if (!rows)
-                return failed(tr("The table %1 of the file cannot be read: %2")
+                return failed(ServerCopyText::tr("The table %1 of the file cannot be read: %2")
                                   .arg(t.name->toString(), unread.text));
             total += *rows;
         }
@@ -173,14 +176,16 @@ public:
         if (const SqlResult begun = server_.begin(); !begun) {
             if (reading)
                 (void)from_.rollback(); // only read
-            return failed(tr("The server refused to start the copy: %1").arg(begun.text()));
+            return failed(
+                ServerCopyText::tr("The server refused to start the copy: %1").arg(begun.text()));
         }
         ServerCopyOutcome out = copyAll(mode);
         if (out.ok())
             copyAttachments(mode, &out);
         if (out.ok())
             if (const SqlResult stored = server_.commit(); !stored)
-                out.error = tr("The server did not store the rows: %1").arg(stored.text());
+                out.error =
+                    ServerCopyText::tr("The server did not store the rows: %1").arg(stored.text());
         if (!out.ok())
             (void)server_.rollback(); // the failure reported is the one before it
         if (reading)
@@ -246,23 +251,27 @@ private:
             SqlError unread;
             const std::optional<qint64> rows = count(server_, *t.name, &unread);
             if (!rows)
-                return failed(tr("The server's table %1 cannot be read: %2")
+                return failed(ServerCopyText::tr("The server's table %1 cannot be read: %2")
                                   .arg(t.name->toString(), unread.text));
             const qint64 n = *rows;
             if (n > 0 && *t.name == PCB)
-                return failed((n == 1 ? tr("The server database already holds 1 board.")
-                                      : tr("The server database already holds %1 boards.").arg(n)) +
-                              tr(" An inventory is copied only into a database without boards."));
+                return failed(
+                    (n == 1 ? ServerCopyText::tr("The server database already holds 1 board.")
+                            : ServerCopyText::tr("The server database already holds %1 boards.")
+                                  .arg(n)) +
+                    ServerCopyText::tr(
+                        " An inventory is copied only into a database without boards."));
             if (n > 0)
-                return failed(tr("The server database already holds rows in %1. An inventory "
-                                 "is copied only into an empty database.")
-                                  .arg(t.name->toString()));
+                return failed(
+                    ServerCopyText::tr("The server database already holds rows in %1. An inventory "
+                                       "is copied only into an empty database.")
+                        .arg(t.name->toString()));
         }
         for (const TableDecl& t : schemaDeclaration())
             if (const SqlResult removed =
                     server_.execute(QStringLiteral("delete from ") + t.name->toString());
                 !removed)
-                return failed(tr("The server's rows of %1 could not be removed: %2")
+                return failed(ServerCopyText::tr("The server's rows of %1 could not be removed: %2")
                                   .arg(t.name->toString(), removed.text()));
         ServerCopyOutcome out;
         for (const TableDecl& t : schemaDeclaration()) {
@@ -280,8 +289,8 @@ private:
         SqlCursor c(&from_);
         if (!c.prepare(QStringLiteral("select ") + columnList(t) + QStringLiteral(" from ") +
                        table + QStringLiteral(" order by ID")))
-            return failed(
-                tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
+            return failed(ServerCopyText::tr("The table %1 of the file cannot be read: %2")
+                              .arg(table, c.error().text));
         const int columns = int(t.columns.size());
         const QString oneRow =
             u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
@@ -300,7 +309,7 @@ private:
             if (const SqlResult sent =
                     q.execute(insert + tuples.join(QStringLiteral(", ")), values);
                 !sent)
-                return tr("The server refused the rows of %1 with ID %2 to %3: %4")
+                return ServerCopyText::tr("The server refused the rows of %1 with ID %2 to %3: %4")
                     .arg(table)
                     .arg(firstKey)
                     .arg(lastKey)
@@ -316,9 +325,10 @@ private:
                 const QVariant v =
                     serverValue(c, i, QLatin1String(t.columns[i].type), i == 0, &why);
                 if (!why.isEmpty())
-                    return failed(tr("The row of %1 with ID %2 holds in %3 %4, which the "
-                                     "server's column does not take.")
-                                      .arg(table, keyText(c), t.columns[i].name->toString(), why));
+                    return failed(
+                        ServerCopyText::tr("The row of %1 with ID %2 holds in %3 %4, which the "
+                                           "server's column does not take.")
+                            .arg(table, keyText(c), t.columns[i].name->toString(), why));
                 values << v;
             }
             const RecordId key = c.int64(0);
@@ -336,8 +346,8 @@ private:
             }
         }
         if (c.failed())
-            return failed(
-                tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
+            return failed(ServerCopyText::tr("The table %1 of the file cannot be read: %2")
+                              .arg(table, c.error().text));
         const QString refused = send();
         if (!refused.isEmpty())
             return failed(refused);
@@ -359,8 +369,9 @@ private:
                                  : PgDialect::moveKeyPast(name);
         Sql q(&server_);
         if (const SqlResult moved = q.execute(move); !moved)
-            return failed(tr("The key of %1 could not be moved past the copied rows: %2")
-                              .arg(table, moved.text()));
+            return failed(
+                ServerCopyText::tr("The key of %1 could not be moved past the copied rows: %2")
+                    .arg(table, moved.text()));
         return {};
     }
 

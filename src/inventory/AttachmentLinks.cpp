@@ -8,20 +8,22 @@
 #include <QDir>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AttachmentLinks", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct AttachmentLinksText {
+    Q_DECLARE_TR_FUNCTIONS(AttachmentLinks)
+};
 
 // The change was written; the links that named the removed (or reused) keys could not go.
 void tell(const AttachmentStore* store, const AttachmentError& error)
 {
     // On a server the attachments have no file of their own (the store names none).
     QString text = store->path().isEmpty()
-                       ? tr("The attachments in the server's database could not be updated for "
-                            "this change; the change itself is saved.")
-                       : tr("The attachments file %1 could not be updated for this change; the "
-                            "change itself is saved.")
+                       ? AttachmentLinksText::tr(
+                             "The attachments in the server's database could not be updated for "
+                             "this change; the change itself is saved.")
+                       : AttachmentLinksText::tr(
+                             "The attachments file %1 could not be updated for this change; the "
+                             "change itself is saved.")
                              .arg(QDir::toNativeSeparators(store->path()));
     if (!error.message.isEmpty())
         text += u'\n' + error.message;

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DbFailure", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct DbFailureText {
+    Q_DECLARE_TR_FUNCTIONS(DbFailure)
+};
 
 // Judged for the user the program runs as (the effective one), as the journal's creation is.
 bool folderWritable(const QString& path)
@@ -126,20 +126,20 @@ QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
     QString ending;
     switch (step) {
     case DbStep::Save:
-        ending = tr("press OK again.");
+        ending = DbFailureText::tr("press OK again.");
         break;
     case DbStep::Change:
-        ending = tr("try again.");
+        ending = DbFailureText::tr("try again.");
         break;
     case DbStep::Read:
-        ending = tr("open the window again.");
+        ending = DbFailureText::tr("open the window again.");
         break;
     }
     if (on == SessionKind::Postgres && kind == DbFailureKind::Locked)
-        return tr(serverLockedAdvice).arg(ending);
+        return DbFailureText::tr(serverLockedAdvice).arg(ending);
     for (const Advice& a : adviceTable)
         if (a.kind == kind) {
-            const QString text = tr(a.text);
+            const QString text = DbFailureText::tr(a.text);
             return text.contains(QLatin1String("%1")) ? text.arg(ending) : text;
         }
     return QString();

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CollectionFigures", text);
-}
+// The texts of this file, under the context their translations are found in.
+struct CollectionFiguresText {
+    Q_DECLARE_TR_FUNCTIONS(CollectionFigures)
+};
 
 // The boards the board list shows with no filter: the same inner joins as its query.
 const QString listedBoards = QStringLiteral("from PCB, GAME, MAKER, PCB_TYPE, PCB_STATE "
@@ -99,15 +99,16 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     // Every read below runs on the default session, so in its dialect.
     const SqlDialect dialect = Session::dialectOf(nullptr);
     const SqlStatement states = listStatesSelect(dialect);
-    bool ok = readRows(states.text, states.params, tr("the states"), failed, [&](Sql& q) {
-        StateCount s;
-        s.id = q[StateColumn::Id].toLongLong();
-        s.label = q[StateColumn::Label].toString();
-        const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
-        s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
-        s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
-        out.states.append(s);
-    });
+    bool ok = readRows(states.text, states.params, CollectionFiguresText::tr("the states"), failed,
+                       [&](Sql& q) {
+                           StateCount s;
+                           s.id = q[StateColumn::Id].toLongLong();
+                           s.label = q[StateColumn::Label].toString();
+                           const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
+                           s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
+                           s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
+                           out.states.append(s);
+                       });
     for (StateCount& s : out.states) {
         if (!ok)
             break;
@@ -117,34 +118,38 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         const QString list = pcbListQuery(s.id, {}, true, dialect);
         ok = readCount(QStringLiteral("select count(*) from (") + list + u')' +
                            dialect.nameOf(QStringLiteral("listed")),
-                       {}, tr("the boards of a state"), failed, s.boards);
+                       {}, CollectionFiguresText::tr("the boards of a state"), failed, s.boards);
     }
 
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
-                         failed, out.boards);
+    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {},
+                         CollectionFiguresText::tr("the boards"), failed, out.boards);
     // Labels that are NULL stand first, as the file orders them.
     const QString typeLabel = QStringLiteral("PCB_TYPE.LABEL") + dialect.nulls();
     const QString makerName = QStringLiteral("MAKER.MAKER_NAME") + dialect.nulls();
-    ok = ok && readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
-                                   QStringLiteral("group by PCB_TYPE.ID "
-                                                  "order by 2 desc, %1, PCB_TYPE.ID")
-                                       .arg(typeLabel),
-                               {}, tr("the boards per type"), failed, out.types);
+    ok = ok &&
+         readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
+                             QStringLiteral("group by PCB_TYPE.ID "
+                                            "order by 2 desc, %1, PCB_TYPE.ID")
+                                 .arg(typeLabel),
+                         {}, CollectionFiguresText::tr("the boards per type"), failed, out.types);
     ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
                                    QStringLiteral("group by MAKER.ID "
                                                   "order by 2 desc, %1, MAKER.ID "
                                                   "limit ?")
                                        .arg(makerName),
-                               {CollectionFigures::MakerCount}, tr("the boards per manufacturer"),
-                               failed, out.makers);
+                               {CollectionFigures::MakerCount},
+                               CollectionFiguresText::tr("the boards per manufacturer"), failed,
+                               out.makers);
 
     // More than a year old: before the same day a year ago. A text that is no date counts as
     // never tested.
     const QString testDate = dialect.dateOf(QStringLiteral("pcb.last_test_date"));
     const QString untested = QStringLiteral("and (%1 is null or %1 < ?)").arg(testDate);
     ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards + untested,
-                         {today.addYears(-1)}, tr("the test dates"), failed, out.untested);
-    ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
+                         {today.addYears(-1)}, CollectionFiguresText::tr("the test dates"), failed,
+                         out.untested);
+    ok = ok && readCount(openActions, {}, CollectionFiguresText::tr("the open actions"), failed,
+                         out.openActions);
 
     const QList<QDate> months = monthSpan(today);
     QHash<QString, int> index;
@@ -155,8 +160,8 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     // The bounds are date-times as the column holds them, so that the comparison is the text's.
     const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
     const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    ok = ok && readRows(entriesPerMonth(dialect), {from, to}, tr("the entries per month"), failed,
-                        [&](Sql& q) {
+    ok = ok && readRows(entriesPerMonth(dialect), {from, to},
+                        CollectionFiguresText::tr("the entries per month"), failed, [&](Sql& q) {
                             const auto it = index.constFind(q[0].toString());
                             if (it == index.constEnd())
                                 return;
