@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/app/AboutDlg.cpp" line="+14"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Created by the TESK developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt von den TESK-Entwicklern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
 </context>
 <context>
@@ -24,17 +24,17 @@
     <message>
         <location filename="../src/inventory/ActionDlg.cpp" line="+26"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahme</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Can&apos;t read the entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -42,27 +42,27 @@
     <message>
         <location filename="../src/inventory/ActionLayout.ui" line="+11"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
 </context>
 <context>
@@ -70,27 +70,27 @@
     <message>
         <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
         <source>Append %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s anfügen</translation>
     </message>
     <message>
         <location filename="../src/widgets/GridEditing.cpp" line="+58"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Do you really want to delete the selected %s ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Auswahl (%s) wirklich löschen?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Edit %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %s	Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%s löschen	Entf</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
     <message>
         <location filename="../src/inventory/AttachmentLinks.cpp" line="+21"/>
         <source>The attachments in the server&apos;s database could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge in der Datenbank des Servers konnten für diese Änderung nicht angepasst werden; die Änderung selbst ist gespeichert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 konnte für diese Änderung nicht angepasst werden; die Änderung selbst ist gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -111,154 +111,154 @@
     <message>
         <location filename="../src/attachments/AttachmentContent.cpp" line="+35"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is larger than 50 MB and can&apos;t be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als 50 MB und kann nicht angehängt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentStore.cpp" line="+42"/>
         <source>the server&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenbank des Servers</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The attachments file %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+302"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht aus der Datenbank des Servers gelesen werden.</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+411"/>
         <source>The inventory is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inventar ist nicht geöffnet.</translation>
     </message>
     <message>
         <location line="-401"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 kann nicht geöffnet werden: Sie ist beschädigt, schreibgeschützt oder keine Datenbankdatei. Das Inventar selbst ist nicht betroffen.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The attachments file %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen der Anhänge können in der Datenbank des Servers nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-30"/>
         <source>The attachments can&apos;t be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht aus %1 gelesen werden.</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt des Anhangs ist nicht mehr in %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The attachment&apos;s content in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhalt des Anhangs in %1 ist beschädigt.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in der Anhangsdatei %2 gespeichert werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in der Datenbank des Servers gespeichert werden.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The attachment is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anhang ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The caption can&apos;t be stored in the attachments file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschriftung kann nicht in der Anhangsdatei %1 gespeichert werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschriftung kann nicht in der Datenbank des Servers gespeichert werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge der Platine können nicht aus %1 entfernt werden.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge des Eintrags können nicht aus %1 entfernt werden.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The inventory can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inventar kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht aus %1 entfernt werden.</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-4"/>
         <location line="+23"/>
         <source>The server&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank des Servers ist nicht geöffnet.</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>The attachments can&apos;t be copied to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht auf den Server kopiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+29"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren der Anhänge wurde abgebrochen. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht auf den Server kopiert werden: Die Zeile %2 von %1 enthält einen Wert, den die Spalte %3 des Servers nicht annimmt. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+6"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie der Anhänge %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht vom Server kopiert werden: Die Zeile %2 von %1 enthält einen Wert, den die Spalte %3 der Kopie nicht annimmt. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge können nicht aus der Datenbank des Servers entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -267,170 +267,172 @@
         <location filename="../src/attachments/AttachmentsDlg.cpp" line="+81"/>
         <location line="+139"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: noch keine Dateien. Mit „Hinzufügen…“ hinzufügen oder hier ablegen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Dateien</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Ordner…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pictures and documents (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Dokumente (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adding files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden hinzugefügt…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Adding %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hinzugefügt (%2 von %3)…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 files could not be added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht hinzugefügt werden:</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+102"/>
         <source>… and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere.</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Ordner für eine Kopie zum Öffnen: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie von %1 kann nicht in %2 geschrieben werden.
+%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no program to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Programm, das %1 öffnet.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 can&apos;t be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernen?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Every attachment belongs to a board or an entry that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Anhang gehört zu einer vorhandenen Platine oder einem vorhandenen Eintrag.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (board %2, entry %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Platine %2, Eintrag %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (board %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Platine %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>One attachment belongs to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anhang gehört zu einer Platine oder einem Eintrag, die es nicht mehr gibt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 attachments belong to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anhänge gehören zu einer Platine oder einem Eintrag, die es nicht mehr gibt:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen sie entfernt werden?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 can&apos;t be shown: the picture can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angezeigt werden: Das Bild kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Left, Right: the previous, the next picture   1: 100 %   0: fit   wheel, +, -: zoom   Escape: back to the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Links, Rechts: voriges, nächstes Bild   1: 100 %   0: einpassen   Rad, +, -: Zoom   Esc: zurück zu den Dateien</translation>
     </message>
 </context>
 <context>
@@ -438,32 +440,32 @@
     <message>
         <location filename="../src/attachments/AttachmentsLayout.ui" line="+17"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -472,97 +474,103 @@
         <location filename="../src/exchange/Backup.cpp" line="+192"/>
         <source>Cannot write in the folder %1: %2
 Choose a folder you may write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2
+Wählen Sie einen Ordner, in den Sie schreiben dürfen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The database file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A copy cannot replace the open database file itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie kann nicht die geöffnete Datenbankdatei selbst ersetzen.
+Wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot read the database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist von einem anderen Programm gesperrt.
+Schließen Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The copy failed: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren ist fehlgeschlagen: %1
+Prüfen Sie, ob auf dem Datenträger Platz ist und Sie dort schreiben dürfen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The copy did not pass the integrity check:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie hat die Integritätsprüfung nicht bestanden:
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2
+Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine SQLite-Datenbank.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a readable SQLite database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine lesbare SQLite-Datenbank: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine TESK-Datenbank: Es fehlt %2.</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher erschöpft</translation>
     </message>
 </context>
 <context>
@@ -570,79 +578,84 @@ Choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copying the database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird kopiert…</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht gesichert werden.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde nach %1 kopiert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anhänge wurden nach %1 kopiert.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The attachments in %3 are kept beside the copy of the open database, not with the restored one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben %1 liegt keine Kopie der Anhänge (%2).
+Nur die Datenbank wiederherstellen? Die Anhänge in %3 werden neben der Kopie der geöffneten Datenbank aufbewahrt, nicht bei der wiederhergestellten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Inhalt der geöffneten Datenbank durch den Inhalt von %1 ersetzen?
+Zuvor wird eine Kopie der geöffneten Datenbank erstellt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copying the open database first…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst wird die geöffnete Datenbank kopiert…</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde aus %1 wiederhergestellt.
+Die vorherige Datenbank ist in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre vorherigen Anhänge sind in %1 aufbewahrt.</translation>
     </message>
     <message>
         <location filename="../src/exchange/ProgressWindow.cpp" line="-13"/>
         <source>Database files (*.db);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdateien (*.db);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -650,41 +663,44 @@ The database as it was before is kept in %2.</source>
     <message>
         <location filename="../src/exchange/BackupPair.cpp" line="+39"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+13"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie kann nicht die Anhangsdatei %1 selbst ersetzen.
+Wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie %1 wurde erstellt, aber %2, die Anhänge einer älteren Kopie dieses Namens, konnte nicht entfernt werden; entfernen Sie die Datei selbst, sonst wird sie mit der Kopie wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 konnte nicht kopiert werden, daher wurde keine Kopie erstellt.
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2
+Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 gibt es keine Kopie der Anhänge (%2); es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -692,42 +708,42 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
         <source>the states</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zustände</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>the boards of a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen eines Zustands</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the boards per type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen je Typ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the boards per manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen je Hersteller</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the test dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdaten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the open actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Die offenen Maßnahmen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the entries per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge pro Monat</translation>
     </message>
 </context>
 <context>
@@ -735,17 +751,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transparent)</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
@@ -755,7 +771,7 @@ No copy was made; choose another file name or folder.</source>
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transparent)</translation>
     </message>
 </context>
 <context>
@@ -763,7 +779,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorDlg.cpp" line="+14"/>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
@@ -771,7 +787,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorLayout.ui" line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -779,118 +795,118 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DateFormat.cpp" line="+99"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mär</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Okt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
@@ -898,17 +914,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DbFailure.cpp" line="+129"/>
         <source>press OK again.</source>
-        <translation type="unfinished"></translation>
+        <translation>drücken Sie erneut auf OK.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>open the window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>öffnen Sie das Fenster erneut.</translation>
     </message>
 </context>
 <context>
@@ -916,7 +932,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
 </context>
 <context>
@@ -924,7 +940,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location line="+212"/>
         <source>Invalid number !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahl!</translation>
     </message>
 </context>
 <context>
@@ -934,114 +950,120 @@ No copy was made; choose another file name or folder.</source>
         <location line="+35"/>
         <location line="+46"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-56"/>
         <location line="+37"/>
         <source>Import games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele importieren</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Include clones</source>
-        <translation type="unfinished"></translation>
+        <translation>Klone einbeziehen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The database&apos;s games cannot be read: %1
 Nothing can be imported now. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele der Datenbank können nicht gelesen werden: %1
+Es kann jetzt nichts importiert werden. Schließen Sie die anderen Programme, die die Datenbank verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielelisten (*.xml *.csv);;XML-Maschinenlisten (*.xml);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Reading %1: %2 MB so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen: bisher %2 MB…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The game list cannot be imported: %1
 Nothing was written. Correct the file or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieleliste kann nicht importiert werden: %1
+Es wurde nichts geschrieben. Korrigieren Sie die Datei oder wählen Sie eine andere.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Importing games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele werden importiert…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The games could not be written, so nothing was imported.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele konnten nicht geschrieben werden, daher wurde nichts importiert.
+%1
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 manufacturers and %2 games were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hersteller und %2 Spiele wurden importiert.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist fehlgeschlagen: %1
+Die Datei wurde nicht geändert. Wählen Sie einen beschreibbaren Ordner oder geben Sie Speicherplatz frei, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar exportieren</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Exporting the inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar wird exportiert…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen konnten nicht gelesen werden: %1
+Es wurde nichts geschrieben. Schließen Sie die anderen Programme, die die Datenbank verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TESK inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK-Inventar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Liste</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1076,12 @@ Make a copy of the file now, before you go on, and keep it:
 %1
 
 Then restore your most recent backup of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist beschädigt: Ein Teil ihres Inhalts kann nicht richtig gelesen werden, und Änderungen, die jetzt vorgenommen werden, können verloren gehen.
+
+Erstellen Sie jetzt, bevor Sie weiterarbeiten, eine Kopie der Datei und bewahren Sie sie auf:
+%1
+
+Stellen Sie dann Ihre neueste Sicherung der Datei wieder her.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1062,7 +1089,10 @@ Then restore your most recent backup of the file.</source>
 
 What the check found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ergebnis der Prüfung:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1070,52 +1100,52 @@ What the check found:
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
         <source>Games list</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieleliste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the manufacturers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hersteller können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielname</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This manufacturer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Hersteller gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht hinzugefügt werden, da er in der Datenbank bereits vorhanden ist.</translation>
     </message>
 </context>
 <context>
@@ -1123,67 +1153,67 @@ What the check found:
     <message>
         <location filename="../src/exchange/GameImport.cpp" line="+113"/>
         <source>%1 manufacturers and %2 games are new; %3 games already exist and are kept; %4 sets skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hersteller und %2 Spiele sind neu; %3 Spiele sind bereits vorhanden und bleiben erhalten; %4 Sets übersprungen</translation>
     </message>
     <message>
         <location filename="../src/exchange/GameListReading.cpp" line="+85"/>
         <source>%1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Ein Tag, Kommentar oder Text ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Die Datei deklariert Entitäten, die eine Maschinenliste nicht hat.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Die Datei hat mehr als %2 Sets, das Maximum für eine Maschinenliste.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Ein Name ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld in Anführungszeichen ist in der Zeile ab Zeile %1 nicht geschlossen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein UTF-8-Text. Speichern Sie sie in der Tabellenkalkulation als CSV in UTF-8.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Ein Feld ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zeile %1: Die Datei hat mehr als %2 Zeilen, das Maximum für eine Spieleliste.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is larger than %1 bytes, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 Bytes, das Maximum für eine Spieleliste.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reading %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von %1 ist fehlgeschlagen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1221,7 @@ What the check found:
     <message>
         <location filename="../src/reference/GamesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1199,72 +1229,72 @@ What the check found:
     <message>
         <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Eintrag</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Writing %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von %1 ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht fertiggestellt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1302,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
 </context>
 <context>
@@ -1280,17 +1310,17 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1298,37 +1328,37 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerorte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort bearbeiten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort löschen?</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1366,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1344,37 +1374,37 @@ What the check found:
     <message>
         <location filename="../src/reference/MakerDlg.cpp" line="+13"/>
         <source>Manufacturers list</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellerliste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht hinzugefügt werden, da er in der Datenbank bereits vorhanden ist.</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1412,7 @@ What the check found:
     <message>
         <location filename="../src/reference/MakersLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1420,12 @@ What the check found:
     <message>
         <location filename="../src/sql/Module.cpp" line="+17"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Einsprungpunkt %2.</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1433,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginDlg.cpp" line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
 </context>
 <context>
@@ -1411,27 +1441,27 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginLayout.ui" line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1439,52 +1469,52 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsDlg.cpp" line="+13"/>
         <source>Origins list</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunftsliste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Herkunft</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete origin ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft löschen?</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1522,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1500,166 +1530,166 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
         <source>Can&apos;t read the analyses and actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analysen und Maßnahmen können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Pcb</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Typen können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zustände können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lagerorte können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the origins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Herkünfte können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This game no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This type no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Typ gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This state no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Zustand gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Lagerort gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This origin no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Herkunft gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht eingefügt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platine kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+33"/>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
         <source>This board no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Platine gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>This board was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Platine wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>New PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues PCB</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <source>Edit PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB bearbeiten</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Can&apos;t read the fault kinds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fehlerarten können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen &amp; Maßnahmen</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Add analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Link an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahme anhängen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge…</translation>
     </message>
     <message>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+14"/>
         <source>This entry no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Eintrag gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This entry was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eintrag wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>This entry can&apos;t be removed: an action is now linked under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eintrag kann nicht entfernt werden: Inzwischen hängt eine Maßnahme darunter.</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1697,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultDlg.cpp" line="+10"/>
         <source>PCB Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Fehler</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1705,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1683,52 +1713,52 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1736,37 +1766,37 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStateDlg.cpp" line="+40"/>
         <source>PCB State</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Zustand</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1804,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStatesLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1812,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypeDlg.cpp" line="+10"/>
         <source>PCB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Typ</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1820,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1798,82 +1828,82 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Liste</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Do you want to create an initial analysis ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine erste Analyse anlegen?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete PCB ?</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB löschen?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge…</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +1911,22 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -1904,22 +1934,22 @@ What the check found:
     <message>
         <location filename="../src/widgets/Prompts.cpp" line="+22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1958,12 @@ What the check found:
         <location filename="../src/reference/RefChecks.cpp" line="+101"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht gelöscht werden, da mindestens ein Datensatz ihn verwendet.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefGrid.cpp" line="+17"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
 </context>
 <context>
@@ -1941,22 +1971,22 @@ What the check found:
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+29"/>
         <source>The database did not accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank hat die Änderung nicht angenommen.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Can&apos;t read the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Datensatz gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Datensatz wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
 </context>
 <context>
@@ -1964,12 +1994,12 @@ What the check found:
     <message>
         <location filename="../src/inventory/ReloadBar.cpp" line="+15"/>
         <source>Another user has changed the boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Benutzer hat die Platinen geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
 </context>
 <context>
@@ -1977,99 +2007,99 @@ What the check found:
     <message>
         <location filename="../src/exchange/Report.cpp" line="+140"/>
         <source>analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, open</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahme, offen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahme, erledigt</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+4"/>
         <source>Can&apos;t read the board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platine kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The board is no longer in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platine ist nicht mehr in der Datenbank.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Can&apos;t read the fault kinds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fehlerarten können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+6"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analysen und Maßnahmen der Platine können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen &amp; Maßnahmen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The attachments could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2077,70 +2107,73 @@ What the check found:
     <message>
         <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gedruckt werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page could not be printed.
 Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gedruckt werden.
+Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The report was not saved.
 %1
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde nicht gespeichert.
+%1
+Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
 </context>
 <context>
@@ -2148,215 +2181,222 @@ Choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/Restore.cpp" line="+84"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt: Die Kopie der Anhänge ist beschädigt (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt: Die Kopie ist beschädigt (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: in the copy %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt: In der Kopie %1 ist %2 keine Tabelle gespeicherter Werte.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n trigger(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Trigger</numerusform>
+            <numerusform>%n Trigger</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n view(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sicht</numerusform>
+            <numerusform>%n Sichten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n table(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tabelle</numerusform>
+            <numerusform>%n Tabellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n index(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Index</numerusform>
+            <numerusform>%n Indizes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Kopie übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Kopie der Anhänge übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Datenbankdatei übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in die Anhangsdatei übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Datenbank geöffnet.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die geöffnete Datenbankdatei selbst.
+Wählen Sie eine Sicherungskopie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die geöffnete Anhangsdatei selbst.
+Wählen Sie eine Sicherungskopie.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 wird von einem anderen Programm verwendet; es wurde nichts wiederhergestellt.
+Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+73"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2
+Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie kann nicht in eine neue Datenbank gelesen werden (%1); es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie der Anhänge kann nicht in eine neue Datei gelesen werden (%1); es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The open database could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffnete Datenbank konnte nicht zuerst kopiert werden, daher wurde nichts wiederhergestellt.
+%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 exists already; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffnete Anhangsdatei konnte nicht zuerst kopiert werden, daher wurde nichts wiederhergestellt.
+%1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist von einem anderen Programm gesperrt; es wurde nichts wiederhergestellt.
+Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The restore failed (%1); the open database is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung ist fehlgeschlagen (%1); die geöffnete Datenbank ist unverändert.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Datenbank hat die Integritätsprüfung nicht bestanden (%1), und die vorherige Datenbank konnte nicht zurückgesetzt werden: Stellen Sie %2 mit „Aus Sicherung wiederherstellen…“ wieder her.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt: Die wiederhergestellte Datenbank hat die Integritätsprüfung nicht bestanden (%1), daher wurde die vorherige Datenbank zurückgesetzt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge der Kopie konnten nicht an ihren Platz gebracht werden (%1): Der nächste Start holt das nach.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsdatei %1 konnte nicht beiseitegelegt werden (%2): Ihre Anhänge gehören zur vorherigen Datenbank und erscheinen möglicherweise bei den falschen Platinen. Der nächste Start legt sie beiseite; öffnen Sie bis dahin keine Anhänge.</translation>
     </message>
     <message>
         <location filename="../src/exchange/RestoreRecord.cpp" line="+120"/>
         <source>The restore from %1 was cut short before it changed anything: the database and its attachments are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen, bevor sie etwas geändert hat: Die Datenbank und ihre Anhänge sind unverändert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %1 again with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen und konnte nicht abgeschlossen werden: Die Datenbank und ihre Anhänge passen möglicherweise nicht zusammen. Stellen Sie %1 mit „Aus Sicherung wiederherstellen…“ erneut wieder her.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %2 (the database as it was before) with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen und konnte nicht abgeschlossen werden: Die Datenbank und ihre Anhänge passen möglicherweise nicht zusammen. Stellen Sie %2 (die Datenbank im vorherigen Zustand) mit „Aus Sicherung wiederherstellen…“ wieder her.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>A restore was cut short and its record %1 cannot be read: the database and its attachments may not belong together. Restore the newest TESK-before-restore-… copy with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiederherstellung wurde abgebrochen, und ihr Protokoll %1 kann nicht gelesen werden: Die Datenbank und ihre Anhänge passen möglicherweise nicht zusammen. Stellen Sie die neueste Kopie TESK-before-restore-… mit „Aus Sicherung wiederherstellen…“ wieder her.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen, nachdem die wiederhergestellte Datenbank die Prüfung nicht bestanden hat; die vorherige Datenbank wurde zurückgesetzt.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen; sie ist jetzt abgeschlossen. Die vorherige Datenbank ist in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2364,63 +2404,63 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
         <source>Search notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen durchsuchen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+108"/>
         <source>Type the words to look for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die gesuchten Wörter ein.</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>Can&apos;t read the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -2428,22 +2468,22 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesLayout.ui" line="+8"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open actions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur offene Maßnahmen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2452,84 +2492,88 @@ Close that program and try again.</source>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
         <location line="+24"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 des Servers kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+17"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 der Kopie kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server&apos;s tables cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen des Servers können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cannot write the copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The copy&apos;s tables could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen der Kopie konnten nicht angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>The copy could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht begonnen werden: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The copy could not be written: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht geschrieben werden: %1
+Prüfen Sie, ob auf dem Datenträger Platz ist und Sie dort schreiben dürfen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2
+Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie %1 wurde erstellt, aber %2, die Anhänge einer älteren Kopie dieses Namens, konnte nicht entfernt werden; entfernen Sie die Datei selbst, sonst wird sie mit der Kopie wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2
+Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+23"/>
         <source>No server database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Serverdatenbank geöffnet.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge des Servers können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 gibt es keine Kopie der Anhänge (%2); es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server&apos;s rows could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen des Servers konnten nicht zuerst kopiert werden, daher wurde nichts wiederhergestellt.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2539,105 +2583,112 @@ No copy was made; choose another file name or folder.</source>
         <location line="+35"/>
         <source>Nothing was copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts kopiert.
+%1</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts kopiert: In %1 ist %2 keine Tabelle gespeicherter Werte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts kopiert: %1 ist beschädigt (%2).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying the inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar wird auf den Server kopiert…</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+27"/>
         <location line="+43"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>The inventory was copied to the server (1 row).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inventar wurde auf den Server kopiert (1 Zeile).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The inventory was copied to the server (%1 rows).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inventar wurde auf den Server kopiert (%1 Zeilen).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copying the server&apos;s rows…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen des Servers werden kopiert…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht gesichert werden.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde nach %1 kopiert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anhänge wurden nach %1 kopiert.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben %1 liegt keine Kopie der Anhänge (%2).
+Nur die Datenbank wiederherstellen? Die Anhänge des Servers werden neben der Kopie der Serverzeilen aufbewahrt, nicht bei den wiederhergestellten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing was restored.
 The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt.
+Die Anhänge des Servers können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Replace every row of the server database with the content of %1?
 A copy of the server&apos;s rows is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeilen der Serverdatenbank durch den Inhalt von %1 ersetzen?
+Zuvor wird eine Kopie der Serverzeilen erstellt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restoring the server database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverdatenbank wird wiederhergestellt…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts wiederhergestellt.
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server database was restored from %1.
 Its rows as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank wurde aus %1 wiederhergestellt.
+Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre vorherigen Anhänge sind in %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2645,27 +2696,27 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/ServerConfig.cpp" line="+33"/>
         <source>The connection string cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindungszeichenfolge kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>The connection string must be one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindungszeichenfolge muss einzeilig sein.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A password is not written into TESK.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort wird nicht in TESK.ini geschrieben.</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>(a connection string that cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(eine nicht lesbare Verbindungszeichenfolge)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(not shown without the PostgreSQL client library)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne die PostgreSQL-Clientbibliothek nicht angezeigt)</translation>
     </message>
 </context>
 <context>
@@ -2673,114 +2724,114 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
         <source>no value, where the key belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert, wo der Schlüssel stehen muss</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>binary data (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdaten (%1 Bytes)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the number %1, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1, wo eine ganze Zahl stehen muss</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the text &quot;%1&quot;, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text „%1“, wo eine ganze Zahl stehen muss</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, der kein gültiges UTF-8 ist oder ein NUL-Zeichen enthält</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“, was kein Datum ist (Jahr-Monat-Tag)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot;, which is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“, was kein Datum mit Uhrzeit ist</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No database file and server database are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder eine Datenbankdatei noch eine Serverdatenbank ist geöffnet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tables could not be made on the server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen konnten auf dem Server nicht angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+118"/>
         <location line="+56"/>
         <source>The table %1 of the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="-164"/>
         <source>The server refused to start the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Beginn der Kopie abgelehnt: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The server did not store the rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Zeilen nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 des Servers kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server database already holds 1 board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank enthält bereits 1 Platine.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server database already holds %1 boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank enthält bereits %1 Platinen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> An inventory is copied only into a database without boards.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serverdatenbank enthält bereits Zeilen in %1. Ein Inventar wird nur in eine leere Datenbank kopiert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server&apos;s rows of %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen von %1 auf dem Server konnten nicht entfernt werden: %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Zeilen von %1 mit ID %2 bis %3 abgelehnt: %4</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile von %1 mit ID %2 enthält in %3 einen Wert, den die Spalte des Servers nicht annimmt: %4.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel von %1 konnte nicht hinter die kopierten Zeilen gesetzt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2788,53 +2839,58 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
         <source>Shared inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Inventar</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile „server“ von %1 wird hier nicht angezeigt.
+%2
+OK ersetzt sie durch den Server dieses Formulars.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enter the database&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Datenbank ein.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist eine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t connect to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zu %1 möglich:
+%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The password could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht gespeichert werden.
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+10"/>
         <source>TESK.ini could not be written.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK.ini konnte nicht geschrieben werden.
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>TESK uses the new database from its next start on. Restart TESK now?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK verwendet die neue Datenbank ab dem nächsten Start. TESK jetzt neu starten?</translation>
     </message>
 </context>
 <context>
@@ -2842,57 +2898,57 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Modus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei dieses Computers verwenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy this inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Inventar auf den Server kopieren…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2900,12 +2956,12 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+144"/>
         <source>TESK is already running on this file (by user %1, process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK läuft bereits mit dieser Datei (Benutzer %1, Prozess %2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TESK is already running on this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK läuft bereits mit dieser Datei.</translation>
     </message>
 </context>
 <context>
@@ -2914,43 +2970,43 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+8"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
     </message>
     <message>
         <location filename="../src/widgets/SqlArray.cpp" line="-224"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Insert %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s einfügen</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz kann nicht eingefügt werden.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Datensatz gibt es nicht mehr.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Datensatz wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +3014,7 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2966,83 +3022,83 @@ OK replaces it with the server of this form.</source>
         <location line="+1"/>
         <location line="+1"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PNG speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinen: %1     Offene Maßnahmen: %2     Über ein Jahr oder nie getestet: %3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Can&apos;t read the figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No boards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Platinen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Boards by state</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinen nach Zustand</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Boards by type</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinen nach Typ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The %1 manufacturers with most boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Hersteller mit den meisten Platinen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Platinen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Entries per month, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge pro Monat, %1 bis %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahmen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save the chart as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm kann nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3051,154 +3107,161 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/app/Modules.cpp" line="+18"/>
         <source>The window &quot;%1&quot; cannot be opened: %2
 Install TESK again with all its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „%1“ kann nicht geöffnet werden: %2
+Installieren Sie TESK erneut mit allen Dateien.</translation>
     </message>
     <message>
         <location filename="../src/app/Startup.cpp" line="+74"/>
         <source>Can&apos;t create or open database file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei kann nicht erstellt oder geöffnet werden
+</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthielt Tabellen eines anderen Programms und kein TESK-Inventar. TESK hat seine eigenen Tabellen hinzugefügt und die anderen unverändert gelassen; die Datei im vorherigen Zustand ist in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank auf dem Server %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Um stattdessen die Datei dieses Computers zu verwenden, entfernen Sie die Zeile „server“ aus %1.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Choose another server, or this computer&apos;s file?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Einen anderen Server oder die Datei dieses Computers wählen?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Can&apos;t read %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden
+</translation>
     </message>
     <message>
         <location filename="../src/app/TESK.cpp" line="+60"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerorte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkünfte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import games…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele importieren…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar exportieren…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up database…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung wiederherstellen…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shared inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Inventar…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen durchsuchen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB States</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Zustände</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB Types</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB-Typen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit TESK ?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK beenden?</translation>
     </message>
 </context>
 <context>
@@ -3207,17 +3270,17 @@ Choose another server, or this computer&apos;s file?</source>
         <location filename="../src/widgets/DropList.cpp" line="+120"/>
         <location filename="../src/widgets/EditDate.cpp" line="-282"/>
         <source>Null value not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Wert nicht zulässig.</translation>
     </message>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+5"/>
         <source>Invalid date !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datum!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid time !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Uhrzeit!</translation>
     </message>
 </context>
 </TS>
