@@ -68,7 +68,7 @@
 <context>
     <name>ArrayCtrl</name>
     <message>
-        <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
+        <location filename="../src/widgets/ArrayCtrl.cpp" line="+360"/>
         <source>Append %s</source>
         <translation>%s anfügen</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>Die Anhänge in der Datenbank des Servers konnten für diese Änderung nicht angepasst werden; die Änderung selbst ist gespeichert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
         <translation>Die Anhangsdatei %1 konnte für diese Änderung nicht angepasst werden; die Änderung selbst ist gespeichert.</translation>
     </message>
@@ -119,8 +119,8 @@
         <translation>%1 ist größer als 50 MB und kann nicht angehängt werden.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <location line="+5"/>
-        <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
@@ -135,40 +135,40 @@
         <translation>Die Anhangsdatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+302"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+306"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+2"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
         <translation>Die Anhänge können nicht aus der Datenbank des Servers gelesen werden.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+411"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+23"/>
+        <location line="+424"/>
         <source>The inventory is not open.</source>
         <translation>Das Inventar ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation>Die Anhangsdatei %1 kann nicht geöffnet werden: Sie ist beschädigt, schreibgeschützt oder keine Datenbankdatei. Das Inventar selbst ist nicht betroffen.</translation>
+        <translation>Die Anhangsdatei %1 kann nicht geöffnet werden: Die Datei ist beschädigt, schreibgeschützt oder keine Datenbankdatei. Das Inventar selbst ist nicht betroffen.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The attachments file %1 can&apos;t be written.</source>
         <translation>Die Anhangsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
         <translation>Die Tabellen der Anhänge können in der Datenbank des Servers nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-30"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-34"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+32"/>
         <source>The attachments can&apos;t be read from %1.</source>
         <translation>Die Anhänge können nicht aus %1 gelesen werden.</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+200"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
         <translation>Der Inhalt des Anhangs ist nicht mehr in %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>Der Inhalt des Anhangs in %1 ist beschädigt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
         <translation>%1 kann nicht in der Anhangsdatei %2 gespeichert werden.</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>%1 kann nicht in der Datenbank des Servers gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The attachment is no longer there.</source>
         <translation>Der Anhang ist nicht mehr vorhanden.</translation>
     </message>
@@ -198,22 +198,22 @@
         <translation>Die Beschriftung kann nicht in der Anhangsdatei %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
         <translation>Die Beschriftung kann nicht in der Datenbank des Servers gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
         <translation>Die Anhänge der Platine können nicht aus %1 entfernt werden.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
         <translation>Die Anhänge des Eintrags können nicht aus %1 entfernt werden.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>The inventory can&apos;t be read.</source>
         <translation>Das Inventar kann nicht gelesen werden.</translation>
     </message>
@@ -224,39 +224,39 @@
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-4"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The server&apos;s database is not open.</source>
         <translation>Die Datenbank des Servers ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>The attachments can&apos;t be copied to the server.</source>
         <translation>Die Anhänge können nicht auf den Server kopiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
         <translation>Das Kopieren der Anhänge wurde abgebrochen. Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
         <translation>Die Anhänge können nicht auf den Server kopiert werden: Die Zeile %2 von %1 enthält einen Wert, den die Spalte %3 des Servers nicht annimmt. Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+7"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
         <translation>Die Kopie der Anhänge %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
         <translation>Die Anhänge können nicht vom Server kopiert werden: Die Zeile %2 von %1 enthält einen Wert, den die Spalte %3 der Kopie nicht annimmt. Es wurde nichts kopiert.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
         <translation>Die Anhänge können nicht aus der Datenbank des Servers entfernt werden.</translation>
     </message>
@@ -363,7 +363,7 @@
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation>Es gibt keinen Ordner für eine Kopie zum Öffnen: %1</translation>
+        <translation>Es gibt keinen Ordner für die Kopie zum Öffnen: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -500,7 +500,7 @@ Wählen Sie einen anderen Dateinamen.</translation>
         <translation>Die Kopie kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
         <translation>Die Datenbankdatei ist von einem anderen Programm gesperrt.
@@ -514,7 +514,7 @@ Check that the disk has room and that you may write there.</source>
 Prüfen Sie, ob auf dem Datenträger Platz ist und Sie dort schreiben dürfen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
         <translation>Die Kopie hat die Integritätsprüfung nicht bestanden:
@@ -528,7 +528,7 @@ Choose another file name or folder.</source>
 Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a file.</source>
         <translation>%1 ist keine Datei.</translation>
     </message>
@@ -576,7 +576,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
 <context>
     <name>BackupCommands</name>
     <message>
-        <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/BackupCommands.cpp" line="+32"/>
         <source>Back up database</source>
         <translation>Datenbank sichern</translation>
     </message>
@@ -586,13 +586,13 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Datenbank wird kopiert…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>The database could not be backed up.
 %1</source>
         <translation>Die Datenbank konnte nicht gesichert werden.
@@ -604,7 +604,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Die Datenbank wurde nach %1 kopiert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Its attachments were copied to %1.</source>
         <translation>Ihre Anhänge wurden nach %1 kopiert.</translation>
     </message>
@@ -616,19 +616,19 @@ Restore the database alone? The attachments in %3 are kept beside the copy of th
 Nur die Datenbank wiederherstellen? Die Anhänge in %3 werden neben der Kopie der geöffneten Datenbank aufbewahrt, nicht bei der wiederhergestellten.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
         <translation>Den gesamten Inhalt der geöffneten Datenbank durch den Inhalt von %1 ersetzen?
 Zuvor wird eine Kopie der geöffneten Datenbank erstellt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copying the open database first…</source>
         <translation>Zuerst wird die geöffnete Datenbank kopiert…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
@@ -636,16 +636,16 @@ Zuvor wird eine Kopie der geöffneten Datenbank erstellt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
         <translation>Die Datenbank wurde aus %1 wiederhergestellt.
-Die vorherige Datenbank ist in %2 aufbewahrt.</translation>
+Die vorherige Datenbank wird in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation>Ihre vorherigen Anhänge sind in %1 aufbewahrt.</translation>
+        <translation>Ihre vorherigen Anhänge werden in %1 aufbewahrt.</translation>
     </message>
     <message>
         <location filename="../src/exchange/ProgressWindow.cpp" line="-13"/>
@@ -667,38 +667,38 @@ Die vorherige Datenbank ist in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
         <translation>Eine Kopie kann nicht die Anhangsdatei %1 selbst ersetzen.
 Wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
         <translation>Die Kopie %1 wurde erstellt, aber %2, die Anhänge einer älteren Kopie dieses Namens, konnte nicht entfernt werden; entfernen Sie die Datei selbst, sonst wird sie mit der Kopie wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
         <translation>Die Anhangsdatei %1 konnte nicht kopiert werden, daher wurde keine Kopie erstellt.
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 exists already.</source>
         <translation>%1 ist bereits vorhanden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
         <translation>%1 kann nicht geschrieben werden: %2
 Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
         <translation>Zu %1 gibt es keine Kopie der Anhänge (%2); es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -711,12 +711,12 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Die Zustände</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>the boards of a state</source>
         <translation>Die Platinen eines Zustands</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the boards</source>
         <translation>Die Platinen</translation>
     </message>
@@ -726,7 +726,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Die Platinen je Typ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the boards per manufacturer</source>
         <translation>Die Platinen je Hersteller</translation>
     </message>
@@ -736,12 +736,12 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Die Testdaten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the open actions</source>
         <translation>Die offenen Maßnahmen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the entries per month</source>
         <translation>Die Einträge pro Monat</translation>
     </message>
@@ -948,18 +948,18 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
         <location line="+35"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+37"/>
+        <location line="-60"/>
+        <location line="+38"/>
         <source>Import games</source>
         <translation>Spiele importieren</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Include clones</source>
         <translation>Klone einbeziehen</translation>
     </message>
@@ -976,17 +976,17 @@ Nothing can be imported now. Close the other programs that use the database and 
 Es kann jetzt nichts importiert werden. Schließen Sie die anderen Programme, die die Datenbank verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
         <translation>Spielelisten (*.xml *.csv);;XML-Maschinenlisten (*.xml);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1…</source>
         <translation>%1 wird gelesen…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
         <translation>%1 wird gelesen: bisher %2 MB…</translation>
     </message>
@@ -998,7 +998,7 @@ Nothing was written. Correct the file or choose another one.</source>
 Es wurde nichts geschrieben. Korrigieren Sie die Datei oder wählen Sie eine andere.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Importing games…</source>
         <translation>Spiele werden importiert…</translation>
     </message>
@@ -1012,7 +1012,7 @@ Es wurde nichts geschrieben. Korrigieren Sie die Datei oder wählen Sie eine and
 %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 manufacturers and %2 games were imported.</source>
         <translation>%1 Hersteller und %2 Spiele wurden importiert.</translation>
     </message>
@@ -1039,19 +1039,19 @@ Die Datei wurde nicht geändert. Wählen Sie einen beschreibbaren Ordner oder ge
         <translation>Inventar exportieren</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Exporting the inventory…</source>
         <translation>Inventar wird exportiert…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>Die Platinen konnten nicht gelesen werden: %1
 Es wurde nichts geschrieben. Schließen Sie die anderen Programme, die die Datenbank verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>TESK inventory</source>
         <translation>TESK-Inventar</translation>
     </message>
@@ -1061,7 +1061,7 @@ Es wurde nichts geschrieben. Schließen Sie die anderen Programme, die die Daten
         <translation>Liste exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Pcbs list</source>
         <translation>PCB-Liste</translation>
     </message>
@@ -1161,47 +1161,47 @@ Ergebnis der Prüfung:
         <translation>%1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
         <translation>In Zeile %1: Ein Tag, Kommentar oder Text ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
         <translation>In Zeile %1: Die Datei deklariert Entitäten, die eine Maschinenliste nicht hat.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
         <translation>In Zeile %1: Die Datei hat mehr als %2 Sets, das Maximum für eine Maschinenliste.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
         <translation>In Zeile %1: Ein Name ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation>Ein Feld in Anführungszeichen ist in der Zeile ab Zeile %1 nicht geschlossen.</translation>
+        <translation>Ein Feld in Anführungszeichen wird im Datensatz ab Zeile %1 nicht geschlossen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
         <translation>Die Datei ist kein UTF-8-Text. Speichern Sie sie in der Tabellenkalkulation als CSV in UTF-8.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
         <translation>In Zeile %1: Ein Feld ist länger als %2 Bytes, das zulässige Maximum.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation>In Zeile %1: Die Datei hat mehr als %2 Zeilen, das Maximum für eine Spieleliste.</translation>
+        <translation>In Zeile %1: Die Datei hat mehr als %2 Datensätze, das Maximum für eine Spieleliste.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
     </message>
@@ -1211,7 +1211,7 @@ Ergebnis der Prüfung:
         <translation>Die Datei ist größer als %1 Bytes, das Maximum für eine Spieleliste.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
         <translation>Das Lesen von %1 ist fehlgeschlagen: %2.</translation>
     </message>
@@ -1227,7 +1227,7 @@ Ergebnis der Prüfung:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
         <source>Manufacturer</source>
         <translation>Hersteller</translation>
     </message>
@@ -1237,7 +1237,7 @@ Ergebnis der Prüfung:
         <translation>Spiel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -1257,7 +1257,7 @@ Ergebnis der Prüfung:
         <translation>Lagerort</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
@@ -1277,7 +1277,7 @@ Ergebnis der Prüfung:
         <translation>Einträge</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last entry</source>
         <translation>Letzter Eintrag</translation>
     </message>
@@ -1287,7 +1287,7 @@ Ergebnis der Prüfung:
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
         <translation>Das Schreiben von %1 ist fehlgeschlagen: %2.</translation>
     </message>
@@ -1569,7 +1569,7 @@ Ergebnis der Prüfung:
         <translation>Die Herkünfte können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>This game no longer exists.</source>
         <translation>Dieses Spiel gibt es nicht mehr.</translation>
     </message>
@@ -1642,7 +1642,8 @@ Ergebnis der Prüfung:
         <translation>Die Fehlerarten können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-192"/>
+        <location line="+274"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analysen &amp; Maßnahmen</translation>
     </message>
@@ -2036,8 +2037,8 @@ Ergebnis der Prüfung:
         <translation>Die Fehlerarten können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>Die Analysen und Maßnahmen der Platine können nicht gelesen werden: %1</translation>
     </message>
@@ -2189,17 +2190,17 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Die Datei %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The file %1 cannot be written.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
         <translation>Es wurde nichts wiederhergestellt: Die Kopie der Anhänge ist beschädigt (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
         <translation>Es wurde nichts wiederhergestellt: Die Kopie ist beschädigt (%1).</translation>
     </message>
@@ -2209,7 +2210,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Es wurde nichts wiederhergestellt: In der Kopie %1 ist %2 keine Tabelle gespeicherter Werte.</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n trigger(s)</source>
         <translation>
             <numerusform>%n Trigger</numerusform>
@@ -2254,41 +2255,41 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Nicht in die Kopie übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
         <translation>Nicht in die Kopie der Anhänge übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
         <translation>Nicht in die Datenbankdatei übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
         <translation>Nicht in die Anhangsdatei übernommen, da das Programm sie nicht verwendet: %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>No database is open.</source>
         <translation>Es ist keine Datenbank geöffnet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
         <translation>%1 ist die geöffnete Datenbankdatei selbst.
 Wählen Sie eine Sicherungskopie.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
         <translation>%1 ist die geöffnete Anhangsdatei selbst.
 Wählen Sie eine Sicherungskopie.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
         <translation>Die Anhangsdatei %1 wird von einem anderen Programm verwendet; es wurde nichts wiederhergestellt.
@@ -2296,19 +2297,19 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
         <translation>%1 kann nicht geschrieben werden: %2
 Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
         <translation>Die Kopie kann nicht in eine neue Datenbank gelesen werden (%1); es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
         <translation>Die Kopie der Anhänge kann nicht in eine neue Datei gelesen werden (%1); es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -2320,24 +2321,24 @@ Es wurde nichts wiederhergestellt.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
         <translation>%1 ist bereits vorhanden; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
         <translation>Die geöffnete Anhangsdatei konnte nicht zuerst kopiert werden, daher wurde nichts wiederhergestellt.
 %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
         <translation>Die Datenbankdatei ist von einem anderen Programm gesperrt; es wurde nichts wiederhergestellt.
@@ -2351,20 +2352,20 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation>Die wiederhergestellte Datenbank hat die Integritätsprüfung nicht bestanden (%1), und die vorherige Datenbank konnte nicht zurückgesetzt werden: Stellen Sie %2 mit „Aus Sicherung wiederherstellen…“ wieder her.</translation>
+        <translation>Die wiederhergestellte Datenbank hat die Integritätsprüfung nicht bestanden (%1), und die vorherige Datenbank konnte nicht wieder eingesetzt werden: Stellen Sie %2 mit „Aus Sicherung wiederherstellen…“ wieder her.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
         <translation>Es wurde nichts wiederhergestellt: Die wiederhergestellte Datenbank hat die Integritätsprüfung nicht bestanden (%1), daher wurde die vorherige Datenbank zurückgesetzt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
         <translation>Die Anhänge der Kopie konnten nicht an ihren Platz gebracht werden (%1): Der nächste Start holt das nach.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
         <translation>Die Anhangsdatei %1 konnte nicht beiseitegelegt werden (%2): Ihre Anhänge gehören zur vorherigen Datenbank und erscheinen möglicherweise bei den falschen Platinen. Der nächste Start legt sie beiseite; öffnen Sie bis dahin keine Anhänge.</translation>
     </message>
@@ -2391,12 +2392,12 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation>Die Wiederherstellung aus %1 wurde abgebrochen, nachdem die wiederhergestellte Datenbank die Prüfung nicht bestanden hat; die vorherige Datenbank wurde zurückgesetzt.</translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen, nachdem die wiederhergestellte Datenbank die Prüfung nicht bestanden hat; die vorherige Datenbank wurde wieder eingesetzt.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation>Die Wiederherstellung aus %1 wurde abgebrochen; sie ist jetzt abgeschlossen. Die vorherige Datenbank ist in %2 aufbewahrt.</translation>
+        <translation>Die Wiederherstellung aus %1 wurde abgebrochen; sie ist jetzt abgeschlossen. Die vorherige Datenbank wird in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2490,18 +2491,18 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     <name>ServerBackup</name>
     <message>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
         <translation>Die Tabelle %1 des Servers kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
         <translation>Die Tabelle %1 der Kopie kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
         <translation>Die Tabellen des Servers können nicht gelesen werden: %1</translation>
     </message>
@@ -2511,7 +2512,7 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         <translation>Die Kopie %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
         <translation>Die Tabellen der Kopie konnten nicht angelegt werden: %1</translation>
     </message>
@@ -2536,19 +2537,19 @@ Choose another file name or folder.</source>
 Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
         <translation>Die Kopie %1 wurde erstellt, aber %2, die Anhänge einer älteren Kopie dieses Namens, konnte nicht entfernt werden; entfernen Sie die Datei selbst, sonst wird sie mit der Kopie wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
         <translation>%1 kann nicht geschrieben werden: %2
 Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+23"/>
         <source>No server database is open.</source>
         <translation>Es ist keine Serverdatenbank geöffnet.</translation>
@@ -2559,12 +2560,12 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Die Anhänge des Servers können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
         <translation>Zu %1 gibt es keine Kopie der Anhänge (%2); es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot read %1.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
@@ -2580,19 +2581,19 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <name>ServerCommands</name>
     <message>
         <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
         <translation>Es wurde nichts kopiert.
 %1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
         <translation>Es wurde nichts kopiert: In %1 ist %2 keine Tabelle gespeicherter Werte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
         <translation>Es wurde nichts kopiert: %1 ist beschädigt (%2).</translation>
     </message>
@@ -2602,14 +2603,14 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Inventar wird auf den Server kopiert…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+27"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+31"/>
+        <location line="+49"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-68"/>
         <source>The inventory was copied to the server (1 row).</source>
         <translation>Das Inventar wurde auf den Server kopiert (1 Zeile).</translation>
     </message>
@@ -2624,12 +2625,12 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Datenbank sichern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Copying the server&apos;s rows…</source>
         <translation>Zeilen des Servers werden kopiert…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The database could not be backed up.
 %1</source>
         <translation>Die Datenbank konnte nicht gesichert werden.
@@ -2646,33 +2647,33 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <translation>Ihre Anhänge wurden nach %1 kopiert.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
         <translation>Neben %1 liegt keine Kopie der Anhänge (%2).
 Nur die Datenbank wiederherstellen? Die Anhänge des Servers werden neben der Kopie der Serverzeilen aufbewahrt, nicht bei den wiederhergestellten.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored.
 The server&apos;s attachments cannot be read: %1</source>
         <translation>Es wurde nichts wiederhergestellt.
 Die Anhänge des Servers können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Replace every row of the server database with the content of %1?
 A copy of the server&apos;s rows is made first.</source>
         <translation>Alle Zeilen der Serverdatenbank durch den Inhalt von %1 ersetzen?
 Zuvor wird eine Kopie der Serverzeilen erstellt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Restoring the server database…</source>
         <translation>Serverdatenbank wird wiederhergestellt…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Nothing was restored.
 %1</source>
         <translation>Es wurde nichts wiederhergestellt.
@@ -2683,12 +2684,12 @@ Zuvor wird eine Kopie der Serverzeilen erstellt.</translation>
         <source>The server database was restored from %1.
 Its rows as they were before are kept in %2.</source>
         <translation>Die Serverdatenbank wurde aus %1 wiederhergestellt.
-Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
+Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation>Ihre vorherigen Anhänge sind in %1 aufbewahrt.</translation>
+        <translation>Ihre vorherigen Anhänge werden in %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2742,12 +2743,12 @@ Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
         <translation>der Text „%1“, wo eine ganze Zahl stehen muss</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
         <translation>Text, der kein gültiges UTF-8 ist oder ein NUL-Zeichen enthält</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
         <translation>„%1“, was kein Datum ist (Jahr-Monat-Tag)</translation>
     </message>
@@ -2772,19 +2773,19 @@ Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
         <translation>Die Tabellen konnten auf dem Server nicht angelegt werden: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+118"/>
-        <location line="+56"/>
+        <location line="+7"/>
+        <location line="+123"/>
+        <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Die Tabelle %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Der Server hat den Beginn der Kopie abgelehnt: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The server did not store the rows: %1</source>
         <translation>Der Server hat die Zeilen nicht gespeichert: %1</translation>
     </message>
@@ -2794,7 +2795,7 @@ Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
         <translation>Die Tabelle %1 des Servers kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The server database already holds 1 board.</source>
         <translation>Die Serverdatenbank enthält bereits 1 Platine.</translation>
     </message>
@@ -2804,12 +2805,12 @@ Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
         <translation>Die Serverdatenbank enthält bereits %1 Platinen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> An inventory is copied only into a database without boards.</source>
         <translation> Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>Die Serverdatenbank enthält bereits Zeilen in %1. Ein Inventar wird nur in eine leere Datenbank kopiert.</translation>
     </message>
@@ -2824,12 +2825,12 @@ Ihre vorherigen Zeilen sind in %2 aufbewahrt.</translation>
         <translation>Der Server hat die Zeilen von %1 mit ID %2 bis %3 abgelehnt: %4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>Die Zeile von %1 mit ID %2 enthält in %3 einen Wert, den die Spalte des Servers nicht annimmt: %4.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>Der Schlüssel von %1 konnte nicht hinter die kopierten Zeilen gesetzt werden: %2</translation>
     </message>
@@ -2933,7 +2934,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation>Datei dieses Computers verwenden</translation>
+        <translation>Lokale Datei verwenden</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3120,7 +3121,7 @@ Installieren Sie TESK erneut mit allen Dateien.</translation>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation>%1 enthielt Tabellen eines anderen Programms und kein TESK-Inventar. TESK hat seine eigenen Tabellen hinzugefügt und die anderen unverändert gelassen; die Datei im vorherigen Zustand ist in %2 aufbewahrt.</translation>
+        <translation>%1 enthielt Tabellen eines anderen Programms und kein TESK-Inventar. TESK hat seine eigenen Tabellen hinzugefügt und die anderen unverändert gelassen; die Datei im vorherigen Zustand wird in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+78"/>
@@ -3133,7 +3134,7 @@ Installieren Sie TESK erneut mit allen Dateien.</translation>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
         <translation>
-Um stattdessen die Datei dieses Computers zu verwenden, entfernen Sie die Zeile „server“ aus %1.
+Um stattdessen die lokale Datei zu verwenden, entfernen Sie die Zeile „server“ aus %1.
 </translation>
     </message>
     <message>
@@ -3143,7 +3144,7 @@ Um stattdessen die Datei dieses Computers zu verwenden, entfernen Sie die Zeile 
 Choose another server, or this computer&apos;s file?</source>
         <translation>
 
-Einen anderen Server oder die Datei dieses Computers wählen?</translation>
+Einen anderen Server oder die lokale Datei wählen?</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -68,7 +68,7 @@
 <context>
     <name>ArrayCtrl</name>
     <message>
-        <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
+        <location filename="../src/widgets/ArrayCtrl.cpp" line="+360"/>
         <source>Append %s</source>
         <translation>Añadir %s</translation>
     </message>
@@ -101,7 +101,7 @@
         <translation>No se pudieron actualizar los adjuntos de la base de datos del servidor para este cambio; el cambio en sí está guardado.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
         <translation>No se pudo actualizar el archivo de adjuntos %1 para este cambio; el cambio en sí está guardado.</translation>
     </message>
@@ -119,8 +119,8 @@
         <translation>%1 ocupa más de 50 MB y no se puede adjuntar.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <location line="+5"/>
-        <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
         <translation>No se puede leer %1.</translation>
     </message>
@@ -135,40 +135,40 @@
         <translation>No se puede leer el archivo de adjuntos %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+302"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+306"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+2"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
         <translation>No se pueden leer los adjuntos de la base de datos del servidor.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+411"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+23"/>
+        <location line="+424"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
         <translation>No se puede abrir el archivo de adjuntos %1: está dañado, es de solo lectura o no es una base de datos. El inventario no se ve afectado.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The attachments file %1 can&apos;t be written.</source>
         <translation>No se puede escribir el archivo de adjuntos %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
         <translation>No se pueden crear las tablas de adjuntos en la base de datos del servidor.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-30"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-34"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+32"/>
         <source>The attachments can&apos;t be read from %1.</source>
         <translation>No se pueden leer los adjuntos de %1.</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+200"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
         <translation>El contenido del adjunto ya no está en %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>El contenido del adjunto en %1 está dañado.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
         <translation>No se puede guardar %1 en el archivo de adjuntos %2.</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>No se puede guardar %1 en la base de datos del servidor.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The attachment is no longer there.</source>
         <translation>El adjunto ya no existe.</translation>
     </message>
@@ -198,22 +198,22 @@
         <translation>No se puede guardar el título en el archivo de adjuntos %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
         <translation>No se puede guardar el título en la base de datos del servidor.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
         <translation>No se pueden eliminar de %1 los adjuntos de la placa.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
         <translation>No se pueden eliminar de %1 los adjuntos de la entrada.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>The inventory can&apos;t be read.</source>
         <translation>No se puede leer el inventario.</translation>
     </message>
@@ -224,39 +224,39 @@
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-4"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The server&apos;s database is not open.</source>
         <translation>La base de datos del servidor no está abierta.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>The attachments can&apos;t be copied to the server.</source>
         <translation>No se pueden copiar los adjuntos al servidor.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
         <translation>Se canceló la copia de los adjuntos. No se ha copiado nada.</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
         <translation>No se pueden copiar los adjuntos al servidor: la fila %2 de %1 contiene un valor que la columna %3 del servidor no admite. No se ha copiado nada.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+7"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
         <translation>No se puede escribir la copia de los adjuntos %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
         <translation>No se pueden copiar los adjuntos del servidor: la fila %2 de %1 contiene un valor que la columna %3 de la copia no admite. No se ha copiado nada.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
         <translation>No se pueden eliminar los adjuntos de la base de datos del servidor.</translation>
     </message>
@@ -363,7 +363,7 @@
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation>No hay ninguna carpeta para abrir una copia: %1</translation>
+        <translation>No hay ninguna carpeta para la copia que se va a abrir: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -500,7 +500,7 @@ Elija otro nombre de archivo.</translation>
         <translation>No se puede escribir la copia: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
         <translation>Otro programa tiene bloqueado el archivo de base de datos.
@@ -514,7 +514,7 @@ Check that the disk has room and that you may write there.</source>
 Compruebe que el disco tiene espacio y que puede escribir en él.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
         <translation>La copia no superó la comprobación de integridad:
@@ -528,7 +528,7 @@ Choose another file name or folder.</source>
 Elija otro nombre de archivo u otra carpeta.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a file.</source>
         <translation>%1 no es un archivo.</translation>
     </message>
@@ -576,7 +576,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
 <context>
     <name>BackupCommands</name>
     <message>
-        <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/BackupCommands.cpp" line="+32"/>
         <source>Back up database</source>
         <translation>Copia de seguridad de la base de datos</translation>
     </message>
@@ -586,13 +586,13 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>Copiando la base de datos…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>The database could not be backed up.
 %1</source>
         <translation>No se pudo hacer la copia de seguridad de la base de datos.
@@ -604,7 +604,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>La base de datos se ha copiado en %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Its attachments were copied to %1.</source>
         <translation>Sus adjuntos se han copiado en %1.</translation>
     </message>
@@ -616,19 +616,19 @@ Restore the database alone? The attachments in %3 are kept beside the copy of th
 ¿Restaurar solo la base de datos? Los adjuntos de %3 se conservan junto a la copia de la base de datos abierta, no con la restaurada.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
         <translation>¿Sustituir todo el contenido de la base de datos abierta por el de %1?
 Antes se hace una copia de la base de datos abierta.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copying the open database first…</source>
         <translation>Copiando primero la base de datos abierta…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
@@ -636,14 +636,14 @@ Antes se hace una copia de la base de datos abierta.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
         <translation>La base de datos se ha restaurado desde %1.
 La base de datos tal como estaba antes se conserva en %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
         <translation>Sus adjuntos tal como estaban antes se conservan en %1.</translation>
     </message>
@@ -667,38 +667,38 @@ La base de datos tal como estaba antes se conserva en %2.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
         <translation>Una copia no puede sustituir al propio archivo de adjuntos %1.
 Elija otro nombre de archivo.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
         <translation>Se ha hecho la copia %1, pero no se pudo eliminar %2, los adjuntos de una copia anterior con ese nombre; elimínelo usted mismo o se restaurará con la copia.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
         <translation>No se pudo copiar el archivo de adjuntos %1, así que no se ha hecho ninguna copia.
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 exists already.</source>
         <translation>%1 ya existe.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
         <translation>No se puede escribir %1: %2
 No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
         <translation>%1 no tiene copia de sus adjuntos (%2); no se ha restaurado nada.</translation>
     </message>
@@ -711,12 +711,12 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>los estados</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>the boards of a state</source>
         <translation>las placas de un estado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the boards</source>
         <translation>las placas</translation>
     </message>
@@ -726,7 +726,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>las placas por tipo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the boards per manufacturer</source>
         <translation>las placas por fabricante</translation>
     </message>
@@ -736,12 +736,12 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>las fechas de prueba</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the open actions</source>
         <translation>las acciones abiertas</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the entries per month</source>
         <translation>las entradas por mes</translation>
     </message>
@@ -948,18 +948,18 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     <message>
         <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
         <location line="+35"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+37"/>
+        <location line="-60"/>
+        <location line="+38"/>
         <source>Import games</source>
         <translation>Importar juegos</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Include clones</source>
         <translation>Incluir clones</translation>
     </message>
@@ -976,17 +976,17 @@ Nothing can be imported now. Close the other programs that use the database and 
 Ahora no se puede importar nada. Cierre los demás programas que usan la base de datos y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
         <translation>Listas de juegos (*.xml *.csv);;Listas de máquinas XML (*.xml);;Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1…</source>
         <translation>Leyendo %1…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
         <translation>Leyendo %1: %2 MB por ahora…</translation>
     </message>
@@ -998,7 +998,7 @@ Nothing was written. Correct the file or choose another one.</source>
 No se ha escrito nada. Corrija el archivo o elija otro.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Importing games…</source>
         <translation>Importando juegos…</translation>
     </message>
@@ -1012,7 +1012,7 @@ No se ha escrito nada. Corrija el archivo o elija otro.</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 manufacturers and %2 games were imported.</source>
         <translation>Se han importado %1 fabricantes y %2 juegos.</translation>
     </message>
@@ -1039,19 +1039,19 @@ El archivo no se ha modificado. Elija una carpeta en la que pueda escribir o lib
         <translation>Exportar inventario</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Exporting the inventory…</source>
         <translation>Exportando el inventario…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>No se pudieron leer las placas: %1
 No se ha escrito nada. Cierre los demás programas que usan la base de datos y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>TESK inventory</source>
         <translation>Inventario de TESK</translation>
     </message>
@@ -1061,7 +1061,7 @@ No se ha escrito nada. Cierre los demás programas que usan la base de datos y v
         <translation>Exportar lista</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Pcbs list</source>
         <translation>Lista de PCB</translation>
     </message>
@@ -1161,47 +1161,47 @@ Lo que encontró la comprobación:
         <translation>%1 en la línea %2, columna %3.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
         <translation>En la línea %1: una etiqueta, comentario o texto supera los %2 bytes, el máximo permitido.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
         <translation>En la línea %1: el archivo declara entidades, que una lista de máquinas no tiene.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
         <translation>En la línea %1: el archivo tiene más de %2 sets, el máximo para una lista de máquinas.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
         <translation>En la línea %1: un nombre supera los %2 bytes, el máximo permitido.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
         <translation>Un campo entre comillas no está cerrado en la fila que empieza en la línea %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
         <translation>El archivo no es texto UTF-8. Guárdelo desde la hoja de cálculo como CSV en UTF-8.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
         <translation>En la línea %1: un campo supera los %2 bytes, el máximo permitido.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
         <translation>En la línea %1: el archivo tiene más de %2 filas, el máximo para una lista de juegos.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
         <translation>No se puede leer el archivo %1: %2.</translation>
     </message>
@@ -1211,7 +1211,7 @@ Lo que encontró la comprobación:
         <translation>El archivo supera los %1 bytes, el máximo para una lista de juegos.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
         <translation>Falló la lectura de %1: %2.</translation>
     </message>
@@ -1227,7 +1227,7 @@ Lo que encontró la comprobación:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
         <source>Manufacturer</source>
         <translation>Fabricante</translation>
     </message>
@@ -1237,7 +1237,7 @@ Lo que encontró la comprobación:
         <translation>Juego</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -1257,7 +1257,7 @@ Lo que encontró la comprobación:
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Origin</source>
         <translation>Origen</translation>
     </message>
@@ -1277,7 +1277,7 @@ Lo que encontró la comprobación:
         <translation>Entradas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last entry</source>
         <translation>Última entrada</translation>
     </message>
@@ -1287,7 +1287,7 @@ Lo que encontró la comprobación:
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
         <translation>Falló la escritura de %1: %2.</translation>
     </message>
@@ -1569,7 +1569,7 @@ Lo que encontró la comprobación:
         <translation>No se pueden leer los orígenes.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>This game no longer exists.</source>
         <translation>Este juego ya no existe.</translation>
     </message>
@@ -1642,7 +1642,8 @@ Lo que encontró la comprobación:
         <translation>No se pueden leer los tipos de avería.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-192"/>
+        <location line="+274"/>
         <source>Analysis &amp; Actions</source>
         <translation>Análisis y acciones</translation>
     </message>
@@ -2036,8 +2037,8 @@ Lo que encontró la comprobación:
         <translation>No se pueden leer los tipos de avería: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>No se pueden leer los análisis y las acciones de la placa: %1</translation>
     </message>
@@ -2189,17 +2190,17 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>No se puede crear el archivo %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The file %1 cannot be written.</source>
         <translation>No se puede escribir el archivo %1.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
         <translation>No se ha restaurado nada: la copia de los adjuntos está dañada (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
         <translation>No se ha restaurado nada: la copia está dañada (%1).</translation>
     </message>
@@ -2209,7 +2210,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>No se ha restaurado nada: en la copia %1, %2 no es una tabla de valores almacenados.</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n trigger(s)</source>
         <translation>
             <numerusform>%n disparador</numerusform>
@@ -2254,41 +2255,41 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>Se han dejado fuera de la copia porque el programa no los usa: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
         <translation>Se han dejado fuera de la copia de los adjuntos porque el programa no los usa: %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
         <translation>Se han dejado fuera del archivo de base de datos porque el programa no los usa: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
         <translation>Se han dejado fuera del archivo de adjuntos porque el programa no los usa: %1.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>No database is open.</source>
         <translation>No hay ninguna base de datos abierta.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
         <translation>%1 es el propio archivo de base de datos abierto.
 Elija una copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
         <translation>%1 es el propio archivo de adjuntos abierto.
 Elija una copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
         <translation>Otro programa está usando el archivo de adjuntos %1; no se ha restaurado nada.
@@ -2296,19 +2297,19 @@ Cierre ese programa y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
         <translation>No se puede escribir %1: %2
 No se ha restaurado nada.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
         <translation>No se puede leer la copia en una base de datos nueva (%1); no se ha restaurado nada.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
         <translation>No se puede leer la copia de los adjuntos en un archivo nuevo (%1); no se ha restaurado nada.</translation>
     </message>
@@ -2320,24 +2321,24 @@ No se ha restaurado nada.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
         <translation>%1 ya existe; no se ha restaurado nada.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
         <translation>No se pudo copiar primero el archivo de adjuntos abierto, así que no se ha restaurado nada.
 %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
         <translation>Otro programa tiene bloqueado el archivo de base de datos; no se ha restaurado nada.
@@ -2354,17 +2355,17 @@ Cierre ese programa y vuelva a intentarlo.</translation>
         <translation>La base de datos restaurada no superó la comprobación de integridad (%1) y no se pudo reponer la base de datos tal como estaba: restaure %2 con «Restaurar copia de seguridad…».</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
         <translation>No se ha restaurado nada: la base de datos restaurada no superó la comprobación de integridad (%1), así que se ha repuesto la base de datos tal como estaba.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
         <translation>Los adjuntos de la copia no pudieron ocupar su lugar (%1): el próximo inicio los colocará.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
         <translation>No se pudo apartar el archivo de adjuntos %1 (%2): sus adjuntos pertenecen a la base de datos anterior y pueden aparecer en placas equivocadas. El próximo inicio lo apartará; no abra ningún adjunto antes.</translation>
     </message>
@@ -2490,18 +2491,18 @@ Cierre ese programa y vuelva a intentarlo.</translation>
     <name>ServerBackup</name>
     <message>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
         <translation>No se puede leer la tabla %1 del servidor: %2</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
         <translation>No se puede escribir la tabla %1 de la copia: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
         <translation>No se pueden leer las tablas del servidor: %1</translation>
     </message>
@@ -2511,7 +2512,7 @@ Cierre ese programa y vuelva a intentarlo.</translation>
         <translation>No se puede escribir la copia %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
         <translation>No se pudieron crear las tablas de la copia: %1</translation>
     </message>
@@ -2536,19 +2537,19 @@ Choose another file name or folder.</source>
 Elija otro nombre de archivo u otra carpeta.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
         <translation>Se ha hecho la copia %1, pero no se pudo eliminar %2, los adjuntos de una copia anterior con ese nombre; elimínelo usted mismo o se restaurará con la copia.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
         <translation>No se puede escribir %1: %2
 No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+23"/>
         <source>No server database is open.</source>
         <translation>No hay ninguna base de datos del servidor abierta.</translation>
@@ -2559,12 +2560,12 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>No se pueden leer los adjuntos del servidor: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
         <translation>%1 no tiene copia de sus adjuntos (%2); no se ha restaurado nada.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot read %1.</source>
         <translation>No se puede leer %1.</translation>
     </message>
@@ -2580,19 +2581,19 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     <name>ServerCommands</name>
     <message>
         <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
         <translation>No se ha copiado nada.
 %1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
         <translation>No se ha copiado nada: en %1, %2 no es una tabla de valores almacenados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
         <translation>No se ha copiado nada: %1 está dañado (%2).</translation>
     </message>
@@ -2602,14 +2603,14 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>Copiando el inventario al servidor…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+27"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+31"/>
+        <location line="+49"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-68"/>
         <source>The inventory was copied to the server (1 row).</source>
         <translation>El inventario se ha copiado al servidor (1 fila).</translation>
     </message>
@@ -2624,12 +2625,12 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>Copia de seguridad de la base de datos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Copying the server&apos;s rows…</source>
         <translation>Copiando las filas del servidor…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The database could not be backed up.
 %1</source>
         <translation>No se pudo hacer la copia de seguridad de la base de datos.
@@ -2646,33 +2647,33 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <translation>Sus adjuntos se han copiado en %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
         <translation>%1 no tiene al lado una copia de los adjuntos (%2).
 ¿Restaurar solo la base de datos? Los adjuntos del servidor se conservan junto a la copia de las filas del servidor, no con las restauradas.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored.
 The server&apos;s attachments cannot be read: %1</source>
         <translation>No se ha restaurado nada.
 No se pueden leer los adjuntos del servidor: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Replace every row of the server database with the content of %1?
 A copy of the server&apos;s rows is made first.</source>
         <translation>¿Sustituir todas las filas de la base de datos del servidor por el contenido de %1?
 Antes se hace una copia de las filas del servidor.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Restoring the server database…</source>
         <translation>Restaurando la base de datos del servidor…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Nothing was restored.
 %1</source>
         <translation>No se ha restaurado nada.
@@ -2686,7 +2687,7 @@ Its rows as they were before are kept in %2.</source>
 Sus filas tal como estaban antes se conservan en %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Its attachments as they were before are kept in %1.</source>
         <translation>Sus adjuntos tal como estaban antes se conservan en %1.</translation>
     </message>
@@ -2742,12 +2743,12 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>el texto «%1», donde debe ir un número entero</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
         <translation>texto que no es UTF-8 válido o contiene un carácter NUL</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
         <translation>«%1», que no es una fecha (año-mes-día)</translation>
     </message>
@@ -2772,19 +2773,19 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>No se pudieron crear las tablas en el servidor: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+118"/>
-        <location line="+56"/>
+        <location line="+7"/>
+        <location line="+123"/>
+        <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>No se puede leer la tabla %1 del archivo: %2</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-169"/>
         <source>The server refused to start the copy: %1</source>
         <translation>El servidor se negó a iniciar la copia: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The server did not store the rows: %1</source>
         <translation>El servidor no guardó las filas: %1</translation>
     </message>
@@ -2794,7 +2795,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>No se puede leer la tabla %1 del servidor: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The server database already holds 1 board.</source>
         <translation>La base de datos del servidor ya contiene 1 placa.</translation>
     </message>
@@ -2804,12 +2805,12 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>La base de datos del servidor ya contiene %1 placas.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> An inventory is copied only into a database without boards.</source>
         <translation> Un inventario solo se copia en una base de datos sin placas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>La base de datos del servidor ya contiene filas en %1. Un inventario solo se copia en una base de datos vacía.</translation>
     </message>
@@ -2824,12 +2825,12 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>El servidor rechazó las filas de %1 con ID de %2 a %3: %4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>La fila de %1 con ID %2 contiene en %3 un valor que la columna del servidor no admite: %4.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>No se pudo avanzar la clave de %1 más allá de las filas copiadas: %2</translation>
     </message>
@@ -2933,7 +2934,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation>Usar el archivo de este equipo</translation>
+        <translation>Usar el archivo local</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3133,7 +3134,7 @@ Vuelva a instalar TESK con todos sus archivos.</translation>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
         <translation>
-Para usar en su lugar el archivo de este equipo, quite la línea «server» de %1.
+Para usar en su lugar el archivo local, quite la línea «server» de %1.
 </translation>
     </message>
     <message>
@@ -3143,7 +3144,7 @@ Para usar en su lugar el archivo de este equipo, quite la línea «server» de %
 Choose another server, or this computer&apos;s file?</source>
         <translation>
 
-¿Elegir otro servidor o el archivo de este equipo?</translation>
+¿Elegir otro servidor o el archivo local?</translation>
     </message>
     <message>
         <location line="+25"/>
