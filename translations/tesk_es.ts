@@ -1264,7 +1264,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation>Etiqueta</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1729,7 +1729,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+4"/>
         <source>Tag</source>
-        <translation>Etiqueta</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1844,7 +1844,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation>Etiqueta</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2080,7 +2080,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation>Etiqueta</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2415,7 +2415,7 @@ Cierre ese programa y vuelva a intentarlo.</translation>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation>Etiqueta</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location line="+1"/>
