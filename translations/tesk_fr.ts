@@ -68,7 +68,7 @@
 <context>
     <name>ArrayCtrl</name>
     <message>
-        <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
+        <location filename="../src/widgets/ArrayCtrl.cpp" line="+360"/>
         <source>Append %s</source>
         <translation>Ajouter %s</translation>
     </message>
@@ -1298,6 +1298,42 @@ Résultat de la vérification :
     </message>
 </context>
 <context>
+    <name>LanguageDlg</name>
+    <message>
+        <location filename="../src/app/Language.cpp" line="+34"/>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LanguageDlg.cpp" line="+11"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language cannot be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer la langue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLayout</name>
+    <message>
+        <location filename="../src/app/LanguageLayout.ui" line="+11"/>
+        <source>The new language is used from the next start of TESK on.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de TESK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>LocationDlg</name>
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
@@ -1569,7 +1605,7 @@ Résultat de la vérification :
         <translation>Impossible de lire les origines.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>This game no longer exists.</source>
         <translation>Ce jeu n&apos;existe plus.</translation>
     </message>
@@ -1642,7 +1678,8 @@ Résultat de la vérification :
         <translation>Impossible de lire les types de panne.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-192"/>
+        <location line="+274"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analyses et actions</translation>
     </message>
@@ -2121,11 +2158,12 @@ Résultat de la vérification :
     </message>
     <message>
         <location line="+2"/>
+        <location line="+3"/>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The page could not be printed: %1</source>
         <translation>La page n&apos;a pas pu être imprimée : %1</translation>
     </message>
@@ -2251,22 +2289,22 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation>Laissés hors de la copie, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans la copie, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation>Laissés hors de la copie des pièces jointes, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans la copie des pièces jointes, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation>Laissés hors du fichier de base de données, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans le fichier de base de données, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation>Laissés hors du fichier des pièces jointes, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans le fichier des pièces jointes, car le programme ne les utilise pas : %1.</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -2699,7 +2737,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
         <translation>Impossible de lire la chaîne de connexion : %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>The connection string must be one line.</source>
         <translation>La chaîne de connexion doit tenir sur une seule ligne.</translation>
     </message>
@@ -2709,7 +2747,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
         <translation>Aucun mot de passe n&apos;est écrit dans TESK.ini.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+189"/>
         <source>(a connection string that cannot be read)</source>
         <translation>(une chaîne de connexion illisible)</translation>
     </message>
@@ -3012,7 +3050,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -3030,7 +3068,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
         <translation>Impossible de lire %1.</translation>
@@ -3051,17 +3089,35 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Aucune carte pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-67"/>
+        <location line="+81"/>
         <source>Boards by state</source>
         <translation>Cartes par état</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-80"/>
+        <location line="+99"/>
         <source>Boards by type</source>
         <translation>Cartes par type</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-98"/>
+        <source>Manufacturers</source>
+        <translation>Fabricants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries per month</source>
+        <translation>Entrées par mois</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s caption and the chart it saves</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Les %1 fabricants ayant le plus de cartes</translation>
     </message>
@@ -3111,7 +3167,7 @@ Install TESK again with all its files.</source>
 Réinstallez TESK avec tous ses fichiers.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+74"/>
+        <location filename="../src/app/Startup.cpp" line="+76"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Impossible de créer ou d&apos;ouvrir le fichier de base de données
@@ -3146,14 +3202,14 @@ Choose another server, or this computer&apos;s file?</source>
 Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Can&apos;t read %1
 </source>
         <translation>Impossible de lire %1
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+60"/>
+        <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -3252,6 +3308,11 @@ Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
         <location line="+2"/>
         <source>PCB Types</source>
         <translation>Types de PCB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Language…</source>
+        <translation>Langue…</translation>
     </message>
     <message>
         <location line="+3"/>

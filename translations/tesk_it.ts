@@ -68,7 +68,7 @@
 <context>
     <name>ArrayCtrl</name>
     <message>
-        <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
+        <location filename="../src/widgets/ArrayCtrl.cpp" line="+360"/>
         <source>Append %s</source>
         <translation>Aggiungi %s</translation>
     </message>
@@ -1298,6 +1298,42 @@ Esito del controllo:
     </message>
 </context>
 <context>
+    <name>LanguageDlg</name>
+    <message>
+        <location filename="../src/app/Language.cpp" line="+34"/>
+        <source>System default</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LanguageDlg.cpp" line="+11"/>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language cannot be saved: %1</source>
+        <translation>Impossibile salvare la lingua: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLayout</name>
+    <message>
+        <location filename="../src/app/LanguageLayout.ui" line="+11"/>
+        <source>The new language is used from the next start of TESK on.</source>
+        <translation>La nuova lingua sarà usata dal prossimo avvio di TESK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>LocationDlg</name>
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
@@ -1569,7 +1605,7 @@ Esito del controllo:
         <translation>Impossibile leggere le origini.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>This game no longer exists.</source>
         <translation>Questo gioco non esiste più.</translation>
     </message>
@@ -1642,7 +1678,8 @@ Esito del controllo:
         <translation>Impossibile leggere i tipi di guasto.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-192"/>
+        <location line="+274"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analisi e azioni</translation>
     </message>
@@ -2121,11 +2158,12 @@ Esito del controllo:
     </message>
     <message>
         <location line="+2"/>
+        <location line="+3"/>
         <source>Report</source>
         <translation>Rapporto</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The page could not be printed: %1</source>
         <translation>Impossibile stampare la pagina: %1</translation>
     </message>
@@ -2699,7 +2737,7 @@ Le sue righe di prima sono conservate in %2.</translation>
         <translation>Impossibile leggere la stringa di connessione: %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>The connection string must be one line.</source>
         <translation>La stringa di connessione deve stare su una sola riga.</translation>
     </message>
@@ -2709,7 +2747,7 @@ Le sue righe di prima sono conservate in %2.</translation>
         <translation>La password non viene scritta in TESK.ini.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+189"/>
         <source>(a connection string that cannot be read)</source>
         <translation>(una stringa di connessione illeggibile)</translation>
     </message>
@@ -3012,7 +3050,7 @@ OK la sostituisce con il server di questo modulo.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
@@ -3030,7 +3068,7 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
         <translation>Impossibile leggere %1.</translation>
@@ -3051,17 +3089,35 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Ancora nessuna scheda</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-67"/>
+        <location line="+81"/>
         <source>Boards by state</source>
         <translation>Schede per stato</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-80"/>
+        <location line="+99"/>
         <source>Boards by type</source>
         <translation>Schede per tipo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-98"/>
+        <source>Manufacturers</source>
+        <translation>Produttori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries per month</source>
+        <translation>Voci al mese</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s caption and the chart it saves</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>I %1 produttori con più schede</translation>
     </message>
@@ -3111,7 +3167,7 @@ Install TESK again with all its files.</source>
 Reinstallare TESK con tutti i suoi file.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+74"/>
+        <location filename="../src/app/Startup.cpp" line="+76"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Impossibile creare o aprire il file del database
@@ -3146,14 +3202,14 @@ Choose another server, or this computer&apos;s file?</source>
 Scegliere un altro server o il file di questo computer?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Can&apos;t read %1
 </source>
         <translation>Impossibile leggere %1
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+60"/>
+        <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -3252,6 +3308,11 @@ Scegliere un altro server o il file di questo computer?</translation>
         <location line="+2"/>
         <source>PCB Types</source>
         <translation>Tipi PCB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Language…</source>
+        <translation>Lingua…</translation>
     </message>
     <message>
         <location line="+3"/>
