@@ -102,9 +102,10 @@ bool readLines(const QString& path, QStringList* lines, bool* exists, QString* l
 }
 } // namespace
 
-bool readServerSetting(const QString& iniPath, std::optional<QString>* server, QString* error)
+bool readIniValue(const QString& iniPath, const QString& section, const QString& key,
+                  std::optional<QString>* value, QString* error)
 {
-    server->reset();
+    value->reset();
     QStringList lines;
     bool exists = false;
     QString lineEnd;
@@ -113,17 +114,22 @@ bool readServerSetting(const QString& iniPath, std::optional<QString>* server, Q
     bool inSection = false;
     for (const QString& line : lines) {
         if (const auto s = sectionOf(line)) {
-            inSection = s->compare(kSection, Qt::CaseInsensitive) == 0;
+            inSection = s->compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
-        QString value;
-        if (inSection && setsKey(line, kKey, &value)) {
-            if (!value.isEmpty())
-                *server = value;
+        QString v;
+        if (inSection && setsKey(line, key, &v)) {
+            if (!v.isEmpty())
+                *value = v;
             return true; // the first one counts, as the writer changes only that one
         }
     }
     return true;
+}
+
+bool readServerSetting(const QString& iniPath, std::optional<QString>* server, QString* error)
+{
+    return readIniValue(iniPath, kSection, kKey, server, error);
 }
 
 bool writeServerSetting(const QString& iniPath, const QString& server, QString* error)
@@ -144,33 +150,39 @@ bool writeServerSetting(const QString& iniPath, const QString& server, QString* 
             return false;
         }
     }
+    return writeIniValue(iniPath, kSection, kKey, server.trimmed(), error);
+}
+
+bool writeIniValue(const QString& iniPath, const QString& section, const QString& key,
+                   const QString& value, QString* error)
+{
     QStringList lines;
     bool exists = false;
     QString lineEnd = QStringLiteral("\n");
     if (!readLines(iniPath, &lines, &exists, &lineEnd, error))
         return false;
-    if (!exists && server.isEmpty())
+    if (!exists && value.isEmpty())
         return true; // nothing to remove
     // A file that ends with a line end splits into a last empty entry; it is put back on writing.
     const bool endsWithLineEnd = exists && !lines.isEmpty() && lines.last().isEmpty();
     if (endsWithLineEnd)
         lines.removeLast();
 
-    const QString newLine = kKey + '=' + server.trimmed();
+    const QString newLine = key + '=' + value;
     qsizetype sectionEnd = -1; // the index after the last non-blank line of [database]
     bool inSection = false;
     bool done = false;
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {
         if (const auto s = sectionOf(lines[i])) {
-            inSection = s->compare(kSection, Qt::CaseInsensitive) == 0;
+            inSection = s->compare(section, Qt::CaseInsensitive) == 0;
             if (inSection)
                 sectionEnd = i + 1;
             continue;
         }
         if (!inSection)
             continue;
-        if (setsKey(lines[i], kKey, nullptr)) {
-            if (server.isEmpty())
+        if (setsKey(lines[i], key, nullptr)) {
+            if (value.isEmpty())
                 lines.removeAt(i);
             else
                 lines[i] = newLine;
@@ -179,11 +191,11 @@ bool writeServerSetting(const QString& iniPath, const QString& server, QString* 
             sectionEnd = i + 1;
         }
     }
-    if (!done && !server.isEmpty()) {
+    if (!done && !value.isEmpty()) {
         if (sectionEnd < 0) {
             if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
                 lines << QString();
-            lines << '[' + kSection + ']';
+            lines << '[' + section + ']';
             sectionEnd = lines.size();
         }
         lines.insert(sectionEnd, newLine);

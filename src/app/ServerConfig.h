@@ -26,6 +26,14 @@ bool readServerSetting(const QString& iniPath, std::optional<QString>* server, Q
 // refused. The file is replaced as a whole or not at all.
 bool writeServerSetting(const QString& iniPath, const QString& server, QString* error);
 
+// One key of one section of an ini file, read and written line by line as the server's: the
+// first such key counts, nothing when the file or the key is absent or its value is empty; a
+// write of an empty value removes the key, and every other line stays as it was.
+bool readIniValue(const QString& iniPath, const QString& section, const QString& key,
+                  std::optional<QString>* value, QString* error);
+bool writeIniValue(const QString& iniPath, const QString& section, const QString& key,
+                   const QString& value, QString* error);
+
 // The fields of the server form.
 struct ServerFields {
     QString host;

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Language.h"
 #include "app/ServerConfig.h"
 #include "app/SharedInventoryDlg.h"
 #include "app/SingleInstance.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -215,6 +217,8 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
 bool runTesk(const QString& databasePath, void (*beforeRun)(TESK&))
 {
     const QString ini = iniPathBeside(databasePath);
+    // Before the first text: the ini's language, else the system's (nothing loads for English).
+    installLanguage(chooseLanguage(languageSetting(ini), QLocale::system().uiLanguages()));
     std::optional<QString> server;
     QString iniError;
     if (!readServerSetting(ini, &server, &iniError)) {

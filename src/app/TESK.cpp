@@ -1,6 +1,7 @@
 #include "app/TESK.h"
 
 #include "app/AboutDlg.h"
+#include "app/LanguageDlg.h"
 #include "app/Modules.h"
 #include "app/SharedInventoryDlg.h"
 #include "app/Startup.h"
@@ -103,6 +104,8 @@ void TESK::buildMenu()
             [this] { open<PcbStateDlg>(); });
     connect(defaults->addAction(tr("PCB Types")), &QAction::triggered, this,
             [this] { open<PcbTypeDlg>(); });
+    connect(options->addAction(tr("Language…")), &QAction::triggered, this,
+            [this] { open<LanguageDlg>(currentIniPath()); });
 
     connect(menu_->addAction(tr("?")), &QAction::triggered, this,
             [this] { open<AboutDlg>(title_); });

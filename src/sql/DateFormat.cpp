@@ -112,17 +112,35 @@ const char* const monthShort[12] = {
     QT_TRANSLATE_NOOP("DateFormat", "Nov"), QT_TRANSLATE_NOOP("DateFormat", "Dec"),
 };
 
-// 1..12 for a month name or short form (English or translated, any case), else 0.
-int monthOfName(const QString& word)
+QList<QStringList> g_localeMonths; // per month, the names of the locale set by setDateLocale()
+
+// The month whose name (English, translated or of the date locale; full or short; any case)
+// starts s at q and ends before a letter, the longest such name; 0 when none does. *end is set
+// after the name.
+int monthAt(const QString& s, qsizetype q, qsizetype* end)
 {
+    int month = 0;
+    qsizetype best = 0;
+    const auto consider = [&](int m, const QString& name) {
+        const qsizetype n = name.size();
+        if (n <= best || q + n > s.size() ||
+            QStringView(s).mid(q, n).compare(name, Qt::CaseInsensitive) != 0 ||
+            (q + n < s.size() && s.at(q + n).isLetter()))
+            return;
+        month = m;
+        best = n;
+    };
     for (int i = 0; i < 12; ++i) {
         for (const char* n : {monthNames[i], monthShort[i]}) {
-            if (word.compare(QLatin1String(n), Qt::CaseInsensitive) == 0 ||
-                word.compare(QCoreApplication::translate("DateFormat", n), Qt::CaseInsensitive) == 0)
-                return i + 1;
+            consider(i + 1, QLatin1String(n));
+            consider(i + 1, QCoreApplication::translate("DateFormat", n));
         }
+        if (i < g_localeMonths.size())
+            for (const QString& n : g_localeMonths.at(i))
+                consider(i + 1, n);
     }
-    return 0;
+    *end = q + best;
+    return month;
 }
 
 // A run of digits as a number, saturating so that no run can overflow.
@@ -154,7 +172,12 @@ bool scanDatePart(const QString& s, qsizetype& p, QDate& out, const QDate& today
             ++q;
         if (q >= s.size())
             break; // the parts left out come from today
-        if (s.at(q).isDigit()) {
+        qsizetype named = q;
+        const int nameMonth = kind == QLatin1Char('m') ? monthAt(s, q, &named) : 0;
+        if (nameMonth != 0) {
+            month = nameMonth;
+            q = named;
+        } else if (s.at(q).isDigit()) {
             const qint64 n = readDigits(s, q);
             if (kind == QLatin1Char('d'))
                 day = n;
@@ -163,15 +186,7 @@ bool scanDatePart(const QString& s, qsizetype& p, QDate& out, const QDate& today
             else
                 year = n < 20 ? 2000 + n : n < 100 ? 1900 + n : n;
         } else {
-            // A letter: only a month name may stand here.
-            if (kind != QLatin1Char('m'))
-                return false;
-            const qsizetype start = q;
-            while (q < s.size() && s.at(q).isLetter())
-                ++q;
-            month = monthOfName(s.mid(start, q - start));
-            if (month == 0)
-                return false;
+            return false; // a letter where no month name stands
         }
         p = q;
         ++given;
@@ -204,6 +219,26 @@ void setDateScan(const QString& order)
 QString dateScan()
 {
     return g_scan;
+}
+
+void setDateLocale(const QLocale& locale)
+{
+    g_localeMonths.clear();
+    if (locale.language() == QLocale::C)
+        return;
+    for (int m = 1; m <= 12; ++m) {
+        QStringList names;
+        for (const QLocale::FormatType f : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (QString n : {locale.monthName(m, f), locale.standaloneMonthName(m, f)}) {
+                n = n.trimmed();
+                if (n.endsWith(QLatin1Char('.')))
+                    n.chop(1); // "févr.": the point is a separator, as any other
+                if (!n.isEmpty() && !names.contains(n))
+                    names << n;
+            }
+        }
+        g_localeMonths << names;
+    }
 }
 
 QString formatArgs(const QString& f, const QVariantList& args)

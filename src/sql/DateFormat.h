@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QVariantList>
 
@@ -20,6 +21,9 @@ void setDateFormat(const QString& format);
 // The order is a permutation of "d", "m" and "y" (any case); any other text is ignored.
 void setDateScan(const QString& order);
 QString dateScan();
+// The month names (full, short, and the forms that stand alone) of the locale are accepted as
+// well as the English ones and their translations ("5 mars 2012", "5. März 2012", "5 3月 2012").
+void setDateLocale(const QLocale& locale);
 
 // printf-like formatting with optional argument positions: "%N:conv" takes argument N
 // (1-based), a plain "%conv" takes the argument after the one used last; "%%" is a percent

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIconEngine>
+#include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -114,16 +115,60 @@ QString fontconfigChoice(const QString& family, const QStringList& installed)
     return found;
 }
 
+// The sans-serif family that fontconfig chooses for Japanese text, when it has the language's
+// glyphs; empty when no installed font has them. (Asked with the platform's family, fontconfig
+// would hold to that family before the language.)
+QString japaneseChoice()
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern)
+        return QString();
+    const QByteArray name = QByteArrayLiteral("sans-serif");
+    QString found;
+    FcLangSet* ja = FcLangSetCreate();
+    if (ja && FcLangSetAdd(ja, reinterpret_cast<const FcChar8*>("ja")) &&
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.constData())) &&
+        FcPatternAddLangSet(pattern, FC_LANG, ja) &&
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* chosen = nullptr;
+            FcLangSet* has = nullptr;
+            if (FcPatternGetString(match, FC_FAMILY, 0, &chosen) == FcResultMatch &&
+                FcPatternGetLangSet(match, FC_LANG, 0, &has) == FcResultMatch &&
+                FcLangSetHasLang(has, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual)
+                found = QString::fromUtf8(reinterpret_cast<const char*>(chosen));
+            FcPatternDestroy(match);
+        }
+    }
+    if (ja)
+        FcLangSetDestroy(ja);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 void nameInstalledFamily()
 {
     QFont font = QApplication::font();
     const QStringList installed = QFontDatabase::families();
-    if (installed.isEmpty() || isFontFamily(font.family(), installed))
+    QString family = font.family();
+    if (!installed.isEmpty() && !isFontFamily(family, installed)) {
+        const QString choice = fontconfigChoice(family, installed);
+        if (!choice.isEmpty())
+            family = choice;
+    }
+    QStringList families{family};
+    // Japanese texts: the family named first has the language's glyphs.
+    if (QLocale().language() == QLocale::Japanese) {
+        const QString japanese = japaneseChoice();
+        if (!japanese.isEmpty() && japanese != family)
+            families.prepend(japanese);
+    }
+    if (families == QStringList{font.family()})
         return;
-    const QString family = fontconfigChoice(font.family(), installed);
-    if (family.isEmpty())
-        return;
-    font.setFamilies({family});
+    font.setFamilies(families);
     QApplication::setFont(font);
 }
 } // namespace

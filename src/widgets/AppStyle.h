@@ -11,7 +11,8 @@
 // The application's font keeps the platform's choice, named by a family that is installed: where
 // no desktop sets a font, the platform names a generic one ("Sans Serif") that no font carries,
 // and Qt would then sort fontconfig's whole list of fallbacks before the first letter it measures.
-// The family fontconfig puts first for that name draws the same letters.
+// The family fontconfig puts first for that name draws the same letters. When the default locale
+// is Japanese, the family named first is the one fontconfig chooses for Japanese text.
 
 // Installs the style and names the font's family on the application (which must exist); the
 // application owns the style.
