@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
@@ -88,23 +89,30 @@ StatisticsDlg::StatisticsDlg(const QDate& today) : today_(today)
         QChartView* view;
         QPushButton* save;
         const char* file;
+        const char* chart;
         int row, column, rows, columns;
-    } cells[] = {{CH_States, BTN_SaveStates, "boards-by-state.png", 0, 0, 1, 2},
-                 {CH_Types, BTN_SaveTypes, "boards-by-type.png", 1, 0, 1, 1},
-                 {CH_Makers, BTN_SaveMakers, "boards-by-manufacturer.png", 0, 2, 2, 1},
-                 {CH_Months, BTN_SaveMonths, "entries-per-month.png", 1, 1, 1, 1}};
+    } cells[] = {
+        {CH_States, BTN_SaveStates, "boards-by-state.png", QT_TR_NOOP("Boards by state"), 0, 0, 1, 2},
+        {CH_Types, BTN_SaveTypes, "boards-by-type.png", QT_TR_NOOP("Boards by type"), 1, 0, 1, 1},
+        {CH_Makers, BTN_SaveMakers, "boards-by-manufacturer.png", QT_TR_NOOP("Manufacturers"), 0,
+         2, 2, 1},
+        {CH_Months, BTN_SaveMonths, "entries-per-month.png", QT_TR_NOOP("Entries per month"), 1,
+         1, 1, 1}};
     for (const auto& c : cells) {
         auto* cell = new QVBoxLayout;
         cell->addWidget(c.view, 1);
         cell->addWidget(c.save, 0, Qt::AlignRight);
         grid->addLayout(cell, c.row, c.column, c.rows, c.columns);
+        // The four buttons read alike; a screen reader also tells which chart each one saves.
+        c.save->setAccessibleName(tr("%1 (%2)", "a button's caption and the chart it saves")
+                                      .arg(c.save->text(), tr(c.chart)));
         const QString file = QLatin1String(c.file);
         QChartView* view = c.view;
         connect(c.save, &QPushButton::clicked, this, [this, view, file] { SaveChart(view, file); });
     }
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 4);
-    grid->setColumnStretch(2, 3);
+    grid->setColumnStretch(2, 4);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(BTN_Close);
@@ -185,7 +193,10 @@ void StatisticsDlg::drawStates(QChart* chart)
 void StatisticsDlg::drawTypes(QChart* chart)
 {
     chart->setTitle(tr("Boards by type"));
-    drawLabelCounts(chart, new QBarSeries, figures_.types);
+    // Across, with the names on the left: under the bars each name would have only its bar's
+    // width. The axis runs upwards, so the first type comes last, at the top.
+    const QList<LabelCount> upwards(figures_.types.crbegin(), figures_.types.crend());
+    drawLabelCounts(chart, new QHorizontalBarSeries, upwards);
 }
 
 QStackedBarSeries* StatisticsDlg::drawNamedBars(QChart* chart, const QList<LabelCount>& counts,
@@ -213,6 +224,15 @@ QStackedBarSeries* StatisticsDlg::drawNamedBars(QChart* chart, const QList<Label
     chart->axes(Qt::Horizontal).first()->setLabelsVisible(false);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(legend);
+    // The legend takes the width of its longest line (the marker and its spacing are about two
+    // letters high), where the chart would otherwise shorten the names.
+    if (legend & (Qt::AlignLeft | Qt::AlignRight)) {
+        const QFontMetrics fm(chart->legend()->font());
+        int widest = 0;
+        for (const QString& name : std::as_const(names))
+            widest = std::max(widest, fm.horizontalAdvance(name));
+        chart->legend()->setMinimumWidth(widest + 3 * fm.height());
+    }
     return series;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <numeric>
 
@@ -157,14 +159,56 @@ void ArrayCtrl::applyWidths()
     if (avail <= 0 || total <= 0)
         return;
     // Rounded at the running sum, so the columns fill the width exactly.
+    std::vector<int> px(n);
     qint64 sum = 0;
     int left = 0;
     for (int i = 0; i < n; ++i) {
         sum += w[i];
         const int right = int((qint64(avail) * sum * 2 + total) / (2 * total));
-        horizontalHeader()->resizeSection(i, std::max(1, right - left));
+        px[i] = std::max(1, right - left);
         left = right;
     }
+    // A header that its share of the width cuts (a larger font, a longer translation) takes the
+    // room it needs from the columns whose headers need less than they have.
+    QHeaderView* header = horizontalHeader();
+    std::vector<int> need(n);
+    int shortfall = 0, spare = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString text = model() ? model()->headerData(i, Qt::Horizontal).toString() : QString();
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.rect = QRect(0, 0, px[i], std::max(1, header->height()));
+        opt.section = i;
+        opt.text = text;
+        opt.orientation = Qt::Horizontal;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            opt.sortIndicator = QStyleOptionHeader::SortDown;
+        const int label = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header).width();
+        need[i] = text.isEmpty() ? 1 : header->fontMetrics().horizontalAdvance(text) + px[i] - label;
+        shortfall += std::max(0, need[i] - px[i]);
+        spare += std::max(0, px[i] - need[i]);
+    }
+    if (shortfall > 0 && spare >= shortfall) {
+        int taken = 0;
+        for (int i = 0; i < n; ++i) {
+            if (px[i] < need[i]) {
+                px[i] = need[i];
+            } else if (px[i] > need[i]) {
+                const int t = int(qint64(shortfall) * (px[i] - need[i]) / spare);
+                px[i] -= t;
+                taken += t;
+            }
+        }
+        for (int i = 0; i < n && taken < shortfall; ++i) {
+            const int t = std::min(shortfall - taken, px[i] - need[i]);
+            if (t > 0) {
+                px[i] -= t;
+                taken += t;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        header->resizeSection(i, px[i]);
 }
 
 // ---- rows
