@@ -22,6 +22,7 @@ ReportDlg::ReportDlg(QTextDocument* doc, QWidget* parent)
     setWindowTitle(tr("Report"));
     preview_->setDocument(doc_.get());
     preview_->setOpenLinks(false);
+    preview_->setAccessibleName(tr("Report"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(print_);

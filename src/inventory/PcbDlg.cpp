@@ -95,6 +95,8 @@ PcbDlg::PcbDlg()
 
     TC_AnalysisAction->setContextMenuPolicy(Qt::CustomContextMenu);
     TC_AnalysisAction->setHeaderHidden(true);
+    // The tree has no label of its own: a screen reader names it by its root.
+    TC_AnalysisAction->setAccessibleName(tr("Analysis & Actions"));
     TC_AnalysisAction->viewport()->installEventFilter(
         new KeepSelectionOnRightPress(TC_AnalysisAction));
     connect(TC_AnalysisAction, &QWidget::customContextMenuRequested, this,

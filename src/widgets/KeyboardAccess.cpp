@@ -23,16 +23,17 @@ bool isControl(const QWidget* w)
     return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton*>(w);
 }
 
-// The caption of the label on the control's left on its line, else of the one just above it.
-QString labelBeside(const QWidget* control)
+// The label on the control's left on its line, else (when `above`) the one just above it that
+// names no other control yet.
+QLabel* labelBeside(const QWidget* control, bool above)
 {
     const QWidget* parent = control->parentWidget();
     if (!parent)
-        return {};
+        return nullptr;
     const QRect c = control->geometry();
-    const QLabel* left = nullptr;
-    const QLabel* above = nullptr;
-    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    QLabel* left = nullptr;
+    QLabel* up = nullptr;
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (caption(label->text()).isEmpty())
             continue;
         const QRect l = label->geometry();
@@ -40,15 +41,23 @@ QString labelBeside(const QWidget* control)
         if (sameLine && l.right() <= c.left() + 2) {
             if (!left || l.right() > left->geometry().right())
                 left = label;
-        } else if (l.bottom() <= c.top() + 2 && l.bottom() >= c.top() - c.height() &&
+        } else if (above && (!label->buddy() || label->buddy() == control) &&
+                   l.bottom() <= c.top() + 2 && l.bottom() >= c.top() - c.height() &&
                    l.left() < c.right() && l.right() > c.left()) {
-            if (!above || l.bottom() > above->geometry().bottom())
-                above = label;
+            if (!up || l.bottom() > up->geometry().bottom())
+                up = label;
         }
     }
-    if (left)
-        return caption(left->text());
-    return above ? caption(above->text()) : QString();
+    return left ? left : (above ? up : nullptr);
+}
+
+// Names the control by the label's caption and makes it the label's buddy, so that a screen
+// reader that announces a drop-down list by its entry still finds its label.
+void nameByLabel(QWidget* control, QLabel* label)
+{
+    control->setAccessibleName(caption(label->text()));
+    if (!label->buddy())
+        label->setBuddy(control);
 }
 
 // Turns Ctrl+Tab in a text box into the Tab of its window, which moves the focus.
@@ -88,6 +97,7 @@ QString wordsOfName(const QString& objectName)
 
 void nameControls(QWidget* root)
 {
+    QList<QWidget*> byLabel;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->accessibleName().isEmpty() || w->isWindow())
             continue;
@@ -96,18 +106,29 @@ void nameControls(QWidget* root)
             name = caption(b->text());
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             name = caption(g->title());
-        if (name.isEmpty() && !isControl(w))
+        if (!name.isEmpty()) {
+            w->setAccessibleName(name);
+            continue;
+        }
+        if (!isControl(w))
             continue;
         // Parts of a compound control (a drop-down list's line, a grid's viewport) are named
         // by the control itself.
-        if (name.isEmpty() && w->parentWidget() && w->parentWidget() != root &&
-            w->objectName().isEmpty())
+        if (w->parentWidget() && w->parentWidget() != root && w->objectName().isEmpty())
             continue;
-        if (name.isEmpty())
-            name = labelBeside(w);
-        if (name.isEmpty())
-            name = wordsOfName(w->objectName());
-        if (!name.isEmpty())
+        byLabel << w;
+    }
+    // A label names the control on its line first; a label above names a control only when it
+    // names none on its own line.
+    for (QWidget* w : std::as_const(byLabel))
+        if (QLabel* label = labelBeside(w, false))
+            nameByLabel(w, label);
+    for (QWidget* w : std::as_const(byLabel)) {
+        if (!w->accessibleName().isEmpty())
+            continue;
+        if (QLabel* label = labelBeside(w, true))
+            nameByLabel(w, label);
+        else if (const QString name = wordsOfName(w->objectName()); !name.isEmpty())
             w->setAccessibleName(name);
     }
 }
