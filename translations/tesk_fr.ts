@@ -555,12 +555,12 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation>table %1</translation>
+        <translation>la table %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation>colonne %1.%2</translation>
+        <translation>la colonne %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -751,7 +751,7 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation>(transparent)</translation>
+        <translation>(transparente)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -771,7 +771,7 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation>(transparent)</translation>
+        <translation>(transparente)</translation>
     </message>
 </context>
 <context>

@@ -555,12 +555,12 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation>tabella %1</translation>
+        <translation>la tabella %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation>colonna %1.%2</translation>
+        <translation>la colonna %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
