@@ -1298,6 +1298,42 @@ Ergebnis der Prüfung:
     </message>
 </context>
 <context>
+    <name>LanguageDlg</name>
+    <message>
+        <location filename="../src/app/Language.cpp" line="+34"/>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LanguageDlg.cpp" line="+11"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language cannot be saved: %1</source>
+        <translation>Die Sprache kann nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLayout</name>
+    <message>
+        <location filename="../src/app/LanguageLayout.ui" line="+11"/>
+        <source>The new language is used from the next start of TESK on.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von TESK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>LocationDlg</name>
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
@@ -2122,11 +2158,12 @@ Ergebnis der Prüfung:
     </message>
     <message>
         <location line="+2"/>
+        <location line="+3"/>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The page could not be printed: %1</source>
         <translation>Die Seite konnte nicht gedruckt werden: %1</translation>
     </message>
@@ -2700,7 +2737,7 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
         <translation>Die Verbindungszeichenfolge kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>The connection string must be one line.</source>
         <translation>Die Verbindungszeichenfolge muss einzeilig sein.</translation>
     </message>
@@ -2710,7 +2747,7 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
         <translation>Ein Passwort wird nicht in TESK.ini geschrieben.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+189"/>
         <source>(a connection string that cannot be read)</source>
         <translation>(eine nicht lesbare Verbindungszeichenfolge)</translation>
     </message>
@@ -3013,7 +3050,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
@@ -3031,7 +3068,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
         <translation>%1 können nicht gelesen werden.</translation>
@@ -3052,17 +3089,35 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Noch keine Platinen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-67"/>
+        <location line="+81"/>
         <source>Boards by state</source>
         <translation>Platinen nach Zustand</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-80"/>
+        <location line="+99"/>
         <source>Boards by type</source>
         <translation>Platinen nach Typ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-98"/>
+        <source>Manufacturers</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries per month</source>
+        <translation>Einträge pro Monat</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s caption and the chart it saves</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Die %1 Hersteller mit den meisten Platinen</translation>
     </message>
@@ -3112,7 +3167,7 @@ Install TESK again with all its files.</source>
 Installieren Sie TESK erneut mit allen Dateien.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+74"/>
+        <location filename="../src/app/Startup.cpp" line="+76"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Die Datenbankdatei kann nicht erstellt oder geöffnet werden
@@ -3147,14 +3202,14 @@ Choose another server, or this computer&apos;s file?</source>
 Einen anderen Server oder die lokale Datei wählen?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Can&apos;t read %1
 </source>
         <translation>%1 kann nicht gelesen werden
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+60"/>
+        <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -3253,6 +3308,11 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
         <location line="+2"/>
         <source>PCB Types</source>
         <translation>PCB-Typen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Language…</source>
+        <translation>Sprache…</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1298,6 +1298,42 @@ Lo que encontró la comprobación:
     </message>
 </context>
 <context>
+    <name>LanguageDlg</name>
+    <message>
+        <location filename="../src/app/Language.cpp" line="+34"/>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LanguageDlg.cpp" line="+11"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language cannot be saved: %1</source>
+        <translation>No se puede guardar el idioma: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLayout</name>
+    <message>
+        <location filename="../src/app/LanguageLayout.ui" line="+11"/>
+        <source>The new language is used from the next start of TESK on.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio de TESK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>LocationDlg</name>
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
@@ -2122,11 +2158,12 @@ Lo que encontró la comprobación:
     </message>
     <message>
         <location line="+2"/>
+        <location line="+3"/>
         <source>Report</source>
         <translation>Informe</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The page could not be printed: %1</source>
         <translation>No se pudo imprimir la página: %1</translation>
     </message>
@@ -2700,7 +2737,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>No se puede leer la cadena de conexión: %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>The connection string must be one line.</source>
         <translation>La cadena de conexión debe ocupar una sola línea.</translation>
     </message>
@@ -2710,7 +2747,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>Las contraseñas no se escriben en TESK.ini.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+189"/>
         <source>(a connection string that cannot be read)</source>
         <translation>(una cadena de conexión ilegible)</translation>
     </message>
@@ -3013,7 +3050,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -3031,7 +3068,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
         <translation>No se pueden leer %1.</translation>
@@ -3052,17 +3089,35 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Aún no hay placas</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-67"/>
+        <location line="+81"/>
         <source>Boards by state</source>
         <translation>Placas por estado</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-80"/>
+        <location line="+99"/>
         <source>Boards by type</source>
         <translation>Placas por tipo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-98"/>
+        <source>Manufacturers</source>
+        <translation>Fabricantes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries per month</source>
+        <translation>Entradas por mes</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s caption and the chart it saves</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Los %1 fabricantes con más placas</translation>
     </message>
@@ -3112,7 +3167,7 @@ Install TESK again with all its files.</source>
 Vuelva a instalar TESK con todos sus archivos.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+74"/>
+        <location filename="../src/app/Startup.cpp" line="+76"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>No se puede crear ni abrir el archivo de base de datos
@@ -3147,14 +3202,14 @@ Choose another server, or this computer&apos;s file?</source>
 ¿Elegir otro servidor o el archivo local?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Can&apos;t read %1
 </source>
         <translation>No se puede leer %1
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+60"/>
+        <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -3253,6 +3308,11 @@ Choose another server, or this computer&apos;s file?</source>
         <location line="+2"/>
         <source>PCB Types</source>
         <translation>Tipos de PCB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Language…</source>
+        <translation>Idioma…</translation>
     </message>
     <message>
         <location line="+3"/>
