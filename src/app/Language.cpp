@@ -77,11 +77,9 @@ QString currentLanguage()
 
 void installLanguage(const QString& code)
 {
-    if (g_installed)
-        return;
-    g_installed = true;
-    if (!translated().contains(code))
+    if (g_installed || !translated().contains(code))
         return; // English: the source's texts, nothing to load
+    g_installed = true;
     auto* own = new QTranslator(QCoreApplication::instance());
     if (!own->load(QStringLiteral(":/i18n/tesk_%1.qm").arg(code))) {
         delete own;

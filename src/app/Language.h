@@ -36,5 +36,5 @@ QString currentLanguage();
 // Installs the language's catalogue, Qt's own texts for it (the standard buttons of its boxes and
 // file dialogs) where the system has them, the language's locale as the default one (the month
 // names the date fields accept with it) and, for Japanese, a font family that has its glyphs.
-// Nothing for English. The first call counts; later ones change nothing.
+// Nothing for English. Once a language is installed, later calls change nothing.
 void installLanguage(const QString& code);

@@ -20,7 +20,7 @@ LanguageDlg::LanguageDlg(const QString& iniPath) : ini_(iniPath)
     }
     LST_Languages->setFocus();
     // A double click chooses as OK does.
-    connect(LST_Languages, &QListWidget::itemActivated, this, [this] { BTN_OK->click(); });
+    connect(LST_Languages, &QListWidget::itemDoubleClicked, this, [this] { BTN_OK->click(); });
     setSaveOnOk([this] { return save(); });
 }
 

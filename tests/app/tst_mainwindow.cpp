@@ -59,7 +59,7 @@ void TestMainWindow::captionAndMenus()
                           "Restore from backup…", "Shared inventory…", "-", "Exit"}));
     QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list", "Search notes…", "Statistics"}));
     QMenu* options = topEntry(w, "Options")->menu();
-    QCOMPARE(entries(options), QStringList({"Default values >"}));
+    QCOMPARE(entries(options), QStringList({"Default values >", "Language…"}));
     QCOMPARE(entries(options->actions().first()->menu()),
              QStringList({"PCB Faults", "PCB States", "PCB Types"}));
     QVERIFY(!topEntry(w, "?")->menu()); // a command in the bar itself
@@ -187,6 +187,7 @@ void TestMainWindow::entriesOpenTheirWindows_data()
     QTest::newRow("faults") << QStringList{"Options", "Default values", "PCB Faults"} << "PCB Fault";
     QTest::newRow("states") << QStringList{"Options", "Default values", "PCB States"} << "PCB State";
     QTest::newRow("types") << QStringList{"Options", "Default values", "PCB Types"} << "PCB Type";
+    QTest::newRow("language") << QStringList{"Options", "Language…"} << "Language";
 }
 
 void TestMainWindow::entriesOpenTheirWindows()
