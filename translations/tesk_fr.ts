@@ -29,6 +29,7 @@
     <message>
         <location line="+4"/>
         <source>Action</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Action</translation>
     </message>
     <message>
@@ -42,6 +43,7 @@
     <message>
         <location filename="../src/inventory/ActionLayout.ui" line="+11"/>
         <source>Date</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Date</translation>
     </message>
     <message>
@@ -80,7 +82,7 @@
     <message>
         <location line="+235"/>
         <source>Do you really want to delete the selected %s ?</source>
-        <translation>Voulez-vous vraiment supprimer la sélection (%s) ?</translation>
+        <translation>Voulez-vous vraiment supprimer la sélection (%s)&#xa0;?</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -98,12 +100,12 @@
     <message>
         <location filename="../src/inventory/AttachmentLinks.cpp" line="+21"/>
         <source>The attachments in the server&apos;s database could not be updated for this change; the change itself is saved.</source>
-        <translation>Les pièces jointes de la base de données du serveur n&apos;ont pas pu être mises à jour pour cette modification ; la modification elle-même est enregistrée.</translation>
+        <translation>Les pièces jointes de la base de données du serveur n&apos;ont pas pu être mises à jour pour cette modification&#xa0;; la modification elle-même est enregistrée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
-        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis à jour pour cette modification ; la modification elle-même est enregistrée.</translation>
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis à jour pour cette modification&#xa0;; la modification elle-même est enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -150,7 +152,7 @@
     <message>
         <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation>Impossible de copier les pièces jointes sur le serveur : la ligne %2 de %1 contient une valeur que la colonne %3 du serveur n&apos;accepte pas. Rien n&apos;a été copié.</translation>
+        <translation>Impossible de copier les pièces jointes sur le serveur&#xa0;: la ligne %2 de %1 contient une valeur que la colonne %3 du serveur n&apos;accepte pas. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -167,7 +169,7 @@
     <message>
         <location line="+5"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation>Impossible de copier les pièces jointes depuis le serveur : la ligne %2 de %1 contient une valeur que la colonne %3 de la copie n&apos;accepte pas. Rien n&apos;a été copié.</translation>
+        <translation>Impossible de copier les pièces jointes depuis le serveur&#xa0;: la ligne %2 de %1 contient une valeur que la colonne %3 de la copie n&apos;accepte pas. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -193,7 +195,7 @@
     <message>
         <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation>Impossible d&apos;ouvrir le fichier des pièces jointes %1 : il est endommagé, en lecture seule ou n&apos;est pas un fichier de base de données. L&apos;inventaire lui-même n&apos;est pas touché.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier des pièces jointes %1&#xa0;: il est endommagé, en lecture seule ou n&apos;est pas un fichier de base de données. L&apos;inventaire lui-même n&apos;est pas touché.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -297,17 +299,17 @@
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation>%1 : aucun fichier pour l&apos;instant. Ajoutez-en avec « Ajouter… » ou déposez-les ici.</translation>
+        <translation>%1&#xa0;: aucun fichier pour l&apos;instant. Ajoutez-en avec «&#xa0;Ajouter…&#xa0;» ou déposez-les ici.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
-        <translation>%1 : 1 fichier</translation>
+        <translation>%1&#xa0;: 1 fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 files</source>
-        <translation>%1 : %2 fichiers</translation>
+        <translation>%1&#xa0;: %2 fichiers</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -352,7 +354,7 @@
     <message>
         <location line="+18"/>
         <source>%1 files could not be added:</source>
-        <translation>%1 fichiers n&apos;ont pas pu être ajoutés :</translation>
+        <translation>%1 fichiers n&apos;ont pas pu être ajoutés&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -363,7 +365,7 @@
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation>Aucun dossier où placer une copie à ouvrir : %1</translation>
+        <translation>Aucun dossier où placer une copie à ouvrir&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -392,7 +394,7 @@
     <message>
         <location line="+11"/>
         <source>Remove &quot;%1&quot;?</source>
-        <translation>Supprimer « %1 » ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -412,27 +414,27 @@
     <message>
         <location line="+5"/>
         <source>One attachment belongs to a board or an entry that no longer exists:</source>
-        <translation>Une pièce jointe appartient à une carte ou à une entrée qui n&apos;existe plus :</translation>
+        <translation>Une pièce jointe appartient à une carte ou à une entrée qui n&apos;existe plus&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 attachments belong to a board or an entry that no longer exists:</source>
-        <translation>%1 pièces jointes appartiennent à une carte ou à une entrée qui n&apos;existe plus :</translation>
+        <translation>%1 pièces jointes appartiennent à une carte ou à une entrée qui n&apos;existe plus&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove them?</source>
-        <translation>Les supprimer ?</translation>
+        <translation>Les supprimer&#xa0;?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 can&apos;t be shown: the picture can&apos;t be read.</source>
-        <translation>Impossible d&apos;afficher %1 : l&apos;image est illisible.</translation>
+        <translation>Impossible d&apos;afficher %1&#xa0;: l&apos;image est illisible.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Left, Right: the previous, the next picture   1: 100 %   0: fit   wheel, +, -: zoom   Escape: back to the files</source>
-        <translation>Gauche, Droite : image précédente, suivante   1 : 100 %   0 : ajuster   molette, +, - : zoom   Échap : retour aux fichiers</translation>
+        <translation>Gauche, Droite&#xa0;: image précédente, suivante   1&#xa0;: 100&#xa0;%   0&#xa0;: ajuster   molette, +, -&#xa0;: zoom   Échap&#xa0;: retour aux fichiers</translation>
     </message>
 </context>
 <context>
@@ -474,7 +476,7 @@
         <location filename="../src/exchange/Backup.cpp" line="+192"/>
         <source>Cannot write in the folder %1: %2
 Choose a folder you may write to.</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1 : %2
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2
 Choisissez un dossier où vous pouvez écrire.</translation>
     </message>
     <message>
@@ -492,12 +494,12 @@ Choisissez un autre nom de fichier.</translation>
     <message>
         <location line="+18"/>
         <source>Cannot read the database file: %1</source>
-        <translation>Impossible de lire le fichier de base de données : %1</translation>
+        <translation>Impossible de lire le fichier de base de données&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the copy: %1</source>
-        <translation>Impossible d&apos;écrire la copie : %1</translation>
+        <translation>Impossible d&apos;écrire la copie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -510,21 +512,21 @@ Fermez-le et réessayez.</translation>
         <location line="+4"/>
         <source>The copy failed: %1
 Check that the disk has room and that you may write there.</source>
-        <translation>La copie a échoué : %1
+        <translation>La copie a échoué&#xa0;: %1
 Vérifiez que le disque a de la place et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
-        <translation>La copie n&apos;a pas passé le contrôle d&apos;intégrité :
+        <translation>La copie n&apos;a pas passé le contrôle d&apos;intégrité&#xa0;:
 %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation>Impossible d&apos;écrire %1 : %2
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2
 Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
@@ -535,7 +537,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -545,12 +547,12 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+4"/>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a readable SQLite database: %2</source>
-        <translation>%1 n&apos;est pas une base de données SQLite lisible : %2</translation>
+        <translation>%1 n&apos;est pas une base de données SQLite lisible&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -565,7 +567,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation>%1 n&apos;est pas une base de données TESK : il y manque %2.</translation>
+        <translation>%1 n&apos;est pas une base de données TESK&#xa0;: il y manque %2.</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
@@ -613,13 +615,13 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The attachments in %3 are kept beside the copy of the open database, not with the restored one.</source>
         <translation>%1 n&apos;a pas de copie des pièces jointes à côté de lui (%2).
-Restaurer la base de données seule ? Les pièces jointes de %3 sont conservées à côté de la copie de la base ouverte, pas avec la base restaurée.</translation>
+Restaurer la base de données seule&#xa0;? Les pièces jointes de %3 sont conservées à côté de la copie de la base ouverte, pas avec la base restaurée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
-        <translation>Remplacer tout le contenu de la base de données ouverte par celui de %1 ?
+        <translation>Remplacer tout le contenu de la base de données ouverte par celui de %1&#xa0;?
 Une copie de la base ouverte est faite d&apos;abord.</translation>
     </message>
     <message>
@@ -663,7 +665,7 @@ La base de données d&apos;avant est conservée dans %2.</translation>
     <message>
         <location filename="../src/exchange/BackupPair.cpp" line="+39"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -676,13 +678,13 @@ Choisissez un autre nom de fichier.</translation>
     <message>
         <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé ; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
+        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
-        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être copié ; aucune copie n&apos;a donc été faite.
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être copié&#xa0;; aucune copie n&apos;a donc été faite.
 %2</translation>
     </message>
     <message>
@@ -694,13 +696,13 @@ Choisissez un autre nom de fichier.</translation>
         <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation>Impossible d&apos;écrire %1 : %2
-Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un autre dossier.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2
+Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2) ; rien n&apos;a été restauré.</translation>
+        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2)&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -940,7 +942,7 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
     <message>
         <location line="+212"/>
         <source>Invalid number !</source>
-        <translation>Nombre non valide !</translation>
+        <translation>Nombre non valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -972,7 +974,7 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
         <location line="+16"/>
         <source>The database&apos;s games cannot be read: %1
 Nothing can be imported now. Close the other programs that use the database and try again.</source>
-        <translation>Impossible de lire les jeux de la base de données : %1
+        <translation>Impossible de lire les jeux de la base de données&#xa0;: %1
 Rien ne peut être importé pour l&apos;instant. Fermez les autres programmes qui utilisent la base de données et réessayez.</translation>
     </message>
     <message>
@@ -988,13 +990,13 @@ Rien ne peut être importé pour l&apos;instant. Fermez les autres programmes qu
     <message>
         <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
-        <translation>Lecture de %1 : %2 Mo lus…</translation>
+        <translation>Lecture de %1&#xa0;: %2 Mo lus…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The game list cannot be imported: %1
 Nothing was written. Correct the file or choose another one.</source>
-        <translation>Impossible d&apos;importer la liste de jeux : %1
+        <translation>Impossible d&apos;importer la liste de jeux&#xa0;: %1
 Rien n&apos;a été écrit. Corrigez le fichier ou choisissez-en un autre.</translation>
     </message>
     <message>
@@ -1007,7 +1009,7 @@ Rien n&apos;a été écrit. Corrigez le fichier ou choisissez-en un autre.</tran
         <source>The games could not be written, so nothing was imported.
 %1
 %2</source>
-        <translation>Les jeux n&apos;ont pas pu être écrits ; rien n&apos;a donc été importé.
+        <translation>Les jeux n&apos;ont pas pu être écrits&#xa0;; rien n&apos;a donc été importé.
 %1
 %2</translation>
     </message>
@@ -1030,7 +1032,7 @@ Rien n&apos;a été écrit. Corrigez le fichier ou choisissez-en un autre.</tran
         <location line="+14"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
-        <translation>L&apos;exportation a échoué : %1
+        <translation>L&apos;exportation a échoué&#xa0;: %1
 Le fichier n&apos;a pas été modifié. Choisissez un dossier où vous pouvez écrire, ou libérez de l&apos;espace disque, et réessayez.</translation>
     </message>
     <message>
@@ -1047,7 +1049,7 @@ Le fichier n&apos;a pas été modifié. Choisissez un dossier où vous pouvez é
         <location line="+7"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
-        <translation>Impossible de lire les cartes : %1
+        <translation>Impossible de lire les cartes&#xa0;: %1
 Rien n&apos;a été écrit. Fermez les autres programmes qui utilisent la base de données et réessayez.</translation>
     </message>
     <message>
@@ -1076,9 +1078,9 @@ Make a copy of the file now, before you go on, and keep it:
 %1
 
 Then restore your most recent backup of the file.</source>
-        <translation>Le fichier de base de données est endommagé : une partie de son contenu ne peut pas être lue correctement, et les modifications faites maintenant risquent d&apos;être perdues.
+        <translation>Le fichier de base de données est endommagé&#xa0;: une partie de son contenu ne peut pas être lue correctement, et les modifications faites maintenant risquent d&apos;être perdues.
 
-Faites dès maintenant une copie du fichier, avant de continuer, et conservez-la :
+Faites dès maintenant une copie du fichier, avant de continuer, et conservez-la&#xa0;:
 %1
 
 Restaurez ensuite votre sauvegarde la plus récente du fichier.</translation>
@@ -1091,7 +1093,7 @@ What the check found:
 %1</source>
         <translation>
 
-Résultat de la vérification :
+Résultat de la vérification&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1145,7 +1147,7 @@ Résultat de la vérification :
     <message>
         <location line="+17"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation>Impossible d&apos;ajouter l&apos;entrée : elle existe déjà dans la base de données.</translation>
+        <translation>Impossible d&apos;ajouter l&apos;entrée&#xa0;: elle existe déjà dans la base de données.</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1155,7 @@ Résultat de la vérification :
     <message>
         <location filename="../src/exchange/GameImport.cpp" line="+113"/>
         <source>%1 manufacturers and %2 games are new; %3 games already exist and are kept; %4 sets skipped</source>
-        <translation>%1 fabricants et %2 jeux sont nouveaux ; %3 jeux existent déjà et sont conservés ; %4 jeux ignorés</translation>
+        <translation>%1 fabricants et %2 jeux sont nouveaux&#xa0;; %3 jeux existent déjà et sont conservés&#xa0;; %4 jeux ignorés</translation>
     </message>
     <message>
         <location filename="../src/exchange/GameListReading.cpp" line="+85"/>
@@ -1163,22 +1165,22 @@ Résultat de la vérification :
     <message>
         <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
-        <translation>Ligne %1 : une balise, un commentaire ou un texte dépasse %2 octets, la taille maximale.</translation>
+        <translation>Ligne %1&#xa0;: une balise, un commentaire ou un texte dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
-        <translation>Ligne %1 : le fichier déclare des entités, ce qu&apos;une liste de machines ne fait pas.</translation>
+        <translation>Ligne %1&#xa0;: le fichier déclare des entités, ce qu&apos;une liste de machines ne fait pas.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
-        <translation>Ligne %1 : le fichier a plus de %2 jeux, le maximum pour une liste de machines.</translation>
+        <translation>Ligne %1&#xa0;: le fichier a plus de %2 jeux, le maximum pour une liste de machines.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
-        <translation>Ligne %1 : un nom dépasse %2 octets, la taille maximale.</translation>
+        <translation>Ligne %1&#xa0;: un nom dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -1193,17 +1195,17 @@ Résultat de la vérification :
     <message>
         <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
-        <translation>Ligne %1 : un champ dépasse %2 octets, la taille maximale.</translation>
+        <translation>Ligne %1&#xa0;: un champ dépasse %2 octets, la taille maximale.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation>Ligne %1 : le fichier a plus de %2 lignes, le maximum pour une liste de jeux.</translation>
+        <translation>Ligne %1&#xa0;: le fichier a plus de %2 lignes, le maximum pour une liste de jeux.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
-        <translation>Impossible de lire le fichier %1 : %2.</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1213,7 +1215,7 @@ Résultat de la vérification :
     <message>
         <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
-        <translation>La lecture de %1 a échoué : %2.</translation>
+        <translation>La lecture de %1 a échoué&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1241,7 @@ Résultat de la vérification :
     <message>
         <location line="+1"/>
         <source>Type</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Type</translation>
     </message>
     <message>
@@ -1284,17 +1287,17 @@ Résultat de la vérification :
     <message>
         <location line="+144"/>
         <source>The file %1 cannot be written: %2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
-        <translation>L&apos;écriture de %1 a échoué : %2.</translation>
+        <translation>L&apos;écriture de %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être achevé : %2.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être achevé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1315,7 @@ Résultat de la vérification :
     <message>
         <location line="+31"/>
         <source>The language cannot be saved: %1</source>
-        <translation>Impossible d&apos;enregistrer la langue : %1</translation>
+        <translation>Impossible d&apos;enregistrer la langue&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1397,7 @@ Résultat de la vérification :
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation>Supprimer l&apos;emplacement ?</translation>
+        <translation>Supprimer l&apos;emplacement&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1440,7 +1443,7 @@ Résultat de la vérification :
     <message>
         <location line="+15"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation>Impossible d&apos;ajouter l&apos;entrée : elle existe déjà dans la base de données.</translation>
+        <translation>Impossible d&apos;ajouter l&apos;entrée&#xa0;: elle existe déjà dans la base de données.</translation>
     </message>
 </context>
 <context>
@@ -1550,7 +1553,7 @@ Résultat de la vérification :
     <message>
         <location line="+9"/>
         <source>Delete origin ?</source>
-        <translation>Supprimer l&apos;origine ?</translation>
+        <translation>Supprimer l&apos;origine&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1721,12 +1724,12 @@ Résultat de la vérification :
     <message>
         <location line="+14"/>
         <source>Delete entry ?</source>
-        <translation>Supprimer l&apos;entrée ?</translation>
+        <translation>Supprimer l&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>This entry can&apos;t be removed: an action is now linked under it.</source>
-        <translation>Impossible de supprimer cette entrée : une action y est maintenant liée.</translation>
+        <translation>Impossible de supprimer cette entrée&#xa0;: une action y est maintenant liée.</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +1783,7 @@ Résultat de la vérification :
     <message>
         <location line="+4"/>
         <source>Type</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Type</translation>
     </message>
     <message>
@@ -1875,6 +1879,7 @@ Résultat de la vérification :
     <message>
         <location line="+1"/>
         <source>Type</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Type</translation>
     </message>
     <message>
@@ -1900,12 +1905,12 @@ Résultat de la vérification :
     <message>
         <location line="+43"/>
         <source>Do you want to create an initial analysis ?</source>
-        <translation>Voulez-vous créer une analyse initiale ?</translation>
+        <translation>Voulez-vous créer une analyse initiale&#xa0;?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete PCB ?</source>
-        <translation>Supprimer le PCB ?</translation>
+        <translation>Supprimer le PCB&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1995,7 +2000,7 @@ Résultat de la vérification :
         <location filename="../src/reference/RefChecks.cpp" line="+101"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation>Impossible de supprimer l&apos;entrée : au moins un enregistrement l&apos;utilise.</translation>
+        <translation>Impossible de supprimer l&apos;entrée&#xa0;: au moins un enregistrement l&apos;utilise.</translation>
     </message>
     <message>
         <location filename="../src/reference/RefGrid.cpp" line="+17"/>
@@ -2060,7 +2065,7 @@ Résultat de la vérification :
         <location line="+28"/>
         <location line="+4"/>
         <source>Can&apos;t read the board: %1</source>
-        <translation>Impossible de lire la carte : %1</translation>
+        <translation>Impossible de lire la carte&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2070,13 +2075,13 @@ Résultat de la vérification :
     <message>
         <location line="+17"/>
         <source>Can&apos;t read the fault kinds: %1</source>
-        <translation>Impossible de lire les types de panne : %1</translation>
+        <translation>Impossible de lire les types de panne&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
-        <translation>Impossible de lire les analyses et les actions de la carte : %1</translation>
+        <translation>Impossible de lire les analyses et les actions de la carte&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2091,6 +2096,7 @@ Résultat de la vérification :
     <message>
         <location line="+1"/>
         <source>Type</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Type</translation>
     </message>
     <message>
@@ -2136,7 +2142,7 @@ Résultat de la vérification :
     <message>
         <location line="+4"/>
         <source>The attachments could not be read: %1</source>
-        <translation>Impossible de lire les pièces jointes : %1</translation>
+        <translation>Impossible de lire les pièces jointes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2165,7 +2171,7 @@ Résultat de la vérification :
     <message>
         <location line="+34"/>
         <source>The page could not be printed: %1</source>
-        <translation>La page n&apos;a pas pu être imprimée : %1</translation>
+        <translation>La page n&apos;a pas pu être imprimée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2177,12 +2183,12 @@ Vérifiez l&apos;imprimante et réessayez.</translation>
     <message>
         <location line="+10"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier PDF : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier PDF&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2225,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location filename="../src/exchange/Restore.cpp" line="+84"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2234,17 +2240,17 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
-        <translation>Rien n&apos;a été restauré : la copie des pièces jointes est endommagée (%1).</translation>
+        <translation>Rien n&apos;a été restauré&#xa0;: la copie des pièces jointes est endommagée (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
-        <translation>Rien n&apos;a été restauré : la copie est endommagée (%1).</translation>
+        <translation>Rien n&apos;a été restauré&#xa0;: la copie est endommagée (%1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: in the copy %1, %2 is not a table of stored values.</source>
-        <translation>Rien n&apos;a été restauré : dans la copie %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
+        <translation>Rien n&apos;a été restauré&#xa0;: dans la copie %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
@@ -2289,22 +2295,22 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation>Non repris dans la copie, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans la copie, car le programme ne les utilise pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation>Non repris dans la copie des pièces jointes, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans la copie des pièces jointes, car le programme ne les utilise pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation>Non repris dans le fichier de base de données, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans le fichier de base de données, car le programme ne les utilise pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation>Non repris dans le fichier des pièces jointes, car le programme ne les utilise pas : %1.</translation>
+        <translation>Non repris dans le fichier des pièces jointes, car le programme ne les utilise pas&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -2329,7 +2335,7 @@ Choisissez une copie de sauvegarde.</translation>
         <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation>Le fichier des pièces jointes %1 est utilisé par un autre programme ; rien n&apos;a été restauré.
+        <translation>Le fichier des pièces jointes %1 est utilisé par un autre programme&#xa0;; rien n&apos;a été restauré.
 Fermez ce programme et réessayez.</translation>
     </message>
     <message>
@@ -2337,104 +2343,104 @@ Fermez ce programme et réessayez.</translation>
         <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
-        <translation>Impossible d&apos;écrire %1 : %2
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2
 Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
-        <translation>Impossible de lire la copie dans une nouvelle base de données (%1) ; rien n&apos;a été restauré.</translation>
+        <translation>Impossible de lire la copie dans une nouvelle base de données (%1)&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
-        <translation>Impossible de lire la copie des pièces jointes dans un nouveau fichier (%1) ; rien n&apos;a été restauré.</translation>
+        <translation>Impossible de lire la copie des pièces jointes dans un nouveau fichier (%1)&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The open database could not be copied first, so nothing was restored.
 %1</source>
-        <translation>La base de données ouverte n&apos;a pas pu être copiée au préalable ; rien n&apos;a donc été restauré.
+        <translation>La base de données ouverte n&apos;a pas pu être copiée au préalable&#xa0;; rien n&apos;a donc été restauré.
 %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
-        <translation>%1 existe déjà ; rien n&apos;a été restauré.</translation>
+        <translation>%1 existe déjà&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
-        <translation>Le fichier des pièces jointes ouvert n&apos;a pas pu être copié au préalable ; rien n&apos;a donc été restauré.
+        <translation>Le fichier des pièces jointes ouvert n&apos;a pas pu être copié au préalable&#xa0;; rien n&apos;a donc été restauré.
 %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation>Le fichier de base de données est verrouillé par un autre programme ; rien n&apos;a été restauré.
+        <translation>Le fichier de base de données est verrouillé par un autre programme&#xa0;; rien n&apos;a été restauré.
 Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The restore failed (%1); the open database is as it was.</source>
-        <translation>La restauration a échoué (%1) ; la base de données ouverte est inchangée.</translation>
+        <translation>La restauration a échoué (%1)&#xa0;; la base de données ouverte est inchangée.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation>La base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), et la base de données d&apos;avant n&apos;a pas pu être remise en place : restaurez %2 avec « Restaurer une sauvegarde… ».</translation>
+        <translation>La base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), et la base de données d&apos;avant n&apos;a pas pu être remise en place&#xa0;: restaurez %2 avec «&#xa0;Restaurer une sauvegarde…&#xa0;».</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
-        <translation>Rien n&apos;a été restauré : la base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), la base de données d&apos;avant a donc été remise en place.</translation>
+        <translation>Rien n&apos;a été restauré&#xa0;: la base de données restaurée n&apos;a pas passé le contrôle d&apos;intégrité (%1), la base de données d&apos;avant a donc été remise en place.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
-        <translation>Les pièces jointes de la copie n&apos;ont pas pu être mises en place (%1) : le prochain démarrage les mettra en place.</translation>
+        <translation>Les pièces jointes de la copie n&apos;ont pas pu être mises en place (%1)&#xa0;: le prochain démarrage les mettra en place.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
-        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis de côté (%2) : ses pièces jointes appartiennent à la base de données d&apos;avant et peuvent apparaître sur les mauvaises cartes. Le prochain démarrage le mettra de côté ; n&apos;ouvrez aucune pièce jointe d&apos;ici là.</translation>
+        <translation>Le fichier des pièces jointes %1 n&apos;a pas pu être mis de côté (%2)&#xa0;: ses pièces jointes appartiennent à la base de données d&apos;avant et peuvent apparaître sur les mauvaises cartes. Le prochain démarrage le mettra de côté&#xa0;; n&apos;ouvrez aucune pièce jointe d&apos;ici là.</translation>
     </message>
     <message>
         <location filename="../src/exchange/RestoreRecord.cpp" line="+120"/>
         <source>The restore from %1 was cut short before it changed anything: the database and its attachments are as they were.</source>
-        <translation>La restauration depuis %1 a été interrompue avant toute modification : la base de données et ses pièces jointes sont inchangées.</translation>
+        <translation>La restauration depuis %1 a été interrompue avant toute modification&#xa0;: la base de données et ses pièces jointes sont inchangées.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %1 again with &quot;Restore from backup…&quot;.</source>
-        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez de nouveau %1 avec « Restaurer une sauvegarde… ».</translation>
+        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée&#xa0;: la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez de nouveau %1 avec «&#xa0;Restaurer une sauvegarde…&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %2 (the database as it was before) with &quot;Restore from backup…&quot;.</source>
-        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez %2 (la base de données d&apos;avant) avec « Restaurer une sauvegarde… ».</translation>
+        <translation>La restauration depuis %1 a été interrompue et n&apos;a pas pu être achevée&#xa0;: la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez %2 (la base de données d&apos;avant) avec «&#xa0;Restaurer une sauvegarde…&#xa0;».</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>A restore was cut short and its record %1 cannot be read: the database and its attachments may not belong together. Restore the newest TESK-before-restore-… copy with &quot;Restore from backup…&quot;.</source>
-        <translation>Une restauration a été interrompue et son journal %1 est illisible : la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez la copie TESK-before-restore-… la plus récente avec « Restaurer une sauvegarde… ».</translation>
+        <translation>Une restauration a été interrompue et son journal %1 est illisible&#xa0;: la base de données et ses pièces jointes peuvent ne pas correspondre. Restaurez la copie TESK-before-restore-… la plus récente avec «&#xa0;Restaurer une sauvegarde…&#xa0;».</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation>La restauration depuis %1 a été interrompue après l&apos;échec de la vérification de la base restaurée ; la base de données d&apos;avant a été remise en place.</translation>
+        <translation>La restauration depuis %1 a été interrompue après l&apos;échec de la vérification de la base restaurée&#xa0;; la base de données d&apos;avant a été remise en place.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation>La restauration depuis %1 a été interrompue ; elle est maintenant achevée. La base de données d&apos;avant est conservée dans %2.</translation>
+        <translation>La restauration depuis %1 a été interrompue&#xa0;; elle est maintenant achevée. La base de données d&apos;avant est conservée dans %2.</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2463,7 @@ Fermez ce programme et réessayez.</translation>
     <message>
         <location line="+1"/>
         <source>Date</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Date</translation>
     </message>
     <message>
@@ -2530,18 +2537,18 @@ Fermez ce programme et réessayez.</translation>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
         <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation>Impossible de lire la table %1 du serveur : %2</translation>
+        <translation>Impossible de lire la table %1 du serveur&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire la table %1 de la copie : %2</translation>
+        <translation>Impossible d&apos;écrire la table %1 de la copie&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
-        <translation>Impossible de lire les tables du serveur : %1</translation>
+        <translation>Impossible de lire les tables du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -2551,39 +2558,39 @@ Fermez ce programme et réessayez.</translation>
     <message>
         <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
-        <translation>Les tables de la copie n&apos;ont pas pu être créées : %1</translation>
+        <translation>Les tables de la copie n&apos;ont pas pu être créées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>The copy could not be started: %1</source>
-        <translation>La copie n&apos;a pas pu commencer : %1</translation>
+        <translation>La copie n&apos;a pas pu commencer&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The copy could not be written: %1
 Check that the disk has room and that you may write there.</source>
-        <translation>La copie n&apos;a pas pu être écrite : %1
+        <translation>La copie n&apos;a pas pu être écrite&#xa0;: %1
 Vérifiez que le disque a de la place et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation>Impossible d&apos;écrire %1 : %2
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2
 Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé ; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
+        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation>Impossible d&apos;écrire %1 : %2
-Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un autre dossier.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2
+Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2594,12 +2601,12 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
     <message>
         <location line="+29"/>
         <source>The server&apos;s attachments cannot be read: %1</source>
-        <translation>Impossible de lire les pièces jointes du serveur : %1</translation>
+        <translation>Impossible de lire les pièces jointes du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2) ; rien n&apos;a été restauré.</translation>
+        <translation>%1 n&apos;a pas de copie de ses pièces jointes (%2)&#xa0;; rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2610,7 +2617,7 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
         <location line="+9"/>
         <source>The server&apos;s rows could not be copied first, so nothing was restored.
 %1</source>
-        <translation>Les lignes du serveur n&apos;ont pas pu être copiées au préalable ; rien n&apos;a donc été restauré.
+        <translation>Les lignes du serveur n&apos;ont pas pu être copiées au préalable&#xa0;; rien n&apos;a donc été restauré.
 %1</translation>
     </message>
 </context>
@@ -2627,12 +2634,12 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
     <message>
         <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
-        <translation>Rien n&apos;a été copié : dans %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
+        <translation>Rien n&apos;a été copié&#xa0;: dans %1, %2 n&apos;est pas une table de valeurs stockées.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
-        <translation>Rien n&apos;a été copié : %1 est endommagé (%2).</translation>
+        <translation>Rien n&apos;a été copié&#xa0;: %1 est endommagé (%2).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2688,20 +2695,20 @@ Aucune copie n&apos;a été faite ; choisissez un autre nom de fichier ou un au
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
         <translation>%1 n&apos;a pas de copie des pièces jointes à côté de lui (%2).
-Restaurer la base de données seule ? Les pièces jointes du serveur sont conservées à côté de la copie des lignes du serveur, pas avec les lignes restaurées.</translation>
+Restaurer la base de données seule&#xa0;? Les pièces jointes du serveur sont conservées à côté de la copie des lignes du serveur, pas avec les lignes restaurées.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored.
 The server&apos;s attachments cannot be read: %1</source>
         <translation>Rien n&apos;a été restauré.
-Impossible de lire les pièces jointes du serveur : %1</translation>
+Impossible de lire les pièces jointes du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Replace every row of the server database with the content of %1?
 A copy of the server&apos;s rows is made first.</source>
-        <translation>Remplacer toutes les lignes de la base de données du serveur par le contenu de %1 ?
+        <translation>Remplacer toutes les lignes de la base de données du serveur par le contenu de %1&#xa0;?
 Une copie des lignes du serveur est faite d&apos;abord.</translation>
     </message>
     <message>
@@ -2734,7 +2741,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location filename="../src/app/ServerConfig.cpp" line="+33"/>
         <source>The connection string cannot be read: %1</source>
-        <translation>Impossible de lire la chaîne de connexion : %1</translation>
+        <translation>Impossible de lire la chaîne de connexion&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -2777,7 +2784,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+3"/>
         <source>the text &quot;%1&quot;, where a whole number belongs</source>
-        <translation>le texte « %1 », là où doit se trouver un nombre entier</translation>
+        <translation>le texte «&#xa0;%1&#xa0;», là où doit se trouver un nombre entier</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2787,12 +2794,12 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
-        <translation>« %1 », qui n&apos;est pas une date (année-mois-jour)</translation>
+        <translation>«&#xa0;%1&#xa0;», qui n&apos;est pas une date (année-mois-jour)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot;, which is not a date and time</source>
-        <translation>« %1 », qui n&apos;est pas une date et heure</translation>
+        <translation>«&#xa0;%1&#xa0;», qui n&apos;est pas une date et heure</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2807,29 +2814,29 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+2"/>
         <source>The tables could not be made on the server: %1</source>
-        <translation>Les tables n&apos;ont pas pu être créées sur le serveur : %1</translation>
+        <translation>Les tables n&apos;ont pas pu être créées sur le serveur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+123"/>
         <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
-        <translation>Impossible de lire la table %1 du fichier : %2</translation>
+        <translation>Impossible de lire la table %1 du fichier&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-169"/>
         <source>The server refused to start the copy: %1</source>
-        <translation>Le serveur a refusé de commencer la copie : %1</translation>
+        <translation>Le serveur a refusé de commencer la copie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server did not store the rows: %1</source>
-        <translation>Le serveur n&apos;a pas enregistré les lignes : %1</translation>
+        <translation>Le serveur n&apos;a pas enregistré les lignes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation>Impossible de lire la table %1 du serveur : %2</translation>
+        <translation>Impossible de lire la table %1 du serveur&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2854,12 +2861,12 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+8"/>
         <source>The server&apos;s rows of %1 could not be removed: %2</source>
-        <translation>Les lignes de %1 du serveur n&apos;ont pas pu être supprimées : %2</translation>
+        <translation>Les lignes de %1 du serveur n&apos;ont pas pu être supprimées&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>Le serveur a refusé les lignes de %1 d&apos;ID %2 à %3 : %4</translation>
+        <translation>Le serveur a refusé les lignes de %1 d&apos;ID %2 à %3&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2869,7 +2876,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
-        <translation>La clé de %1 n&apos;a pas pu être avancée au-delà des lignes copiées : %2</translation>
+        <translation>La clé de %1 n&apos;a pas pu être avancée au-delà des lignes copiées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2884,7 +2891,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
-        <translation>La ligne « server » de %1 n&apos;est pas affichée ici.
+        <translation>La ligne «&#xa0;server&#xa0;» de %1 n&apos;est pas affichée ici.
 %2
 OK la remplace par le serveur de ce formulaire.</translation>
     </message>
@@ -2907,7 +2914,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <location line="+6"/>
         <source>Can&apos;t connect to %1:
 %2</source>
-        <translation>Impossible de se connecter à %1 :
+        <translation>Impossible de se connecter à %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -2928,7 +2935,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="+11"/>
         <source>TESK uses the new database from its next start on. Restart TESK now?</source>
-        <translation>TESK utilisera la nouvelle base de données à partir du prochain démarrage. Redémarrer TESK maintenant ?</translation>
+        <translation>TESK utilisera la nouvelle base de données à partir du prochain démarrage. Redémarrer TESK maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2941,6 +2948,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="+7"/>
         <source>Port</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Port</translation>
     </message>
     <message>
@@ -3076,7 +3084,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="-31"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
-        <translation>Cartes : %1     Actions en cours : %2     Non testées depuis plus d&apos;un an, ou jamais : %3</translation>
+        <translation>Cartes&#xa0;: %1     Actions en cours&#xa0;: %2     Non testées depuis plus d&apos;un an, ou jamais&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3134,11 +3142,13 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="+4"/>
         <source>Analyses</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Analyses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Actions</translation>
     </message>
     <message>
@@ -3163,7 +3173,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <location filename="../src/app/Modules.cpp" line="+18"/>
         <source>The window &quot;%1&quot; cannot be opened: %2
 Install TESK again with all its files.</source>
-        <translation>Impossible d&apos;ouvrir la fenêtre « %1 » : %2
+        <translation>Impossible d&apos;ouvrir la fenêtre «&#xa0;%1&#xa0;»&#xa0;: %2
 Réinstallez TESK avec tous ses fichiers.</translation>
     </message>
     <message>
@@ -3176,12 +3186,12 @@ Réinstallez TESK avec tous ses fichiers.</translation>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation>%1 contenait les tables d&apos;un autre programme et aucun inventaire TESK. TESK y a ajouté ses propres tables sans toucher aux autres ; le fichier d&apos;origine est conservé dans %2.</translation>
+        <translation>%1 contenait les tables d&apos;un autre programme et aucun inventaire TESK. TESK y a ajouté ses propres tables sans toucher aux autres&#xa0;; le fichier d&apos;origine est conservé dans %2.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données sur le serveur %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir la base de données sur le serveur %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3189,7 +3199,7 @@ Réinstallez TESK avec tous ses fichiers.</translation>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
         <translation>
-Pour utiliser plutôt le fichier de cet ordinateur, retirez la ligne « server » de %1.
+Pour utiliser plutôt le fichier de cet ordinateur, retirez la ligne «&#xa0;server&#xa0;» de %1.
 </translation>
     </message>
     <message>
@@ -3199,7 +3209,7 @@ Pour utiliser plutôt le fichier de cet ordinateur, retirez la ligne « server�
 Choose another server, or this computer&apos;s file?</source>
         <translation>
 
-Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
+Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3287,6 +3297,7 @@ Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
     <message>
         <location line="+2"/>
         <source>Options</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Options</translation>
     </message>
     <message>
@@ -3322,7 +3333,7 @@ Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
     <message>
         <location line="+6"/>
         <source>Exit TESK ?</source>
-        <translation>Quitter TESK ?</translation>
+        <translation>Quitter TESK&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3336,12 +3347,12 @@ Choisir un autre serveur, ou le fichier de cet ordinateur ?</translation>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+5"/>
         <source>Invalid date !</source>
-        <translation>Date non valide !</translation>
+        <translation>Date non valide&#xa0;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid time !</source>
-        <translation>Heure non valide !</translation>
+        <translation>Heure non valide&#xa0;!</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,7 @@
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1: 1 file</translation>
     </message>
     <message>
@@ -1120,6 +1121,7 @@ Esito del controllo:
     <message>
         <location line="+3"/>
         <source>record</source>
+        <translatorcomment>same</translatorcomment>
         <translation>record</translation>
     </message>
     <message>
@@ -1420,6 +1422,7 @@ Esito del controllo:
     <message>
         <location line="+2"/>
         <source>record</source>
+        <translatorcomment>same</translatorcomment>
         <translation>record</translation>
     </message>
     <message>
@@ -1976,6 +1979,7 @@ Esito del controllo:
     <message>
         <location line="+2"/>
         <source>No</source>
+        <translatorcomment>same</translatorcomment>
         <translation>No</translation>
     </message>
     <message>
@@ -2936,6 +2940,7 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Host</translation>
     </message>
     <message>
@@ -2946,6 +2951,7 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location line="+7"/>
         <source>Database</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Database</translation>
     </message>
     <message>
@@ -2956,6 +2962,7 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location line="+7"/>
         <source>Password</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Password</translation>
     </message>
     <message>
@@ -3019,6 +3026,7 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location filename="../src/widgets/SqlArray.cpp" line="-224"/>
         <source>record</source>
+        <translatorcomment>same</translatorcomment>
         <translation>record</translation>
     </message>
     <message>
@@ -3211,6 +3219,7 @@ Scegliere un altro server o il file di questo computer?</translation>
     <message>
         <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
+        <translatorcomment>same</translatorcomment>
         <translation>File</translation>
     </message>
     <message>
