@@ -305,12 +305,7 @@
         <translation>%1: 1 Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1: %2 files</source>
-        <translation>%1: %2 Dateien</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Files…</source>
         <translation>Dateien…</translation>
     </message>
@@ -350,13 +345,7 @@
         <translation>%1 wird hinzugefügt (%2 von %3)…</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 files could not be added:</source>
-        <translation>%1 Dateien konnten nicht hinzugefügt werden:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+102"/>
+        <location line="+124"/>
         <source>… and %1 more.</source>
         <translation>… und %1 weitere.</translation>
     </message>
@@ -365,8 +354,32 @@
         <source>There is no folder for a copy to open: %1</source>
         <translation>Es gibt keinen Ordner für die Kopie zum Öffnen: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-112"/>
+        <source>%1: %n files</source>
+        <translation>
+            <numerusform>%1: %n Datei</numerusform>
+            <numerusform>%1: %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+91"/>
+        <source>%n files could not be added:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht hinzugefügt werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… und %n weitere.</numerusform>
+            <numerusform>… und %n weitere.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
         <translation>Eine Kopie von %1 kann nicht in %2 geschrieben werden.
@@ -751,7 +764,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation>(transparent)</translation>
+        <translation>(keine Farbe)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -771,7 +784,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation>(transparent)</translation>
+        <translation>(keine Farbe)</translation>
     </message>
 </context>
 <context>
@@ -810,6 +823,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+0"/>
         <source>April</source>
+        <translatorcomment>same</translatorcomment>
         <translation>April</translation>
     </message>
     <message>
@@ -831,11 +845,13 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+0"/>
         <source>August</source>
+        <translatorcomment>same</translatorcomment>
         <translation>August</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
+        <translatorcomment>same</translatorcomment>
         <translation>September</translation>
     </message>
     <message>
@@ -846,6 +862,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+1"/>
         <source>November</source>
+        <translatorcomment>same</translatorcomment>
         <translation>November</translation>
     </message>
     <message>
@@ -856,11 +873,13 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+3"/>
         <source>Jan</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Jan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Feb</translation>
     </message>
     <message>
@@ -871,26 +890,31 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+0"/>
         <source>Apr</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Aug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Sep</translation>
     </message>
     <message>
@@ -901,30 +925,13 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+1"/>
         <source>Nov</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
         <translation>Dez</translation>
-    </message>
-</context>
-<context>
-    <name>DbFailure</name>
-    <message>
-        <location filename="../src/sql/DbFailure.cpp" line="+129"/>
-        <source>press OK again.</source>
-        <translation>drücken Sie erneut auf OK.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try again.</source>
-        <translation>versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open the window again.</source>
-        <translation>öffnen Sie das Fenster erneut.</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1422,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+4"/>
         <source>NAME</source>
+        <translatorcomment>same</translatorcomment>
         <translation>NAME</translation>
     </message>
     <message>
@@ -1477,6 +1485,7 @@ Ergebnis der Prüfung:
     <message>
         <location filename="../src/reference/OriginLayout.ui" line="+8"/>
         <source>Name</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Name</translation>
     </message>
     <message>
@@ -1510,6 +1519,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+4"/>
         <source>Name</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Name</translation>
     </message>
     <message>
@@ -2495,10 +2505,13 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         <source>1 match</source>
         <translation>1 Treffer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 Treffer</translation>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2617,7 +2630,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
 <context>
     <name>ServerCommands</name>
     <message>
-        <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ServerCommands.cpp" line="+33"/>
         <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
@@ -2641,7 +2654,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <location line="+49"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -2651,10 +2664,13 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <source>The inventory was copied to the server (1 row).</source>
         <translation>Das Inventar wurde auf den Server kopiert (1 Zeile).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>The inventory was copied to the server (%1 rows).</source>
-        <translation>Das Inventar wurde auf den Server kopiert (%1 Zeilen).</translation>
+        <source>The inventory was copied to the server (%n rows).</source>
+        <translation>
+            <numerusform>Das Inventar wurde auf den Server kopiert (%n Zeile).</numerusform>
+            <numerusform>Das Inventar wurde auf den Server kopiert (%n Zeilen).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2760,7 +2776,7 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
         <source>no value, where the key belongs</source>
         <translation>kein Wert, wo der Schlüssel stehen muss</translation>
     </message>
@@ -2811,13 +2827,13 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Die Tabelle %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Der Server hat den Beginn der Kopie abgelehnt: %1</translation>
     </message>
@@ -2833,21 +2849,19 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>The server database already holds 1 board.</source>
-        <translation>Die Serverdatenbank enthält bereits 1 Platine.</translation>
+        <source>The server database already holds 1 board. An inventory is copied only into a database without boards.</source>
+        <translation>Die Serverdatenbank enthält bereits 1 Platine. Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The server database already holds %n boards. An inventory is copied only into a database without boards.</source>
+        <translation>
+            <numerusform>Die Serverdatenbank enthält bereits %n Platine. Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</numerusform>
+            <numerusform>Die Serverdatenbank enthält bereits %n Platinen. Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The server database already holds %1 boards.</source>
-        <translation>Die Serverdatenbank enthält bereits %1 Platinen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation> Ein Inventar wird nur in eine Datenbank ohne Platinen kopiert.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>Die Serverdatenbank enthält bereits Zeilen in %1. Ein Inventar wird nur in eine leere Datenbank kopiert.</translation>
     </message>
@@ -2936,11 +2950,13 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Host</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Port</translation>
     </message>
     <message>

@@ -305,12 +305,7 @@
         <translation>%1: 1 archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1: %2 files</source>
-        <translation>%1: %2 archivos</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Files…</source>
         <translation>Archivos…</translation>
     </message>
@@ -350,13 +345,7 @@
         <translation>Añadiendo %1 (%2 de %3)…</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 files could not be added:</source>
-        <translation>No se pudieron añadir %1 archivos:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+102"/>
+        <location line="+124"/>
         <source>… and %1 more.</source>
         <translation>… y %1 más.</translation>
     </message>
@@ -365,8 +354,32 @@
         <source>There is no folder for a copy to open: %1</source>
         <translation>No hay ninguna carpeta para la copia que se va a abrir: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-112"/>
+        <source>%1: %n files</source>
+        <translation>
+            <numerusform>%1: %n archivo</numerusform>
+            <numerusform>%1: %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+91"/>
+        <source>%n files could not be added:</source>
+        <translation>
+            <numerusform>No se pudo añadir %n archivo:</numerusform>
+            <numerusform>No se pudieron añadir %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… y %n más.</numerusform>
+            <numerusform>… y %n más.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
         <translation>No se puede escribir una copia de %1 en %2.
@@ -907,24 +920,6 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <location line="+0"/>
         <source>Dec</source>
         <translation>dic</translation>
-    </message>
-</context>
-<context>
-    <name>DbFailure</name>
-    <message>
-        <location filename="../src/sql/DbFailure.cpp" line="+129"/>
-        <source>press OK again.</source>
-        <translation>pulse Aceptar de nuevo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try again.</source>
-        <translation>vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open the window again.</source>
-        <translation>vuelva a abrir la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +1971,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+2"/>
         <source>No</source>
+        <translatorcomment>same</translatorcomment>
         <translation>No</translation>
     </message>
     <message>
@@ -2495,10 +2491,13 @@ Cierre ese programa y vuelva a intentarlo.</translation>
         <source>1 match</source>
         <translation>1 coincidencia</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 coincidencias</translation>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2617,7 +2616,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
 <context>
     <name>ServerCommands</name>
     <message>
-        <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ServerCommands.cpp" line="+33"/>
         <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
@@ -2641,7 +2640,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <location line="+49"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2651,10 +2650,13 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <source>The inventory was copied to the server (1 row).</source>
         <translation>El inventario se ha copiado al servidor (1 fila).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>The inventory was copied to the server (%1 rows).</source>
-        <translation>El inventario se ha copiado al servidor (%1 filas).</translation>
+        <source>The inventory was copied to the server (%n rows).</source>
+        <translation>
+            <numerusform>El inventario se ha copiado al servidor (%n fila).</numerusform>
+            <numerusform>El inventario se ha copiado al servidor (%n filas).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2760,7 +2762,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
         <source>no value, where the key belongs</source>
         <translation>ningún valor, donde debe ir la clave</translation>
     </message>
@@ -2811,13 +2813,13 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>No se puede leer la tabla %1 del archivo: %2</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>The server refused to start the copy: %1</source>
         <translation>El servidor se negó a iniciar la copia: %1</translation>
     </message>
@@ -2833,21 +2835,19 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>The server database already holds 1 board.</source>
-        <translation>La base de datos del servidor ya contiene 1 placa.</translation>
+        <source>The server database already holds 1 board. An inventory is copied only into a database without boards.</source>
+        <translation>La base de datos del servidor ya contiene 1 placa. Un inventario solo se copia en una base de datos sin placas.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The server database already holds %n boards. An inventory is copied only into a database without boards.</source>
+        <translation>
+            <numerusform>La base de datos del servidor ya contiene %n placa. Un inventario solo se copia en una base de datos sin placas.</numerusform>
+            <numerusform>La base de datos del servidor ya contiene %n placas. Un inventario solo se copia en una base de datos sin placas.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The server database already holds %1 boards.</source>
-        <translation>La base de datos del servidor ya contiene %1 placas.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation> Un inventario solo se copia en una base de datos sin placas.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>La base de datos del servidor ya contiene filas en %1. Un inventario solo se copia en una base de datos vacía.</translation>
     </message>
@@ -2936,6 +2936,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
+        <translatorcomment>same</translatorcomment>
         <translation>Host</translation>
     </message>
     <message>
