@@ -154,7 +154,7 @@ void AttachmentsDlg::reload(RecordId selectLink)
     else if (n == 1)
         L_Status->setText(tr("%1: 1 file").arg(ownerTitle_));
     else
-        L_Status->setText(tr("%1: %2 files").arg(ownerTitle_).arg(n));
+        L_Status->setText(tr("%1: %n files", nullptr, int(n)).arg(ownerTitle_));
     statusText_ = QString();
     const int row = model_->rowOfLink(selectLink);
     if (row >= 0)
@@ -245,11 +245,12 @@ void AttachmentsDlg::AddFiles(const QStringList& paths)
         return;
     QString text = failures.size() == 1
                        ? failures.first()
-                       : tr("%1 files could not be added:").arg(failures.size()) +
+                       : tr("%n files could not be added:", nullptr, int(failures.size())) +
                              QStringLiteral("\n\n") +
                              failures.mid(0, shownFailures).join(QStringLiteral("\n\n"));
     if (failures.size() > shownFailures)
-        text += QStringLiteral("\n\n") + tr("… and %1 more.").arg(failures.size() - shownFailures);
+        text += QStringLiteral("\n\n") +
+                tr("… and %n more.", nullptr, int(failures.size() - shownFailures));
     Exclamation(text);
 }
 

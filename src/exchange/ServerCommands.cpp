@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file, under the context their translations are found in.
@@ -68,11 +70,10 @@ bool copyInventoryToServer(QWidget* parent, Session& file, const QString& connin
         Exclamation(ServerCommandsText::tr("Nothing was copied.\n%1").arg(out.error));
         return false;
     }
-    QString done =
-        (out.rows == 1
-             ? ServerCommandsText::tr("The inventory was copied to the server (1 row).")
-             : ServerCommandsText::tr("The inventory was copied to the server (%1 rows)."))
-            .arg(out.rows);
+    QString done = out.rows == 1
+                       ? ServerCommandsText::tr("The inventory was copied to the server (1 row).")
+                       : ServerCommandsText::tr("The inventory was copied to the server (%n rows).",
+                                                nullptr, int(std::min<qint64>(out.rows, INT_MAX)));
     if (!leftOut.isEmpty())
         done += u'\n' + leftOut.join(u'\n');
     PromptOK(done);

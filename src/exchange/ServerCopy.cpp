@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
 #include <limits>
 #include <optional>
 
@@ -256,11 +258,13 @@ private:
             const qint64 n = *rows;
             if (n > 0 && *t.name == PCB)
                 return failed(
-                    (n == 1 ? ServerCopyText::tr("The server database already holds 1 board.")
-                            : ServerCopyText::tr("The server database already holds %1 boards.")
-                                  .arg(n)) +
-                    ServerCopyText::tr(
-                        " An inventory is copied only into a database without boards."));
+                    n == 1 ? ServerCopyText::tr("The server database already holds 1 board. An "
+                                                "inventory is copied only into a database without "
+                                                "boards.")
+                           : ServerCopyText::tr("The server database already holds %n boards. An "
+                                                "inventory is copied only into a database without "
+                                                "boards.",
+                                                nullptr, int(std::min<qint64>(n, INT_MAX))));
             if (n > 0)
                 return failed(
                     ServerCopyText::tr("The server database already holds rows in %1. An inventory "

@@ -249,7 +249,8 @@ void SearchNotesDlg::showResults(int generation, const NoteIndex& index, std::ve
     if (words.empty())
         L_Count->setText(tr("Type the words to look for."));
     else
-        L_Count->setText(found.size() == 1 ? tr("1 match") : tr("%1 matches").arg(found.size()));
+        L_Count->setText(found.size() == 1 ? tr("1 match")
+                                           : tr("%n matches", nullptr, int(found.size())));
     if (!keep.isNull()) {
         const int row = TAB_results->find(keep);
         if (row >= 0)

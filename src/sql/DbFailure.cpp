@@ -21,39 +21,76 @@ bool folderWritable(const QString& path)
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) == 0;
 }
 
-// Each kind's line: what failed, and what to do. "%1" is where the step's ending goes; a kind
-// without it has a remedy that does not depend on what the user was doing.
+// Each kind's line: what failed, and what to do.
 struct Advice {
     DbFailureKind kind;
-    const char* text;
+    // The advice after a form's OK, after a change in place and after a read, each one sentence
+    // of its own; a remedy that does not depend on the step has only `save`.
+    const char* save;
+    const char* change = nullptr;
+    const char* read = nullptr;
 };
 #define ADVICE(text) QT_TRANSLATE_NOOP("DbFailure", text)
 const Advice adviceTable[] = {
     {DbFailureKind::Locked,
-     ADVICE("Another program is using the database file. Close it, then %1")},
+     ADVICE("Another program is using the database file. Close it, then press OK again."),
+     ADVICE("Another program is using the database file. Close it, then try again."),
+     ADVICE("Another program is using the database file. Close it, then open the window again.")},
     {DbFailureKind::ReadOnly,
-     ADVICE("The database file or its folder is read-only. Allow writing to both, then %1")},
+     ADVICE("The database file or its folder is read-only. Allow writing to both, then press OK "
+            "again."),
+     ADVICE("The database file or its folder is read-only. Allow writing to both, then try "
+            "again."),
+     ADVICE("The database file or its folder is read-only. Allow writing to both, then open the "
+            "window again.")},
     {DbFailureKind::FileGone,
      ADVICE("The database file was deleted or replaced while the program was running, so nothing "
             "more can be stored in it. Note what you typed, then close the program and start it "
             "again.")},
     {DbFailureKind::DiskFull,
-     ADVICE("The disk that holds the database file is full. Free some space on it, then %1")},
+     ADVICE("The disk that holds the database file is full. Free some space on it, then press OK "
+            "again."),
+     ADVICE("The disk that holds the database file is full. Free some space on it, then try "
+            "again."),
+     ADVICE("The disk that holds the database file is full. Free some space on it, then open the "
+            "window again.")},
     {DbFailureKind::CannotOpen,
      ADVICE("The database file cannot be opened. Check that it and its folder are still there "
-            "and can be written to, then %1")},
+            "and can be written to, then press OK again."),
+     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
+            "and can be written to, then try again."),
+     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
+            "and can be written to, then open the window again.")},
     {DbFailureKind::Damaged,
      ADVICE("The database file is damaged. Close the program, keep a copy of the file, and "
             "restore a backup.")},
     {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
     {DbFailureKind::ConnectionLost,
      ADVICE("The connection to the database server was lost; what failed was not stored. Check "
-            "that the server is running and can be reached, then %1")},
+            "that the server is running and can be reached, then press OK again."),
+     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
+            "that the server is running and can be reached, then try again."),
+     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
+            "that the server is running and can be reached, then open the window again.")},
     {DbFailureKind::Other,
-     ADVICE("The database reported the error below. Correct its cause, then %1")},
+     ADVICE("The database reported the error below. Correct its cause, then press OK again."),
+     ADVICE("The database reported the error below. Correct its cause, then try again."),
+     ADVICE("The database reported the error below. Correct its cause, then open the window "
+            "again.")},
 };
-const char* const serverLockedAdvice =
-    ADVICE("Another user is changing the same data. Wait a moment, then %1");
+const Advice serverLockedAdvice =
+    {DbFailureKind::Locked,
+     ADVICE("Another user is changing the same data. Wait a moment, then press OK again."),
+     ADVICE("Another user is changing the same data. Wait a moment, then try again."),
+     ADVICE("Another user is changing the same data. Wait a moment, then open the window again.")};
+
+QString adviceFor(const Advice& a, DbStep step)
+{
+    const char* text = step == DbStep::Change && a.change ? a.change
+                       : step == DbStep::Read && a.read   ? a.read
+                                                          : a.save;
+    return DbFailureText::tr(text);
+}
 #undef ADVICE
 } // namespace
 
@@ -123,25 +160,11 @@ DbFailureKind dbFailureKind(const SqlError& error, const QString& path)
 
 QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
 {
-    QString ending;
-    switch (step) {
-    case DbStep::Save:
-        ending = DbFailureText::tr("press OK again.");
-        break;
-    case DbStep::Change:
-        ending = DbFailureText::tr("try again.");
-        break;
-    case DbStep::Read:
-        ending = DbFailureText::tr("open the window again.");
-        break;
-    }
     if (on == SessionKind::Postgres && kind == DbFailureKind::Locked)
-        return DbFailureText::tr(serverLockedAdvice).arg(ending);
+        return adviceFor(serverLockedAdvice, step);
     for (const Advice& a : adviceTable)
-        if (a.kind == kind) {
-            const QString text = DbFailureText::tr(a.text);
-            return text.contains(QLatin1String("%1")) ? text.arg(ending) : text;
-        }
+        if (a.kind == kind)
+            return adviceFor(a, step);
     return QString();
 }
 
