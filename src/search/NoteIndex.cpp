@@ -62,6 +62,12 @@ const char* latinSpecial(char16_t c)
     }
 }
 
+// Hiragana and katakana.
+bool isKana(char16_t u)
+{
+    return u >= 0x3041 && u <= 0x30FF;
+}
+
 // Folds `text` onto `out`; with `map`, map[i] is the index in `text` of the character that byte i
 // of `out` came from.
 void fold(QStringView text, std::string& out, std::vector<int>* map)
@@ -69,9 +75,21 @@ void fold(QStringView text, std::string& out, std::vector<int>* map)
     bool afterLatin = false;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        QChar c = text[i];
+        // The full-width and half-width forms are their ordinary letters (Ａ = A, ｶ = カ).
+        if (c.decompositionTag() == QChar::Wide || c.decompositionTag() == QChar::Narrow) {
+            const QString d = c.decomposition();
+            if (d.size() == 1)
+                c = d[0];
+        }
         const char16_t u = c.unicode();
-        if (u < 0x80) {
+        if (isKana(u) && c.decompositionTag() == QChar::Canonical) {
+            // A kana with its voicing mark, as a half-width one is written: the kana, then the
+            // mark apart (ガ = ｶﾞ).
+            for (const QChar part : c.decomposition())
+                appendUtf8(out, part.unicode());
+            afterLatin = false;
+        } else if (u < 0x80) {
             out += char(u >= 'A' && u <= 'Z' ? u + 32 : u);
             afterLatin = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
         } else if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The texts the notes search looks through, read once into memory and folded: every analysis
 // and action comment, every board's tag, and the comment of each origin (one entry per board of
-// that origin). Folding makes the comparison ignore case and the accents of Latin letters; every
+// that origin). Folding makes the comparison ignore case and the accents of Latin letters, and
+// takes full-width and half-width forms for their ordinary ones (Ａ = A, ｶ = カ, ｶﾞ = ガ); every
 // other character, `%`, `_` and quotes included, is compared as it stands. Nothing typed ever
 // reaches a statement: the reads are fixed texts.
 
@@ -16,7 +17,8 @@
 #include <string>
 #include <vector>
 
-// The text folded for comparison, as UTF-8 (lower case, Latin letters without their accents).
+// The text folded for comparison, as UTF-8 (lower case, Latin letters without their accents,
+// full-width and half-width forms as their ordinary ones, kana apart from their voicing marks).
 std::string foldForSearch(const QString& text);
 // The same for a text held as UTF-8.
 std::string foldForSearch(std::string_view utf8);

@@ -46,6 +46,24 @@ void TestNoteIndex::folding_data()
                                    << "йод" << true;
     QTest::newRow("word missing") << "nothing here"
                                   << "ram" << false;
+    QTest::newRow("full-width stored") << "ＲＡＭ　ｂａｄ"
+                                       << "ram" << true;
+    QTest::newRow("full-width typed") << "IC 5A dead"
+                                      << "ｉｃ" << true;
+    QTest::newRow("full-width digits") << "LS２４５"
+                                       << "ls245" << true;
+    QTest::newRow("half-width kana stored") << "ｶｰﾄﾞ交換"
+                                            << "カード" << true;
+    QTest::newRow("half-width kana typed") << "コンデンサ交換"
+                                           << "ｺﾝﾃﾞﾝｻ" << true;
+    QTest::newRow("voiced kana against half-width") << "ガタ"
+                                                    << "ｶﾞ" << true;
+    QTest::newRow("voicing still counts") << "カタ"
+                                          << "ｶﾞ" << false;
+    QTest::newRow("semi-voiced") << "ﾊﾟﾈﾙ"
+                                 << "パネル" << true;
+    QTest::newRow("hiragana is not katakana") << "かーど"
+                                              << "カード" << false;
 }
 
 void TestNoteIndex::folding()
@@ -87,6 +105,14 @@ void TestNoteIndex::marks_data()
                                              << "abc cde"
                                              << "abcdef"
                                              << "abcde";
+    QTest::newRow("full-width text, plain word") << "電源 ＯＫ、ＣＰＵ ＮＧ"
+                                                 << "cpu"
+                                                 << "電源 ＯＫ、ＣＰＵ ＮＧ"
+                                                 << "ＣＰＵ";
+    QTest::newRow("voiced kana, half-width word") << "ガード交換"
+                                                  << "ｶﾞｰﾄﾞ"
+                                                  << "ガード交換"
+                                                  << "ガード";
     QTest::newRow("carriage return dropped") << "first\r\nsecond"
                                              << "first"
                                              << "first"
