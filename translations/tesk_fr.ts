@@ -49,7 +49,7 @@
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -284,7 +284,7 @@
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation>Enregistrer sous…</translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -307,12 +307,7 @@
         <translation>%1&#xa0;: 1 fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1: %2 files</source>
-        <translation>%1&#xa0;: %2 fichiers</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Files…</source>
         <translation>Fichiers…</translation>
     </message>
@@ -352,13 +347,7 @@
         <translation>Ajout de %1 (%2 sur %3)…</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 files could not be added:</source>
-        <translation>%1 fichiers n&apos;ont pas pu être ajoutés&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+102"/>
+        <location line="+125"/>
         <source>… and %1 more.</source>
         <translation>… et %1 de plus.</translation>
     </message>
@@ -367,8 +356,32 @@
         <source>There is no folder for a copy to open: %1</source>
         <translation>Aucun dossier où placer une copie à ouvrir&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-113"/>
+        <source>%1: %n files</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n fichier</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+91"/>
+        <source>%n files could not be added:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être ajouté&#xa0;:</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être ajoutés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… et %n de plus.</numerusform>
+            <numerusform>… et %n de plus.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
         <translation>Impossible d&apos;écrire une copie de %1 dans %2.
@@ -452,7 +465,7 @@
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation>Enregistrer sous…</translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -912,24 +925,6 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     </message>
 </context>
 <context>
-    <name>DbFailure</name>
-    <message>
-        <location filename="../src/sql/DbFailure.cpp" line="+129"/>
-        <source>press OK again.</source>
-        <translation>appuyez de nouveau sur OK.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try again.</source>
-        <translation>réessayez.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open the window again.</source>
-        <translation>rouvrez la fenêtre.</translation>
-    </message>
-</context>
-<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
@@ -1257,7 +1252,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1341,7 +1336,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1344,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1367,7 +1362,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation>Liste des emplacements</translation>
+        <translation>Liste des lieux</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1392,12 +1387,12 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation>Modifier l&apos;emplacement</translation>
+        <translation>Modifier le lieu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation>Supprimer l&apos;emplacement&#xa0;?</translation>
+        <translation>Supprimer le lieu&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1490,7 +1485,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1523,7 +1518,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation>Commentaire</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1600,7 +1595,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation>Impossible de lire les emplacements.</translation>
+        <translation>Impossible de lire les lieux.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1625,7 +1620,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation>Cet emplacement n&apos;existe plus.</translation>
+        <translation>Ce lieu n&apos;existe plus.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1753,7 +1748,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation>Dernier test</translation>
+        <translation>Testée le</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1778,7 +1773,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1890,7 +1885,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2112,7 +2107,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation>Emplacement</translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2502,10 +2497,13 @@ Fermez ce programme et réessayez.</translation>
         <source>1 match</source>
         <translation>1 résultat</translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 résultats</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2513,7 +2511,7 @@ Fermez ce programme et réessayez.</translation>
     <message>
         <location filename="../src/search/SearchNotesLayout.ui" line="+8"/>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Trouver</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2523,7 +2521,7 @@ Fermez ce programme et réessayez.</translation>
     <message>
         <location line="+7"/>
         <source>Open actions only</source>
-        <translation>Actions en cours seulement</translation>
+        <translation>Actions en cours seules</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2624,7 +2622,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
 <context>
     <name>ServerCommands</name>
     <message>
-        <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ServerCommands.cpp" line="+33"/>
         <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
@@ -2648,7 +2646,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <location line="+49"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -2658,10 +2656,13 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
         <source>The inventory was copied to the server (1 row).</source>
         <translation>L&apos;inventaire a été copié sur le serveur (1 ligne).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>The inventory was copied to the server (%1 rows).</source>
-        <translation>L&apos;inventaire a été copié sur le serveur (%1 lignes).</translation>
+        <source>The inventory was copied to the server (%n rows).</source>
+        <translation>
+            <numerusform>L&apos;inventaire a été copié sur le serveur (%n ligne).</numerusform>
+            <numerusform>L&apos;inventaire a été copié sur le serveur (%n lignes).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2767,7 +2768,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
         <source>no value, where the key belongs</source>
         <translation>aucune valeur, là où doit se trouver la clé</translation>
     </message>
@@ -2818,13 +2819,13 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Impossible de lire la table %1 du fichier&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Le serveur a refusé de commencer la copie&#xa0;: %1</translation>
     </message>
@@ -2840,21 +2841,19 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>The server database already holds 1 board.</source>
-        <translation>La base de données du serveur contient déjà 1 carte.</translation>
+        <source>The server database already holds 1 board. An inventory is copied only into a database without boards.</source>
+        <translation>La base de données du serveur contient déjà 1 carte. Un inventaire n&apos;est copié que dans une base de données sans cartes.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The server database already holds %n boards. An inventory is copied only into a database without boards.</source>
+        <translation>
+            <numerusform>La base de données du serveur contient déjà %n carte. Un inventaire n&apos;est copié que dans une base de données sans cartes.</numerusform>
+            <numerusform>La base de données du serveur contient déjà %n cartes. Un inventaire n&apos;est copié que dans une base de données sans cartes.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The server database already holds %1 boards.</source>
-        <translation>La base de données du serveur contient déjà %1 cartes.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation> Un inventaire n&apos;est copié que dans une base de données sans cartes.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>La base de données du serveur contient déjà des lignes dans %1. Un inventaire n&apos;est copié que dans une base de données vide.</translation>
     </message>
@@ -2954,7 +2953,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation>Base de données</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2974,12 +2973,12 @@ OK la remplace par le serveur de ce formulaire.</translation>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation>Tester la connexion</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation>Utiliser le fichier de cet ordinateur</translation>
+        <translation>Utiliser le fichier local</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3236,7 +3235,7 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation>Emplacements</translation>
+        <translation>Lieux</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -47,7 +47,7 @@
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation>Commento</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -282,7 +282,7 @@
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation>Salva come…</translation>
+        <translation>Salva…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -306,12 +306,7 @@
         <translation>%1: 1 file</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1: %2 files</source>
-        <translation>%1: %2 file</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Files…</source>
         <translation>File…</translation>
     </message>
@@ -351,13 +346,7 @@
         <translation>Aggiunta di %1 (%2 di %3)…</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 files could not be added:</source>
-        <translation>Impossibile aggiungere %1 file:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+102"/>
+        <location line="+125"/>
         <source>… and %1 more.</source>
         <translation>… e altri %1.</translation>
     </message>
@@ -366,8 +355,32 @@
         <source>There is no folder for a copy to open: %1</source>
         <translation>Nessuna cartella per una copia da aprire: %1</translation>
     </message>
+    <message numerus="yes">
+        <location line="-113"/>
+        <source>%1: %n files</source>
+        <translation>
+            <numerusform>%1: %n file</numerusform>
+            <numerusform>%1: %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+91"/>
+        <source>%n files could not be added:</source>
+        <translation>
+            <numerusform>Impossibile aggiungere %n file:</numerusform>
+            <numerusform>Impossibile aggiungere %n file:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… e un altro.</numerusform>
+            <numerusform>… e altri %n.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
         <translation>Impossibile scrivere una copia di %1 in %2.
@@ -451,7 +464,7 @@
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation>Salva come…</translation>
+        <translation>Salva…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -911,24 +924,6 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     </message>
 </context>
 <context>
-    <name>DbFailure</name>
-    <message>
-        <location filename="../src/sql/DbFailure.cpp" line="+129"/>
-        <source>press OK again.</source>
-        <translation>premere di nuovo OK.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try again.</source>
-        <translation>riprovare.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open the window again.</source>
-        <translation>riaprire la finestra.</translation>
-    </message>
-</context>
-<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
@@ -1256,7 +1251,7 @@ Esito del controllo:
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1340,7 +1335,7 @@ Esito del controllo:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1343,7 @@ Esito del controllo:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1366,7 +1361,7 @@ Esito del controllo:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation>Elenco delle ubicazioni</translation>
+        <translation>Elenco dei luoghi</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1391,12 +1386,12 @@ Esito del controllo:
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation>Modifica ubicazione</translation>
+        <translation>Modifica luogo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation>Eliminare l&apos;ubicazione?</translation>
+        <translation>Eliminare il luogo?</translation>
     </message>
 </context>
 <context>
@@ -1490,7 +1485,7 @@ Esito del controllo:
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation>Commento</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1523,7 +1518,7 @@ Esito del controllo:
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation>Commento</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1600,7 +1595,7 @@ Esito del controllo:
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation>Impossibile leggere le ubicazioni.</translation>
+        <translation>Impossibile leggere i luoghi.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1625,7 +1620,7 @@ Esito del controllo:
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation>Questa ubicazione non esiste più.</translation>
+        <translation>Questo luogo non esiste più.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1778,7 +1773,7 @@ Esito del controllo:
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1888,7 +1883,7 @@ Esito del controllo:
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2110,7 +2105,7 @@ Esito del controllo:
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation>Ubicazione</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2499,10 +2494,13 @@ Chiudere quel programma e riprovare.</translation>
         <source>1 match</source>
         <translation>1 risultato</translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 risultati</translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2621,7 +2619,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
 <context>
     <name>ServerCommands</name>
     <message>
-        <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ServerCommands.cpp" line="+33"/>
         <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
@@ -2645,7 +2643,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+30"/>
         <location line="+49"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -2655,10 +2653,13 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
         <source>The inventory was copied to the server (1 row).</source>
         <translation>L&apos;inventario è stato copiato sul server (1 riga).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>The inventory was copied to the server (%1 rows).</source>
-        <translation>L&apos;inventario è stato copiato sul server (%1 righe).</translation>
+        <source>The inventory was copied to the server (%n rows).</source>
+        <translation>
+            <numerusform>L&apos;inventario è stato copiato sul server (%n riga).</numerusform>
+            <numerusform>L&apos;inventario è stato copiato sul server (%n righe).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2764,7 +2765,7 @@ Le sue righe di prima sono conservate in %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
         <source>no value, where the key belongs</source>
         <translation>nessun valore, dove va la chiave</translation>
     </message>
@@ -2815,13 +2816,13 @@ Le sue righe di prima sono conservate in %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <location line="+57"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Impossibile leggere la tabella %1 del file: %2</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-171"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Il server ha rifiutato di avviare la copia: %1</translation>
     </message>
@@ -2837,21 +2838,19 @@ Le sue righe di prima sono conservate in %2.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>The server database already holds 1 board.</source>
-        <translation>Il database del server contiene già 1 scheda.</translation>
+        <source>The server database already holds 1 board. An inventory is copied only into a database without boards.</source>
+        <translation>Il database del server contiene già 1 scheda. Un inventario si copia solo in un database senza schede.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The server database already holds %n boards. An inventory is copied only into a database without boards.</source>
+        <translation>
+            <numerusform>Il database del server contiene già %n scheda. Un inventario si copia solo in un database senza schede.</numerusform>
+            <numerusform>Il database del server contiene già %n schede. Un inventario si copia solo in un database senza schede.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The server database already holds %1 boards.</source>
-        <translation>Il database del server contiene già %1 schede.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation> Un inventario si copia solo in un database senza schede.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
         <translation>Il database del server contiene già righe in %1. Un inventario si copia solo in un database vuoto.</translation>
     </message>
@@ -2968,17 +2967,17 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation>Modalità SSL</translation>
+        <translation>Modo SSL</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation>Prova connessione</translation>
+        <translation>Verifica</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation>Usa il file di questo computer</translation>
+        <translation>Usa il file locale</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3235,7 +3234,7 @@ Scegliere un altro server o il file di questo computer?</translation>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation>Ubicazioni</translation>
+        <translation>Luoghi</translation>
     </message>
     <message>
         <location line="+2"/>
