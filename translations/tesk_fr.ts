@@ -2805,7 +2805,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation>(aucune)</translation>
+        <translation>(aucune valeur)</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -2870,7 +2870,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     <message>
         <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation>La ligne de %1 d&apos;ID %2 contient dans %3 la valeur %4, que la colonne du serveur n&apos;accepte pas.</translation>
+        <translation>La ligne de %1 d&apos;ID %2 contient dans %3 %4, ce que la colonne du serveur n&apos;accepte pas.</translation>
     </message>
     <message>
         <location line="+44"/>

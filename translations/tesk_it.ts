@@ -2802,7 +2802,7 @@ Le sue righe di prima sono conservate in %2.</translation>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation>(nessuno)</translation>
+        <translation>(nessun valore)</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -2867,7 +2867,7 @@ Le sue righe di prima sono conservate in %2.</translation>
     <message>
         <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation>La riga di %1 con ID %2 contiene in %3 il valore %4, che la colonna del server non accetta.</translation>
+        <translation>La riga di %1 con ID %2 contiene in %3 %4, che la colonna del server non accetta.</translation>
     </message>
     <message>
         <location line="+44"/>
