@@ -47,7 +47,7 @@
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation>Kommentar</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -272,7 +272,7 @@
     <message>
         <location line="-91"/>
         <source>Add…</source>
-        <translation>Hinzufügen…</translation>
+        <translation>Anfügen…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -282,7 +282,7 @@
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation>Speichern unter…</translation>
+        <translation>Sichern unter…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -297,7 +297,7 @@
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation>%1: noch keine Dateien. Mit „Hinzufügen…“ hinzufügen oder hier ablegen.</translation>
+        <translation>%1: noch keine Dateien. Mit „Anfügen…“ anfügen oder hier ablegen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -317,7 +317,7 @@
     <message>
         <location line="+5"/>
         <source>Add files</source>
-        <translation>Dateien hinzufügen</translation>
+        <translation>Dateien anfügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -327,12 +327,12 @@
     <message>
         <location line="+4"/>
         <source>Add a folder</source>
-        <translation>Ordner hinzufügen</translation>
+        <translation>Ordner anfügen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adding files…</source>
-        <translation>Dateien werden hinzugefügt…</translation>
+        <translation>Dateien werden angefügt…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -342,10 +342,10 @@
     <message>
         <location line="+11"/>
         <source>Adding %1 (%2 of %3)…</source>
-        <translation>%1 wird hinzugefügt (%2 von %3)…</translation>
+        <translation>%1 wird angefügt (%2 von %3)…</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>… and %1 more.</source>
         <translation>… und %1 weitere.</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>Es gibt keinen Ordner für die Kopie zum Öffnen: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="-112"/>
+        <location line="-113"/>
         <source>%1: %n files</source>
         <translation>
             <numerusform>%1: %n Datei</numerusform>
@@ -366,12 +366,12 @@
         <location line="+91"/>
         <source>%n files could not be added:</source>
         <translation>
-            <numerusform>%n Datei konnte nicht hinzugefügt werden:</numerusform>
-            <numerusform>%n Dateien konnten nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Datei konnte nicht angefügt werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht angefügt werden:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>… and %n more.</source>
         <translation>
             <numerusform>… und %n weitere.</numerusform>
@@ -393,7 +393,7 @@
     <message>
         <location line="+10"/>
         <source>Save as</source>
-        <translation>Speichern unter</translation>
+        <translation>Sichern unter</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -453,7 +453,7 @@
     <message>
         <location filename="../src/attachments/AttachmentsLayout.ui" line="+17"/>
         <source>Add…</source>
-        <translation>Hinzufügen…</translation>
+        <translation>Anfügen…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -463,7 +463,7 @@
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation>Speichern unter…</translation>
+        <translation>Sichern…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1496,7 +1496,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation>Kommentar</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1530,7 +1530,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation>Kommentar</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2506,7 +2506,7 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         <translation>1 Treffer</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%n matches</source>
         <translation>
             <numerusform>%n Treffer</numerusform>
@@ -2977,12 +2977,12 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation>SSL-Modus</translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation>Verbindung testen</translation>
+        <translation>Verbindungstest</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -47,7 +47,7 @@
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation>Comentario</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -345,7 +345,7 @@
         <translation>Añadiendo %1 (%2 de %3)…</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>… and %1 more.</source>
         <translation>… y %1 más.</translation>
     </message>
@@ -355,7 +355,7 @@
         <translation>No hay ninguna carpeta para la copia que se va a abrir: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="-112"/>
+        <location line="-113"/>
         <source>%1: %n files</source>
         <translation>
             <numerusform>%1: %n archivo</numerusform>
@@ -371,7 +371,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>… and %n more.</source>
         <translation>
             <numerusform>… y %n más.</numerusform>
@@ -463,7 +463,7 @@
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation>Guardar como…</translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1341,7 +1341,7 @@ Lo que encontró la comprobación:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation>Ubicación</translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1482,7 +1482,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation>Comentario</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1515,7 +1515,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation>Comentario</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1745,7 +1745,7 @@ Lo que encontró la comprobación:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation>Última prueba</translation>
+        <translation>Probada el</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2492,7 +2492,7 @@ Cierre ese programa y vuelva a intentarlo.</translation>
         <translation>1 coincidencia</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%n matches</source>
         <translation>
             <numerusform>%n coincidencia</numerusform>
@@ -2957,7 +2957,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     <message>
         <location line="+7"/>
         <source>Password</source>
-        <translation>Contraseña</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="+8"/>
