@@ -15,6 +15,7 @@ private slots:
     {
         setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
         setDateScan(QStringLiteral("dmy"));
+        setDateLocale(QLocale::c());
     }
 
     void formatArgs_data();
@@ -25,6 +26,8 @@ private slots:
     void scanDateTime_data();
     void scanDateTime();
     void otherOrders();
+    void monthNamesOfTheLanguage_data();
+    void monthNamesOfTheLanguage();
     void roundTrip_data();
     void roundTrip();
     void anyTextIsSafe();
@@ -36,18 +39,23 @@ void TestDateFormat::formatArgs_data()
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("date positions") << "%3:02d/%2:02d/%1:4d" << QVariantList{2012, 3, 5} << "05/03/2012";
-    QTest::newRow("short year padded") << "%3:02d/%2:02d/%1:4d" << QVariantList{812, 12, 25} << "25/12/ 812";
+    QTest::newRow("date positions")
+        << "%3:02d/%2:02d/%1:4d" << QVariantList{2012, 3, 5} << "05/03/2012";
+    QTest::newRow("short year padded")
+        << "%3:02d/%2:02d/%1:4d" << QVariantList{812, 12, 25} << "25/12/ 812";
     QTest::newRow("sequential") << "%d-%d" << QVariantList{1, 2} << "1-2";
     QTest::newRow("plain follows positional") << "%2:d %d" << QVariantList{1, 2, 3} << "2 3";
     QTest::newRow("percent") << "100%%" << QVariantList{} << "100%";
-    QTest::newRow("strings") << "[%5s|%-5s|%.1s]" << QVariantList{"ab", "cd", "xyz"} << "[   ab|cd   |x]";
+    QTest::newRow("strings") << "[%5s|%-5s|%.1s]" << QVariantList{"ab", "cd", "xyz"}
+                             << "[   ab|cd   |x]";
     QTest::newRow("bases") << "%x %X %#x %o" << QVariantList{255, 255, 255, 8} << "ff FF 0xff 10";
-    QTest::newRow("flags") << "%+d|% d|%05d|%-4d|" << QVariantList{5, 5, -42, 7} << "+5| 5|-0042|7   |";
+    QTest::newRow("flags") << "%+d|% d|%05d|%-4d|" << QVariantList{5, 5, -42, 7}
+                           << "+5| 5|-0042|7   |";
     QTest::newRow("precision") << "%.3d %.0d" << QVariantList{7, 0} << "007 ";
     QTest::newRow("missing argument") << "<%4:d>" << QVariantList{1} << "<>";
     QTest::newRow("unknown conversion") << "%q and %" << QVariantList{1} << "%q and %";
-    QTest::newRow("lowest int") << "%d" << QVariantList{qlonglong(LLONG_MIN)} << "-9223372036854775808";
+    QTest::newRow("lowest int") << "%d" << QVariantList{qlonglong(LLONG_MIN)}
+                                << "-9223372036854775808";
 }
 
 void TestDateFormat::formatArgs()
@@ -141,12 +149,15 @@ void TestDateFormat::scanDateTime_data()
     QTest::addColumn<QDateTime>("expected");
 
     const QDate d(2012, 3, 5);
-    QTest::newRow("seconds") << "5/3/2012 14:07:30" << true << false << QDateTime(d, QTime(14, 7, 30));
+    QTest::newRow("seconds") << "5/3/2012 14:07:30" << true << false
+                             << QDateTime(d, QTime(14, 7, 30));
     QTest::newRow("minutes") << "5/3/2012 14:07" << true << false << QDateTime(d, QTime(14, 7));
     QTest::newRow("hours") << "5/3/2012 14" << true << false << QDateTime(d, QTime(14, 0));
     QTest::newRow("date only") << "5/3/2012" << true << false << QDateTime(d, QTime(0, 0));
-    QTest::newRow("blanks around") << " 05/03/12   9:05:01  " << true << false << QDateTime(d, QTime(9, 5, 1));
-    QTest::newRow("shown form") << "05/03/2012 23:59:59" << true << false << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("blanks around")
+        << " 05/03/12   9:05:01  " << true << false << QDateTime(d, QTime(9, 5, 1));
+    QTest::newRow("shown form") << "05/03/2012 23:59:59" << true << false
+                                << QDateTime(d, QTime(23, 59, 59));
     QTest::newRow("empty") << "" << true << false << QDateTime();
 
     QTest::newRow("hour 24") << "5/3/2012 24:00" << false << false << QDateTime();
@@ -194,11 +205,65 @@ void TestDateFormat::otherOrders()
     QCOMPARE(dateScan(), QStringLiteral("mdy"));
 }
 
+void TestDateFormat::monthNamesOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // "C": none set
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // null: refused
+    const QDate d(2012, 3, 5);
+    QTest::newRow("French") << "fr"
+                            << "5 mars 2012" << d;
+    QTest::newRow("French, capitals") << "fr"
+                                      << "5 MARS 2012" << d;
+    QTest::newRow("French short, with its point") << "fr"
+                                                  << "5 févr. 2012" << QDate(2012, 2, 5);
+    QTest::newRow("French short, no point") << "fr"
+                                            << "5 juil 2012" << QDate(2012, 7, 5);
+    QTest::newRow("French, English still") << "fr"
+                                           << "5 March 2012" << d;
+    QTest::newRow("French, more letters") << "fr"
+                                          << "5 marsx 2012" << QDate();
+    QTest::newRow("German") << "de"
+                            << "5. März 2012" << d;
+    QTest::newRow("German short") << "de"
+                                  << "5. Dez. 2012" << QDate(2012, 12, 5);
+    QTest::newRow("Italian") << "it"
+                             << "5 marzo 2012" << d;
+    QTest::newRow("Spanish") << "es"
+                             << "5 diciembre 2012" << QDate(2012, 12, 5);
+    QTest::newRow("Japanese") << "ja"
+                              << "5 3月 2012" << d;
+    QTest::newRow("Japanese, two digits") << "ja"
+                                          << "5 12月 2012" << QDate(2012, 12, 5);
+    QTest::newRow("Japanese, numbers still") << "ja"
+                                             << "5/3/2012" << d;
+    QTest::newRow("no language: French refused") << "C"
+                                                 << "5 mars 2012" << QDate();
+    QTest::newRow("another language's name") << "de"
+                                             << "5 mars 2012" << QDate();
+}
+
+void TestDateFormat::monthNamesOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    setDateLocale(QLocale(language));
+    QDate out;
+    QCOMPARE(scanDate(text, out, today), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(out, expected);
+    // A date-time field reads the same month names.
+    QDateTime at;
+    QCOMPARE(::scanDateTime(text + QStringLiteral(" 10:30"), at, nullptr, today),
+             expected.isValid());
+}
+
 void TestDateFormat::roundTrip_data()
 {
     QTest::addColumn<QDateTime>("value");
-    for (const QDate& d : {QDate(2012, 3, 5), QDate(2000, 2, 29), QDate(1920, 1, 1), QDate(2019, 12, 31),
-                           QDate(100, 7, 4), QDate(9999, 12, 31)})
+    for (const QDate& d : {QDate(2012, 3, 5), QDate(2000, 2, 29), QDate(1920, 1, 1),
+                           QDate(2019, 12, 31), QDate(100, 7, 4), QDate(9999, 12, 31)})
         QTest::newRow(qPrintable(d.toString(Qt::ISODate))) << QDateTime(d, QTime(23, 58, 7));
 }
 
