@@ -39,23 +39,18 @@ void TestDateFormat::formatArgs_data()
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("date positions")
-        << "%3:02d/%2:02d/%1:4d" << QVariantList{2012, 3, 5} << "05/03/2012";
-    QTest::newRow("short year padded")
-        << "%3:02d/%2:02d/%1:4d" << QVariantList{812, 12, 25} << "25/12/ 812";
+    QTest::newRow("date positions") << "%3:02d/%2:02d/%1:4d" << QVariantList{2012, 3, 5} << "05/03/2012";
+    QTest::newRow("short year padded") << "%3:02d/%2:02d/%1:4d" << QVariantList{812, 12, 25} << "25/12/ 812";
     QTest::newRow("sequential") << "%d-%d" << QVariantList{1, 2} << "1-2";
     QTest::newRow("plain follows positional") << "%2:d %d" << QVariantList{1, 2, 3} << "2 3";
     QTest::newRow("percent") << "100%%" << QVariantList{} << "100%";
-    QTest::newRow("strings") << "[%5s|%-5s|%.1s]" << QVariantList{"ab", "cd", "xyz"}
-                             << "[   ab|cd   |x]";
+    QTest::newRow("strings") << "[%5s|%-5s|%.1s]" << QVariantList{"ab", "cd", "xyz"} << "[   ab|cd   |x]";
     QTest::newRow("bases") << "%x %X %#x %o" << QVariantList{255, 255, 255, 8} << "ff FF 0xff 10";
-    QTest::newRow("flags") << "%+d|% d|%05d|%-4d|" << QVariantList{5, 5, -42, 7}
-                           << "+5| 5|-0042|7   |";
+    QTest::newRow("flags") << "%+d|% d|%05d|%-4d|" << QVariantList{5, 5, -42, 7} << "+5| 5|-0042|7   |";
     QTest::newRow("precision") << "%.3d %.0d" << QVariantList{7, 0} << "007 ";
     QTest::newRow("missing argument") << "<%4:d>" << QVariantList{1} << "<>";
     QTest::newRow("unknown conversion") << "%q and %" << QVariantList{1} << "%q and %";
-    QTest::newRow("lowest int") << "%d" << QVariantList{qlonglong(LLONG_MIN)}
-                                << "-9223372036854775808";
+    QTest::newRow("lowest int") << "%d" << QVariantList{qlonglong(LLONG_MIN)} << "-9223372036854775808";
 }
 
 void TestDateFormat::formatArgs()
@@ -149,15 +144,12 @@ void TestDateFormat::scanDateTime_data()
     QTest::addColumn<QDateTime>("expected");
 
     const QDate d(2012, 3, 5);
-    QTest::newRow("seconds") << "5/3/2012 14:07:30" << true << false
-                             << QDateTime(d, QTime(14, 7, 30));
+    QTest::newRow("seconds") << "5/3/2012 14:07:30" << true << false << QDateTime(d, QTime(14, 7, 30));
     QTest::newRow("minutes") << "5/3/2012 14:07" << true << false << QDateTime(d, QTime(14, 7));
     QTest::newRow("hours") << "5/3/2012 14" << true << false << QDateTime(d, QTime(14, 0));
     QTest::newRow("date only") << "5/3/2012" << true << false << QDateTime(d, QTime(0, 0));
-    QTest::newRow("blanks around")
-        << " 05/03/12   9:05:01  " << true << false << QDateTime(d, QTime(9, 5, 1));
-    QTest::newRow("shown form") << "05/03/2012 23:59:59" << true << false
-                                << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("blanks around") << " 05/03/12   9:05:01  " << true << false << QDateTime(d, QTime(9, 5, 1));
+    QTest::newRow("shown form") << "05/03/2012 23:59:59" << true << false << QDateTime(d, QTime(23, 59, 59));
     QTest::newRow("empty") << "" << true << false << QDateTime();
 
     QTest::newRow("hour 24") << "5/3/2012 24:00" << false << false << QDateTime();
@@ -262,8 +254,8 @@ void TestDateFormat::monthNamesOfTheLanguage()
 void TestDateFormat::roundTrip_data()
 {
     QTest::addColumn<QDateTime>("value");
-    for (const QDate& d : {QDate(2012, 3, 5), QDate(2000, 2, 29), QDate(1920, 1, 1),
-                           QDate(2019, 12, 31), QDate(100, 7, 4), QDate(9999, 12, 31)})
+    for (const QDate& d : {QDate(2012, 3, 5), QDate(2000, 2, 29), QDate(1920, 1, 1), QDate(2019, 12, 31),
+                           QDate(100, 7, 4), QDate(9999, 12, 31)})
         QTest::newRow(qPrintable(d.toString(Qt::ISODate))) << QDateTime(d, QTime(23, 58, 7));
 }
 
