@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -46,6 +47,17 @@ QByteArray firstBoardLine(const QString& path)
     }
     return {};
 }
+
+// A language in which every text of the program reads differently: «text».
+class EveryTextTranslated : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        return u'«' + QString::fromUtf8(source) + u'»';
+    }
+};
 } // namespace
 
 class TestInventoryExport : public QObject {
@@ -54,6 +66,7 @@ private slots:
     void init() { setDateFormat("%3:02d/%2:02d/%1:4d"); }
     void everyBoardWithItsColumns();
     void csvReadsBackCellForCell();
+    void anotherLanguageChangesOnlyTheHeaders();
     void cancelStopsTheReading();
     void formulaCells_data();
     void formulaCells();
@@ -125,6 +138,36 @@ void TestInventoryExport::csvReadsBackCellForCell()
             if (c.startsWith('\'') && c.size() > 1 && formula.contains(c[1]))
                 c.remove(0, 1);
     QCOMPARE(back, expected);
+}
+
+void TestInventoryExport::anotherLanguageChangesOnlyTheHeaders()
+{
+    TestDb db;
+    addExportBoards(db);
+    ExportTable english;
+    QVERIFY(readInventory(english, &db.session()));
+    EveryTextTranslated language;
+    QCoreApplication::installTranslator(&language);
+    ExportTable translated;
+    const bool read = readInventory(translated, &db.session());
+    const QString path = db.dir() + "/inventory.csv";
+    QString error;
+    const bool written = writeExport(path, translated, "TESK inventory", &error);
+    QCoreApplication::removeTranslator(&language);
+    QVERIFY(read);
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(translated.header.first(), QStringLiteral("«Manufacturer»"));
+    QCOMPARE(translated.header.size(), english.header.size());
+    for (const QString& h : translated.header)
+        QVERIFY2(h.startsWith(u'«'), qPrintable(h));
+    // The cells are the database's: the seeded states, types and fault kinds included.
+    QCOMPARE(translated.rows.size(), english.rows.size());
+    for (qsizetype r = 0; r < english.rows.size(); ++r)
+        QCOMPARE(translated.rows[r].cells, english.rows[r].cells);
+    QList<QStringList> back = readCsvWithPython(path);
+    QVERIFY(!back.isEmpty());
+    QCOMPARE(back.first(), translated.header);
+    QCOMPARE(back.value(1).value(3), QStringLiteral("Fully working"));
 }
 
 void TestInventoryExport::cancelStopsTheReading()
