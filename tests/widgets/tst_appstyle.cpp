@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -22,6 +24,7 @@ private slots:
     void menuBarTooNarrowShowsItsExtensionIcon();
     void fontNamesTheFamilyDrawn_data();
     void fontNamesTheFamilyDrawn();
+    void japaneseNamesAFamilyWithItsGlyphs();
 };
 
 void TestAppStyle::extensionIcons_data()
@@ -116,6 +119,34 @@ void TestAppStyle::fontNamesTheFamilyDrawn()
     QCOMPARE(QFontInfo(now).family(), now.family());
     QCOMPARE(now.pointSize(), 11);
     QVERIFY(now.bold());
+}
+
+// In Japanese the family named first draws kana and kanji; the platform's family follows it, and
+// the other languages keep the platform's family alone.
+void TestAppStyle::japaneseNamesAFamilyWithItsGlyphs()
+{
+    const QFont before = QApplication::font();
+    QFont platform(before);
+    platform.setFamilies({QStringLiteral("Sans Serif")});
+    QApplication::setFont(platform);
+    installAppStyle();
+    const QStringList english = QApplication::font().families();
+
+    QApplication::setFont(platform);
+    QLocale::setDefault(QLocale(QLocale::Japanese));
+    installAppStyle();
+    const QFont japanese = QApplication::font();
+    QLocale::setDefault(QLocale::c());
+    QApplication::setFont(before);
+
+    QCOMPARE(english.size(), 1);
+    QVERIFY2(japanese.families().size() == 2, qPrintable(japanese.families().join(", ")));
+    QCOMPARE(japanese.families().at(1), english.first());
+    const QString first = japanese.families().first();
+    QVERIFY2(QFontDatabase::writingSystems(first).contains(QFontDatabase::Japanese),
+             qPrintable(first));
+    const QFontMetrics m(japanese);
+    QVERIFY(m.inFontUcs4(U'日') && m.inFontUcs4(U'カ') && m.inFontUcs4(U'ﾞ'));
 }
 
 QTEST_MAIN(TestAppStyle)
