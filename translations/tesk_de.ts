@@ -578,7 +578,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation>%1 ist keine TESK-Datenbank: Es fehlt %2.</translation>
+        <translation>%1 ist keine TESK-Datenbank (fehlend: %2).</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
@@ -1602,7 +1602,7 @@ Ergebnis der Prüfung:
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation>Nicht gewählt</translation>
+        <translation>Nicht ausgewählt</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1701,7 +1701,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+2"/>
         <source>Link an action</source>
-        <translation>Maßnahme anhängen</translation>
+        <translation>Maßnahme verknüpfen</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -568,17 +568,17 @@ Elija otro nombre de archivo u otra carpeta.</translation>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation>la tabla %1</translation>
+        <translation>tabla %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation>la columna %1.%2</translation>
+        <translation>columna %1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation>%1 no es una base de datos de TESK: le falta %2.</translation>
+        <translation>%1 no es una base de datos de TESK (falta: %2).</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
@@ -1587,7 +1587,7 @@ Lo que encontró la comprobación:
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation>Sin elegir</translation>
+        <translation>Sin seleccionar</translation>
     </message>
     <message>
         <location line="-4"/>
