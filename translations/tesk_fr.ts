@@ -691,7 +691,7 @@ Choisissez un autre nom de fichier.</translation>
     <message>
         <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
+        <translation>La copie %1 a été faite, mais %2, le fichier des pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1180,7 +1180,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation>Un champ entre guillemets n&apos;est pas fermé dans la ligne qui commence à la ligne %1.</translation>
+        <translation>Un champ entre guillemets n&apos;est pas fermé dans l&apos;enregistrement qui commence à la ligne %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2581,7 +2581,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message>
         <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation>La copie %1 a été faite, mais %2, les pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
+        <translation>La copie %1 a été faite, mais %2, le fichier des pièces jointes d&apos;une copie plus ancienne du même nom, n&apos;a pas pu être supprimé&#xa0;; supprimez-le vous-même, sinon il sera restauré avec la copie.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -500,7 +500,7 @@ Scegliere una cartella in cui si può scrivere.</translation>
         <location line="+5"/>
         <source>A copy cannot replace the open database file itself.
 Choose another file name.</source>
-        <translation>Una copia non può sostituire il file di database aperto stesso.
+        <translation>Una copia non può sostituire il file di database aperto.
 Scegliere un altro nome di file.</translation>
     </message>
     <message>
@@ -684,7 +684,7 @@ Il database com&apos;era prima è conservato in %2.</translation>
         <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
-        <translation>Una copia non può sostituire il file degli allegati %1 stesso.
+        <translation>Una copia non può sostituire il file degli allegati %1.
 Scegliere un altro nome di file.</translation>
     </message>
     <message>
@@ -1180,12 +1180,12 @@ Esito del controllo:
     <message>
         <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation>Un campo tra virgolette non è chiuso nella riga che inizia alla riga %1.</translation>
+        <translation>Un campo tra virgolette non è chiuso nel record che inizia alla riga %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
-        <translation>Il file non è testo UTF-8. Salvarlo dal foglio di calcolo come CSV in UTF-8.</translation>
+        <translation>Il file non è in formato testo UTF-8. Salvarlo dal foglio di calcolo come CSV in UTF-8.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2314,14 +2314,14 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
         <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
-        <translation>%1 è il file di database aperto stesso.
+        <translation>%1 è proprio il file di database aperto.
 Scegliere una copia di backup.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
-        <translation>%1 è il file degli allegati aperto stesso.
+        <translation>%1 è proprio il file degli allegati aperto.
 Scegliere una copia di backup.</translation>
     </message>
     <message>
