@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/app/AboutDlg.cpp" line="+14"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Created by the TESK developers</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK開発者により作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ</translation>
     </message>
 </context>
 <context>
@@ -24,17 +24,17 @@
     <message>
         <location filename="../src/inventory/ActionDlg.cpp" line="+26"/>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>処置</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Can&apos;t read the entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -42,55 +42,55 @@
     <message>
         <location filename="../src/inventory/ActionLayout.ui" line="+11"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>ArrayCtrl</name>
     <message>
-        <location filename="../src/widgets/ArrayCtrl.cpp" line="+316"/>
+        <location filename="../src/widgets/ArrayCtrl.cpp" line="+360"/>
         <source>Append %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%sを追加</translation>
     </message>
     <message>
         <location filename="../src/widgets/GridEditing.cpp" line="+58"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <location line="+235"/>
         <source>Do you really want to delete the selected %s ?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した%sを削除してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Edit %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%sを編集</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %s	Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%sを削除	Delete</translation>
     </message>
 </context>
 <context>
@@ -98,12 +98,12 @@
     <message>
         <location filename="../src/inventory/AttachmentLinks.cpp" line="+21"/>
         <source>The attachments in the server&apos;s database could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更に合わせてサーバーのデータベースの添付ファイルを更新できませんでした。変更自体は保存されています。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The attachments file %1 could not be updated for this change; the change itself is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更に合わせて添付データファイル%1を更新できませんでした。変更自体は保存されています。</translation>
     </message>
 </context>
 <context>
@@ -111,154 +111,154 @@
     <message>
         <location filename="../src/attachments/AttachmentContent.cpp" line="+35"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はファイルではありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is larger than 50 MB and can&apos;t be attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は50 MBを超えるため添付できません。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <location line="+5"/>
-        <location line="+4"/>
         <source>%1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません。</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentStore.cpp" line="+42"/>
         <source>the server&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベース</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The attachments file %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1を読み込めません。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+302"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="+306"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+2"/>
         <source>The attachments can&apos;t be read from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースから添付ファイルを読み込めません。</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+411"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+23"/>
+        <location line="+424"/>
         <source>The inventory is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データが開かれていません。</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-414"/>
         <source>The attachments file %1 can&apos;t be opened: it is damaged, read-only or not a database file. The inventory itself is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1を開けません：破損しているか、読み取り専用か、データベースファイルではありません。在庫データ自体には影響ありません。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>The attachments file %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1に書き込めません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The attachments&apos; tables can&apos;t be made in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースに添付ファイルのテーブルを作成できません。</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-30"/>
+        <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-34"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+32"/>
         <source>The attachments can&apos;t be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から添付ファイルを読み込めません。</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location filename="../src/attachments/AttachmentStore.cpp" line="+200"/>
         <source>The attachment&apos;s content is no longer in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルの内容が%1にもうありません。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The attachment&apos;s content in %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にある添付ファイルの内容が破損しています。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>%1 can&apos;t be stored in the attachments file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を添付データファイル%2に保存できません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をサーバーのデータベースに保存できません。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The attachment is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>この添付ファイルはもうありません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The caption can&apos;t be stored in the attachments file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>説明を添付データファイル%1に保存できません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The caption can&apos;t be stored in the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>説明をサーバーのデータベースに保存できません。</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The board&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>%1から基板の添付ファイルを削除できません。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+16"/>
+        <source>The entry&apos;s attachments can&apos;t be removed from %1.</source>
+        <translation>%1から記録の添付ファイルを削除できません。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The inventory can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データを読み込めません。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The attachments can&apos;t be removed from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から添付ファイルを削除できません。</translation>
     </message>
     <message>
         <location filename="../src/attachments/AttachmentsServerCopy.cpp" line="-4"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The server&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースが開かれていません。</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>The attachments can&apos;t be copied to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルをサーバーにコピーできません。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>The copy of the attachments was cancelled. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルのコピーはキャンセルされました。何もコピーされていません。</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-32"/>
         <source>The attachments can&apos;t be copied to the server: the row %2 of %1 holds a value that the server&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルをサーバーにコピーできません：%1の行%2に、サーバーの列%3が受け付けない値があります。何もコピーされていません。</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+7"/>
         <source>The copy of the attachments %1 can&apos;t be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルのコピー%1に書き込めません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The attachments can&apos;t be copied from the server: the row %2 of %1 holds a value that the copy&apos;s column %3 does not take. Nothing was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルをサーバーからコピーできません：%1の行%2に、コピーの列%3が受け付けない値があります。何もコピーされていません。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The attachments can&apos;t be removed from the server&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースから添付ファイルを削除できません。</translation>
     </message>
 </context>
 <context>
@@ -267,170 +267,182 @@
         <location filename="../src/attachments/AttachmentsDlg.cpp" line="+81"/>
         <location line="+139"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>追加…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1: no files yet. Add them with &quot;Add…&quot; or drop them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：ファイルはまだありません。「追加…」で追加するか、ここにドロップしてください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: 1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：ファイル1個</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1: %2 files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー全体…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pictures and documents (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像と文書 (*.jpg *.jpeg *.png *.webp *.pdf *.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの追加</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adding files…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加しています…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Adding %1 (%2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を追加しています（%2/%3）…</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>%1 files could not be added:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+102"/>
+        <location line="+125"/>
         <source>… and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>…ほか%1個。</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>There is no folder for a copy to open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開くためのコピーを置くフォルダーがありません：%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-113"/>
+        <source>%1: %n files</source>
+        <translation>
+            <numerusform>%1：ファイル%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+91"/>
+        <source>%n files could not be added:</source>
+        <translation>
+            <numerusform>%n個のファイルを追加できませんでした：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>…ほか%n個。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>A copy of %1 can&apos;t be written to %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のコピーを%2に書き込めません。
+%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is no program to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開くプログラムがありません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 can&apos;t be written.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません。
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Every attachment belongs to a board or an entry that exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての添付ファイルは、存在する基板または記録に属しています。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 (board %2, entry %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（基板%2、記録%3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (board %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（基板%2）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>One attachment belongs to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>1個の添付ファイルが、もう存在しない基板または記録に属しています：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 attachments belong to a board or an entry that no longer exists:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個の添付ファイルが、もう存在しない基板または記録に属しています：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove them?</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しますか？</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 can&apos;t be shown: the picture can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を表示できません：画像を読み込めません。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Left, Right: the previous, the next picture   1: 100 %   0: fit   wheel, +, -: zoom   Escape: back to the files</source>
-        <translation type="unfinished"></translation>
+        <translation>←、→：前の画像、次の画像   1：100 %   0：全体表示   ホイール、+、-：ズーム   Esc：ファイル一覧に戻る</translation>
     </message>
 </context>
 <context>
@@ -438,32 +450,32 @@
     <message>
         <location filename="../src/attachments/AttachmentsLayout.ui" line="+17"/>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>追加…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>別名で保存…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clean up</source>
-        <translation type="unfinished"></translation>
+        <translation>整理</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -472,177 +484,188 @@
         <location filename="../src/exchange/Backup.cpp" line="+192"/>
         <source>Cannot write in the folder %1: %2
 Choose a folder you may write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1に書き込めません：%2
+書き込み可能なフォルダーを選択してください。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The database file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイル%1が存在しません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A copy cannot replace the open database file itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているデータベースファイル自体をコピーで置き換えることはできません。
+別のファイル名を選択してください。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot read the database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルを読み込めません：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを書き込めません：%1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The database file is locked by another program.
 Close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルが他のプログラムによってロックされています。
+そのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The copy failed: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーに失敗しました：%1
+ディスクに空き容量があり、書き込み権限があることを確認してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy did not pass the integrity check:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーが整合性チェックに合格しませんでした：
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2
+別のファイル名またはフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はファイルではありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません：%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はSQLiteデータベースではありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開けません：%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a readable SQLite database: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は読み込み可能なSQLiteデータベースではありません：%2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブル%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>column %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>列%1.%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a TESK database: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はTESKのデータベースではありません：%2がありません。</translation>
     </message>
     <message>
         <location filename="../src/sql/SqlBackup.cpp" line="+31"/>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足</translation>
     </message>
 </context>
 <context>
     <name>BackupCommands</name>
     <message>
-        <location filename="../src/exchange/BackupCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/BackupCommands.cpp" line="+32"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースのバックアップ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copying the database…</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースをコピーしています…</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+43"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースをバックアップできませんでした。
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを%1にコピーしました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルを%1にコピーしました。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The attachments in %3 are kept beside the copy of the open database, not with the restored one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1と同じフォルダーに添付ファイルのコピー（%2）がありません。
+データベースだけを復元しますか？%3の添付ファイルは、復元したデータベースではなく、開いているデータベースのコピーと同じ場所に保管されます。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Replace everything in the open database with the content of %1?
 A copy of the open database is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているデータベースの内容をすべて%1の内容で置き換えますか？
+先に、開いているデータベースのコピーを作成します。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copying the open database first…</source>
-        <translation type="unfinished"></translation>
+        <translation>先に、開いているデータベースをコピーしています…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <location filename="../src/exchange/ProgressWindow.cpp" line="+38"/>
         <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした。
+%1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database was restored from %1.
 The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを%1から復元しました。
+復元前のデータベースは%2に保管されています。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元前の添付ファイルは%1に保管されています。</translation>
     </message>
     <message>
         <location filename="../src/exchange/ProgressWindow.cpp" line="-13"/>
         <source>Database files (*.db);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイル (*.db);;すべてのファイル (*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップから復元</translation>
     </message>
 </context>
 <context>
@@ -650,41 +673,44 @@ The database as it was before is kept in %2.</source>
     <message>
         <location filename="../src/exchange/BackupPair.cpp" line="+39"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>A copy cannot replace the attachments file %1 itself.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1自体をコピーで置き換えることはできません。
+別のファイル名を選択してください。</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー%1を作成しましたが、同じ名前の古いコピーの添付ファイル%2を削除できませんでした。手動で削除してください。削除しないと、このコピーと一緒に復元されます。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>The attachments file %1 could not be copied, so no copy was made.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1をコピーできなかったため、コピーは作成されませんでした。
+%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は既に存在します。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2
+コピーは作成されませんでした。別のファイル名またはフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には添付ファイルのコピー（%2）がないため、何も復元されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -692,42 +718,42 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
         <source>the states</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>the boards of a state</source>
-        <translation type="unfinished"></translation>
+        <translation>状態別の基板</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the boards</source>
-        <translation type="unfinished"></translation>
+        <translation>基板</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the boards per type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類別の基板</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the boards per manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー別の基板</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the test dates</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト日</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the open actions</source>
-        <translation type="unfinished"></translation>
+        <translation>未完了の処置</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the entries per month</source>
-        <translation type="unfinished"></translation>
+        <translation>月別の記録</translation>
     </message>
 </context>
 <context>
@@ -735,17 +761,17 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/ColorPusher.cpp" line="+58"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>（透明）</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
 </context>
 <context>
@@ -755,7 +781,7 @@ No copy was made; choose another file name or folder.</source>
         <location line="+67"/>
         <location line="+21"/>
         <source>(transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>（透明）</translation>
     </message>
 </context>
 <context>
@@ -763,7 +789,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorDlg.cpp" line="+14"/>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースエラー</translation>
     </message>
 </context>
 <context>
@@ -771,7 +797,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/DatabaseErrorLayout.ui" line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -779,136 +805,118 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/sql/DateFormat.cpp" line="+99"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DbFailure</name>
-    <message>
-        <location filename="../src/sql/DbFailure.cpp" line="+129"/>
-        <source>press OK again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open the window again.</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
@@ -916,7 +924,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を選択</translation>
     </message>
 </context>
 <context>
@@ -924,7 +932,7 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location line="+212"/>
         <source>Invalid number !</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な数値です！</translation>
     </message>
 </context>
 <context>
@@ -932,116 +940,122 @@ No copy was made; choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
         <location line="+35"/>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+37"/>
+        <location line="-60"/>
+        <location line="+38"/>
         <source>Import games</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのインポート</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Include clones</source>
-        <translation type="unfinished"></translation>
+        <translation>クローンを含める</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The database&apos;s games cannot be read: %1
 Nothing can be imported now. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースのゲームを読み込めません：%1
+現在はインポートできません。データベースを使用している他のプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Game lists (*.xml *.csv);;XML machine lists (*.xml);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームリスト (*.xml *.csv);;XMLマシンリスト (*.xml);;CSVファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込んでいます…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Reading %1: %2 MB so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込んでいます（%2 MB読み込み済み）…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The game list cannot be imported: %1
 Nothing was written. Correct the file or choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームリストをインポートできません：%1
+何も書き込まれていません。ファイルを修正するか、別のファイルを選択してください。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Importing games…</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームをインポートしています…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The games could not be written, so nothing was imported.
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを書き込めなかったため、何もインポートされませんでした。
+%1
+%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 manufacturers and %2 games were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー%1件とゲーム%2件をインポートしました。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTMLファイル (*.html *.htm)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました：%1
+ファイルは変更されていません。書き込み可能なフォルダーを選択するか、ディスクの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データのエクスポート</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Exporting the inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データをエクスポートしています…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The boards could not be read: %1
+Nothing was written. Close the other programs that use the database and try again.</source>
+        <translation>基板を読み込めませんでした：%1
+何も書き込まれていません。データベースを使用している他のプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The boards could not be read: %1
-Nothing was written. Close the other programs that use the database and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>TESK inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK在庫一覧</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export list</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのエクスポート</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB一覧</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1068,12 @@ Make a copy of the file now, before you go on, and keep it:
 %1
 
 Then restore your most recent backup of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルが破損しています：内容の一部を正しく読み込めず、これから行う変更は失われるおそれがあります。
+
+作業を続ける前に、今すぐこのファイルのコピーを作成して保管してください：
+%1
+
+その後、このファイルの最新のバックアップを復元してください。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1062,7 +1081,10 @@ Then restore your most recent backup of the file.</source>
 
 What the check found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+チェックの結果：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1070,52 +1092,52 @@ What the check found:
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
         <source>Games list</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム一覧</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the manufacturers.</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカーを読み込めません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム名</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This manufacturer no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>このメーカーはもう存在しません。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目はデータベースに既に存在するため追加できません。</translation>
     </message>
 </context>
 <context>
@@ -1123,67 +1145,67 @@ What the check found:
     <message>
         <location filename="../src/exchange/GameImport.cpp" line="+113"/>
         <source>%1 manufacturers and %2 games are new; %3 games already exist and are kept; %4 sets skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>新規：メーカー%1件、ゲーム%2件。既存のゲーム%3件はそのまま残します。スキップ：%4セット</translation>
     </message>
     <message>
         <location filename="../src/exchange/GameListReading.cpp" line="+85"/>
         <source>%1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2行目、%3列目）。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>At line %1: a tag, comment or text is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：タグ、コメント、またはテキストが上限の%2バイトを超えています。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>At line %1: the file declares entities, which a machine list does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：マシンリストにはないエンティティ宣言がファイルにあります。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>At line %1: the file has more than %2 sets, the most a machine list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：セット数がマシンリストの上限の%2を超えています。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>At line %1: a name is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：名前が上限の%2バイトを超えています。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>A quoted field is not closed in the row starting at line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目から始まる行で、引用符で囲まれたフィールドが閉じられていません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file is not UTF-8 text. Save it from the spreadsheet as CSV in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがUTF-8のテキストではありません。表計算ソフトからUTF-8のCSVとして保存してください。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>At line %1: a field is longer than %2 bytes, the most one may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：フィールドが上限の%2バイトを超えています。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>At line %1: the file has more than %2 rows, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：行数がゲームリストの上限の%2行を超えています。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1を読み込めません：%2。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is larger than %1 bytes, the most a game list may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのサイズがゲームリストの上限の%1バイトを超えています。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Reading %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の読み込みに失敗しました：%2。</translation>
     </message>
 </context>
 <context>
@@ -1191,80 +1213,116 @@ What the check found:
     <message>
         <location filename="../src/reference/GamesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+109"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>最終テスト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>記録数</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>最終記録日</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>The file %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1に書き込めません：%2。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Writing %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の書き込みに失敗しました：%2。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1の書き込みを完了できませんでした：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDlg</name>
+    <message>
+        <location filename="../src/app/Language.cpp" line="+34"/>
+        <source>System default</source>
+        <translation>システムの既定</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LanguageDlg.cpp" line="+11"/>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The language cannot be saved: %1</source>
+        <translation>言語を保存できません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLayout</name>
+    <message>
+        <location filename="../src/app/LanguageLayout.ui" line="+11"/>
+        <source>The new language is used from the next start of TESK on.</source>
+        <translation>新しい言語はTESKの次回起動時から使用されます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1330,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationDlg.cpp" line="+10"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
 </context>
 <context>
@@ -1280,17 +1338,17 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationLayout.ui" line="+8"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1298,37 +1356,37 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsDlg.cpp" line="+13"/>
         <source>Locations list</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所一覧</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所の編集</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete location ?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所を削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1394,7 @@ What the check found:
     <message>
         <location filename="../src/reference/LocationsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1344,37 +1402,37 @@ What the check found:
     <message>
         <location filename="../src/reference/MakerDlg.cpp" line="+13"/>
         <source>Manufacturers list</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー一覧</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry can&apos;t be added as it already exists in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目はデータベースに既に存在するため追加できません。</translation>
     </message>
 </context>
 <context>
@@ -1382,7 +1440,7 @@ What the check found:
     <message>
         <location filename="../src/reference/MakersLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1390,12 +1448,12 @@ What the check found:
     <message>
         <location filename="../src/sql/Module.cpp" line="+17"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にエントリポイント%2がありません。</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1461,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginDlg.cpp" line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
 </context>
 <context>
@@ -1411,27 +1469,27 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginLayout.ui" line="+8"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1439,52 +1497,52 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsDlg.cpp" line="+13"/>
         <source>Origins list</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先一覧</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New origin</source>
-        <translation type="unfinished"></translation>
+        <translation>新規入手先</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先の編集</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Delete origin ?</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先を削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1550,7 @@ What the check found:
     <message>
         <location filename="../src/reference/OriginsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1500,166 +1558,167 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
         <source>Can&apos;t read the analyses and actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>診断と処置を読み込めません。</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Pcb</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを読み込めません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the types.</source>
-        <translation type="unfinished"></translation>
+        <translation>種類を読み込めません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the states.</source>
-        <translation type="unfinished"></translation>
+        <translation>状態を読み込めません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未選択</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Can&apos;t read the locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所を読み込めません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Can&apos;t read the origins.</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先を読み込めません。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>This game no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはもう存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This type no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類はもう存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This state no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この状態はもう存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This location no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管場所はもう存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This origin no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この入手先はもう存在しません。</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを挿入できません。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t read the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>基板を読み込めません。</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+33"/>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
         <source>This board no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この基板はもう存在しません。</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>This board was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>この基板は、開いた後に他のプログラムによって変更されました。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを更新できません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>New PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>新規PCB</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+11"/>
         <source>Edit PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの編集</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Can&apos;t read the fault kinds.</source>
-        <translation type="unfinished"></translation>
+        <translation>故障の種類を読み込めません。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="-192"/>
+        <location line="+274"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>診断と処置</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Add analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>診断を追加</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Link an action</source>
-        <translation type="unfinished"></translation>
+        <translation>処置を関連付け</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル…</translation>
     </message>
     <message>
         <location filename="../src/inventory/PcbTreeCommands.cpp" line="+14"/>
         <source>This entry no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この記録はもう存在しません。</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>This entry was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>この記録は、開いた後に他のプログラムによって変更されました。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry ?</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を削除しますか？</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>This entry can&apos;t be removed: an action is now linked under it.</source>
-        <translation type="unfinished"></translation>
+        <translation>この記録は削除できません：その下に処置が関連付けられています。</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1726,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultDlg.cpp" line="+10"/>
         <source>PCB Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの故障</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1734,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbFaultsLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1683,52 +1742,52 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation type="unfinished"></translation>
+        <translation>最終テスト日</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1736,37 +1795,37 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStateDlg.cpp" line="+40"/>
         <source>PCB State</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの状態</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを読み込めません。</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを更新できません。</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1833,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbStatesLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1782,7 +1841,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypeDlg.cpp" line="+10"/>
         <source>PCB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの種類</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +1849,7 @@ What the check found:
     <message>
         <location filename="../src/reference/PcbTypesLayout.ui" line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1798,82 +1857,82 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
         <source>Pcbs list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB一覧</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを読み込めません。</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Do you want to create an initial analysis ?</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の診断を作成しますか？</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete PCB ?</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBを削除しますか？</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを削除できません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export list…</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのエクスポート…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Attachments…</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル…</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +1940,22 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbsLayout.ui" line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fault(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
 </context>
 <context>
@@ -1904,22 +1963,22 @@ What the check found:
     <message>
         <location filename="../src/widgets/Prompts.cpp" line="+22"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1987,12 @@ What the check found:
         <location filename="../src/reference/RefChecks.cpp" line="+101"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目は使用中のレコードがあるため削除できません。</translation>
     </message>
     <message>
         <location filename="../src/reference/RefGrid.cpp" line="+17"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
@@ -1941,22 +2000,22 @@ What the check found:
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+29"/>
         <source>The database did not accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースが変更を受け付けませんでした。</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Can&apos;t read the record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを読み込めません。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレコードはもう存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレコードは、開いた後に他のプログラムによって変更されました。</translation>
     </message>
 </context>
 <context>
@@ -1964,12 +2023,12 @@ What the check found:
     <message>
         <location filename="../src/inventory/ReloadBar.cpp" line="+15"/>
         <source>Another user has changed the boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のユーザーが基板を変更しました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
 </context>
 <context>
@@ -1977,99 +2036,99 @@ What the check found:
     <message>
         <location filename="../src/exchange/Report.cpp" line="+140"/>
         <source>analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, open</source>
-        <translation type="unfinished"></translation>
+        <translation>処置（未完了）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>action, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>処置（完了）</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+4"/>
         <source>Can&apos;t read the board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>基板を読み込めません：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The board is no longer in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>この基板はもうデータベースにありません。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Can&apos;t read the fault kinds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>故障の種類を読み込めません：%1</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>基板の診断と処置を読み込めません：%1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last test</source>
-        <translation type="unfinished"></translation>
+        <translation>最終テスト</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analysis &amp; Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>診断と処置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録はありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The attachments could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルを読み込めませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2077,70 +2136,74 @@ What the check found:
     <message>
         <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFとして保存…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+3"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを印刷できませんでした：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page could not be printed.
 Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを印刷できませんでした。
+プリンターを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFファイルに書き込めません：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFファイルに書き込めません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFとして保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFファイル (*.pdf)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The report was not saved.
 %1
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートは保存されませんでした。
+%1
+別のファイル名またはフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -2148,210 +2211,217 @@ Choose another file name or folder.</source>
     <message>
         <location filename="../src/exchange/Restore.cpp" line="+84"/>
         <source>Cannot write in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー%1に書き込めません：%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1を作成できません。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1に書き込めません。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Nothing was restored: the copy of the attachments is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした：添付ファイルのコピーが破損しています（%1）。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nothing was restored: the copy is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした：コピーが破損しています（%1）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was restored: in the copy %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした：コピー%1の%2は、値を格納したテーブルではありません。</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n trigger(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>トリガー%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n view(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ビュー%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n table(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テーブル%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n index(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インデックス%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>列%n個</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out of the copy, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムでは使用しないため、コピーから除外しました：%1。</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Left out of the copy of the attachments, as the program does not use them: %1.</source>
+        <translation>このプログラムでは使用しないため、添付ファイルのコピーから除外しました：%1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Left out of the database file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムでは使用しないため、データベースファイルから除外しました：%1。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Left out of the attachments file, as the program does not use them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムでは使用しないため、添付データファイルから除外しました：%1。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースが開かれていません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 is the open database file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は、開いているデータベースファイルそのものです。
+バックアップのコピーを選択してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is the open attachments file itself.
 Choose a backup copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は、開いている添付データファイルそのものです。
+バックアップのコピーを選択してください。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The attachments file %1 is in use by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1は他のプログラムが使用中のため、何も復元されませんでした。
+そのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+73"/>
+        <location line="+79"/>
         <source>Cannot write %1: %2
 Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2
+何も復元されませんでした。</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-73"/>
         <source>The copy cannot be read into a new database (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを新しいデータベースに読み込めないため（%1）、何も復元されませんでした。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The copy of the attachments cannot be read into a new file (%1); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルのコピーを新しいファイルに読み込めないため（%1）、何も復元されませんでした。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The open database could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>先に、開いているデータベースをコピーできなかったため、何も復元されませんでした。
+%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 exists already; nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が既に存在するため、何も復元されませんでした。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The open attachments file could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>先に、開いている添付データファイルをコピーできなかったため、何も復元されませんでした。
+%1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The database file is locked by another program; nothing was restored.
 Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルが他のプログラムによってロックされているため、何も復元されませんでした。
+そのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The restore failed (%1); the open database is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元に失敗しました（%1）。開いているデータベースは元のままです。</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The restored database did not pass the integrity check (%1), and the database as it was could not be put back: restore %2 with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元したデータベースが整合性チェックに合格せず（%1）、元のデータベースに戻すこともできませんでした：「バックアップから復元…」で%2を復元してください。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Nothing was restored: the restored database did not pass the integrity check (%1), so the database as it was was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした：復元したデータベースが整合性チェックに合格しなかったため（%1）、元のデータベースに戻しました。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The attachments of the copy could not take their place (%1): the next start puts them in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーの添付ファイルを所定の場所に置けませんでした（%1）：次回の起動時に配置されます。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The attachments file %1 could not be set aside (%2): its attachments belong to the database as it was and may show on the wrong boards. The next start sets it aside; do not open any attachments before.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付データファイル%1を退避できませんでした（%2）：その添付ファイルは元のデータベースのもので、別の基板に表示されるおそれがあります。次回の起動時に退避されます。それまでは添付ファイルを開かないでください。</translation>
     </message>
     <message>
         <location filename="../src/exchange/RestoreRecord.cpp" line="+120"/>
         <source>The restore from %1 was cut short before it changed anything: the database and its attachments are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの復元は、何も変更しないうちに中断されました：データベースと添付ファイルは元のままです。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %1 again with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの復元は中断され、完了できませんでした：データベースと添付ファイルが対応していないおそれがあります。「バックアップから復元…」で%1をもう一度復元してください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore from %1 was cut short and could not be finished: the database and its attachments may not belong together. Restore %2 (the database as it was before) with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの復元は中断され、完了できませんでした：データベースと添付ファイルが対応していないおそれがあります。「バックアップから復元…」で%2（復元前のデータベース）を復元してください。</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>A restore was cut short and its record %1 cannot be read: the database and its attachments may not belong together. Restore the newest TESK-before-restore-… copy with &quot;Restore from backup…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元が中断され、その作業記録%1を読み込めません：データベースと添付ファイルが対応していないおそれがあります。「バックアップから復元…」で最新のTESK-before-restore-…のコピーを復元してください。</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The restore from %1 was cut short after the restored database failed its check; the database as it was has been put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの復元は、復元したデータベースがチェックに失敗した後で中断されました。元のデータベースに戻しました。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The restore from %1 was cut short; it has now been finished. The database as it was before is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1からの復元は中断されましたが、完了しました。復元前のデータベースは%2に保管されています。</translation>
     </message>
 </context>
 <context>
@@ -2359,63 +2429,65 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
         <source>Search notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモの検索</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種別</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can&apos;t read the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを読み込めません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+108"/>
         <source>Type the words to look for.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索する語を入力してください。</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>Can&apos;t read the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモを読み込めません。</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1件一致</translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n件一致</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2423,216 +2495,229 @@ Close that program and try again.</source>
     <message>
         <location filename="../src/search/SearchNotesLayout.ui" line="+8"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open actions only</source>
-        <translation type="unfinished"></translation>
+        <translation>未完了の処置のみ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ServerBackup</name>
     <message>
         <location filename="../src/exchange/ServerBackup.cpp" line="+64"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのテーブル%1を読み込めません：%2</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+17"/>
+        <location line="-24"/>
+        <location line="+18"/>
         <source>The copy&apos;s table %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーのテーブル%1に書き込めません：%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The server&apos;s tables cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのテーブルを読み込めません：%1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cannot write the copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー%1に書き込めません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The copy&apos;s tables could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーのテーブルを作成できませんでした：%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>The copy could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを開始できませんでした：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The copy could not be written: %1
 Check that the disk has room and that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーを書き込めませんでした：%1
+ディスクに空き容量があり、書き込み権限があることを確認してください。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2
 Choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2
+別のファイル名またはフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The copy %1 was made, but %2, the attachments of an older copy of that name, could not be removed; remove it yourself, or it will be restored with the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー%1を作成しましたが、同じ名前の古いコピーの添付ファイル%2を削除できませんでした。手動で削除してください。削除しないと、このコピーと一緒に復元されます。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cannot write %1: %2
 No copy was made; choose another file name or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に書き込めません：%2
+コピーは作成されませんでした。別のファイル名またはフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+23"/>
         <source>No server database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースが開かれていません。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの添付ファイルを読み込めません：%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 has no copy of its attachments (%2); nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には添付ファイルのコピー（%2）がないため、何も復元されませんでした。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cannot read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server&apos;s rows could not be copied first, so nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>先にサーバーの行をコピーできなかったため、何も復元されませんでした。
+%1</translation>
     </message>
 </context>
 <context>
     <name>ServerCommands</name>
     <message>
-        <location filename="../src/exchange/ServerCommands.cpp" line="+31"/>
-        <location line="+35"/>
+        <location filename="../src/exchange/ServerCommands.cpp" line="+33"/>
+        <location line="+37"/>
         <source>Nothing was copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>何もコピーされませんでした。
+%1</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-20"/>
         <source>Nothing was copied: in %1, %2 is not a table of stored values.</source>
-        <translation type="unfinished"></translation>
+        <translation>何もコピーされませんでした：%1の%2は、値を格納したテーブルではありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Nothing was copied: %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>何もコピーされませんでした：%1が破損しています（%2）。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copying the inventory to the server…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+27"/>
-        <location line="+43"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>The inventory was copied to the server (1 row).</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データをサーバーにコピーしています…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>The inventory was copied to the server (%1 rows).</source>
-        <translation type="unfinished"></translation>
+        <location line="+30"/>
+        <location line="+49"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>The inventory was copied to the server (1 row).</source>
+        <translation>在庫データをサーバーにコピーしました（1行）。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The inventory was copied to the server (%n rows).</source>
+        <translation>
+            <numerusform>在庫データをサーバーにコピーしました（%n行）。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back up database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースのバックアップ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Copying the server&apos;s rows…</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの行をコピーしています…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The database could not be backed up.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースをバックアップできませんでした。
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The database was copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを%1にコピーしました。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its attachments were copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルを%1にコピーしました。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has no copy of the attachments beside it (%2).
 Restore the database alone? The server&apos;s attachments are kept beside the copy of the server&apos;s rows, not with the restored ones.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Nothing was restored.
-The server&apos;s attachments cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Replace every row of the server database with the content of %1?
-A copy of the server&apos;s rows is made first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Restoring the server database…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1と同じフォルダーに添付ファイルのコピー（%2）がありません。
+データベースだけを復元しますか？サーバーの添付ファイルは、復元した行ではなく、サーバーの行のコピーと同じ場所に保管されます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing was restored.
+The server&apos;s attachments cannot be read: %1</source>
+        <translation>何も復元されませんでした。
+サーバーの添付ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Replace every row of the server database with the content of %1?
+A copy of the server&apos;s rows is made first.</source>
+        <translation>サーバーのデータベースのすべての行を%1の内容で置き換えますか？
+先に、サーバーの行のコピーを作成します。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restoring the server database…</source>
+        <translation>サーバーのデータベースを復元しています…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was restored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>何も復元されませんでした。
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server database was restored from %1.
 Its rows as they were before are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースを%1から復元しました。
+復元前の行は%2に保管されています。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Its attachments as they were before are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元前の添付ファイルは%1に保管されています。</translation>
     </message>
 </context>
 <context>
@@ -2640,142 +2725,139 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/ServerConfig.cpp" line="+33"/>
         <source>The connection string cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続文字列を読み取れません：%1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+106"/>
         <source>The connection string must be one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続文字列は1行で指定してください。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A password is not written into TESK.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードはTESK.iniに書き込まれません。</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+189"/>
         <source>(a connection string that cannot be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>（読み取れない接続文字列）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(not shown without the PostgreSQL client library)</source>
-        <translation type="unfinished"></translation>
+        <translation>（PostgreSQLクライアントライブラリがないため表示できません）</translation>
     </message>
 </context>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+69"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
         <source>no value, where the key belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>キーが必要な箇所の空の値</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>binary data (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリデータ（%1バイト）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the number %1, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>整数が必要な箇所の数値%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the text &quot;%1&quot;, where a whole number belongs</source>
-        <translation type="unfinished"></translation>
+        <translation>整数が必要な箇所のテキスト「%1」</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>text that is not valid UTF-8 or holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なUTF-8でないか、NUL文字を含むテキスト</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&quot;%1&quot;, which is not a date (year-month-day)</source>
-        <translation type="unfinished"></translation>
+        <translation>日付（年-月-日）ではない「%1」</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&quot;%1&quot;, which is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時ではない「%1」</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>（なし）</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No database file and server database are open.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルもサーバーのデータベースも開かれていません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tables could not be made on the server: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+118"/>
-        <location line="+56"/>
-        <source>The table %1 of the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-164"/>
-        <source>The server refused to start the copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにテーブルを作成できませんでした：%1</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+125"/>
+        <location line="+57"/>
+        <source>The table %1 of the file cannot be read: %2</source>
+        <translation>ファイルのテーブル%1を読み込めません：%2</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>The server refused to start the copy: %1</source>
+        <translation>サーバーがコピーの開始を拒否しました：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The server did not store the rows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが行を保存しませんでした：%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The server&apos;s table %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのテーブル%1を読み込めません：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The server database already holds 1 board.</source>
-        <translation type="unfinished"></translation>
+        <location line="+5"/>
+        <source>The server database already holds 1 board. An inventory is copied only into a database without boards.</source>
+        <translation>サーバーのデータベースには既に基板が1件あります。在庫データは、基板のないデータベースにのみコピーできます。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>The server database already holds %n boards. An inventory is copied only into a database without boards.</source>
+        <translation>
+            <numerusform>サーバーのデータベースには既に基板が%n件あります。在庫データは、基板のないデータベースにのみコピーできます。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The server database already holds %1 boards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> An inventory is copied only into a database without boards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The server database already holds rows in %1. An inventory is copied only into an empty database.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータベースの%1には既に行があります。在庫データは空のデータベースにのみコピーできます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server&apos;s rows of %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの%1の行を削除できませんでした：%2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが%1のID %2～%3の行を拒否しました：%4</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のID %2の行は、%3に%4を含んでおり、サーバーの列はこれを受け付けません。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のキーを、コピーした行より後に進められませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -2783,53 +2865,58 @@ Its rows as they were before are kept in %2.</source>
     <message>
         <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
         <source>Shared inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫の共有</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の「server」行はここには表示されません。
+%2
+「OK」を押すと、このフォームのサーバーで置き換えます。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enter the database&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース名を入力してください。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートには1～65535の数値を指定してください。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に接続しました。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t connect to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に接続できません：
+%2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The password could not be saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを保存できませんでした。
+%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+10"/>
         <source>TESK.ini could not be written.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TESK.iniに書き込めませんでした。
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>TESK uses the new database from its next start on. Restart TESK now?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKは次回の起動時から新しいデータベースを使用します。今すぐTESKを再起動しますか？</translation>
     </message>
 </context>
 <context>
@@ -2837,57 +2924,57 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SharedInventoryLayout.ui" line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SSL mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SSLモード</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続テスト</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use this computer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>このPCのファイルを使用</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy this inventory to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>この在庫データをサーバーにコピー…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2895,12 +2982,12 @@ OK replaces it with the server of this form.</source>
     <message>
         <location filename="../src/app/SingleInstance.cpp" line="+144"/>
         <source>TESK is already running on this file (by user %1, process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKは既にこのファイルで実行中です（ユーザー%1、プロセス%2）。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TESK is already running on this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKは既にこのファイルで実行中です。</translation>
     </message>
 </context>
 <context>
@@ -2909,51 +2996,51 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを削除できません。</translation>
     </message>
     <message>
         <location filename="../src/reference/RefWrites.cpp" line="+8"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを更新できません。</translation>
     </message>
     <message>
         <location filename="../src/widgets/SqlArray.cpp" line="-224"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Insert %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%sを挿入</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Can&apos;t read records.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを読み込めません。</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Can&apos;t insert record.</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードを挿入できません。</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>This record no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレコードはもう存在しません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This record was changed by another program since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレコードは、開いた後に他のプログラムによって変更されました。</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+63"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2961,83 +3048,101 @@ OK replaces it with the server of this form.</source>
         <location line="+1"/>
         <location line="+1"/>
         <source>Save as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGとして保存…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <location line="+34"/>
         <source>Can&apos;t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません。</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>基板：%1     未完了の処置：%2     1年以上テストなし（未テストを含む）：%3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Can&apos;t read the figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>集計値を読み込めません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No boards yet</source>
-        <translation type="unfinished"></translation>
+        <translation>基板はまだありません</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-67"/>
+        <location line="+81"/>
         <source>Boards by state</source>
-        <translation type="unfinished"></translation>
+        <translation>状態別の基板</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-80"/>
+        <location line="+99"/>
         <source>Boards by type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類別の基板</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-98"/>
+        <source>Manufacturers</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries per month</source>
+        <translation>月別の記録</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s caption and the chart it saves</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>The %1 manufacturers with most boards</source>
-        <translation type="unfinished"></translation>
+        <translation>基板の多いメーカー上位%1社</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>基板</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Entries per month, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>月別の記録（%1～%2）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>処置</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフの保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG画像 (*.png)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save the chart as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを%1として保存できません。</translation>
     </message>
 </context>
 <context>
@@ -3046,154 +3151,166 @@ OK replaces it with the server of this form.</source>
         <location filename="../src/app/Modules.cpp" line="+18"/>
         <source>The window &quot;%1&quot; cannot be opened: %2
 Install TESK again with all its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ「%1」を開けません：%2
+すべてのファイルを含めてTESKを再インストールしてください。</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+74"/>
+        <location filename="../src/app/Startup.cpp" line="+76"/>
         <source>Can&apos;t create or open database file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>データベースファイルを作成することも開くこともできません
+</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1 held another program&apos;s tables and no TESK inventory. TESK added its own tables to it and left the others as they were; the file as it was is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には他のプログラムのテーブルがあり、TESKの在庫データはありませんでした。TESKは独自のテーブルを追加し、他のテーブルはそのまま残しました。元のファイルは%2に保管されています。</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー%1のデータベースを開けません：%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>
 To use this computer&apos;s file instead, take the &quot;server&quot; line out of %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+代わりにこのPCのファイルを使用するには、%1から「server」行を削除してください。
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Choose another server, or this computer&apos;s file?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+別のサーバーまたはこのPCのファイルを選択しますか？</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Can&apos;t read %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めません
+</translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+60"/>
+        <location filename="../src/app/TESK.cpp" line="+61"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manufacturers</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>保管場所</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Origins</source>
-        <translation type="unfinished"></translation>
+        <translation>入手先</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import games…</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのインポート…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫データのエクスポート…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back up database…</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースのバックアップ…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップから復元…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shared inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>在庫の共有…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB list</source>
-        <translation type="unfinished"></translation>
+        <translation>PCB一覧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>メモの検索…</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default values</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PCB Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの故障</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB States</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの状態</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCB Types</source>
-        <translation type="unfinished"></translation>
+        <translation>PCBの種類</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Language…</source>
+        <translation>言語…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit TESK ?</source>
-        <translation type="unfinished"></translation>
+        <translation>TESKを終了しますか？</translation>
     </message>
 </context>
 <context>
@@ -3202,17 +3319,17 @@ Choose another server, or this computer&apos;s file?</source>
         <location filename="../src/widgets/DropList.cpp" line="+120"/>
         <location filename="../src/widgets/EditDate.cpp" line="-282"/>
         <source>Null value not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>空の値は入力できません。</translation>
     </message>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+5"/>
         <source>Invalid date !</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な日付です！</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid time !</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な時刻です！</translation>
     </message>
 </context>
 </TS>
