@@ -2480,13 +2480,13 @@ Close that program and try again.</source>
     <message>
         <location line="+89"/>
         <source>1 match</source>
-        <translation>1件一致</translation>
+        <translation>1件見つかりました</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n matches</source>
         <translation>
-            <numerusform>%n件一致</numerusform>
+            <numerusform>%n件見つかりました</numerusform>
         </translation>
     </message>
 </context>
