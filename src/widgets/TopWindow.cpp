@@ -6,14 +6,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 TopWindow::TopWindow(QWidget* parent) : QDialog(parent)
@@ -47,6 +53,136 @@ void scaleChildren(QWidget* w, double f)
         c->setGeometry(int(std::lround(g.x() * f)), int(std::lround(g.y() * f)),
                        int(std::lround(g.width() * f)), int(std::lround(g.height() * f)));
         scaleChildren(c, f);
+    }
+}
+
+// The width the control's caption needs, its style's margins included; 0 for a control
+// without one.
+int captionWidth(QWidget* w)
+{
+    w->ensurePolished();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->wordWrap() || l->text().isEmpty() ? 0 : l->sizeHint().width();
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
+    auto* b = qobject_cast<const QPushButton*>(w);
+    if (!b || b->text().isEmpty())
+        return 0;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    if (b->autoDefault() || b->isDefault())
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    const int inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    int text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    if (!b->icon().isNull())
+        text += b->iconSize().width() + 4;
+    return text + b->width() - inside;
+}
+
+bool sameBand(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Widens each control of the container whose caption it cuts (a longer translation, a larger
+// font) into the free room beside it: to the right up to the next control on its line or the
+// container's edge, then to the left; a button that still lacks room pushes the buttons on its
+// left along, where they have room, and a field or grid beside it gives up a quarter of its
+// width at most. Nothing moves while every caption fits.
+void widenCutCaptions(QWidget* container)
+{
+    constexpr int gap = 2;
+    QList<QWidget*> kids;
+    for (QObject* o : container->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden())
+            kids << c;
+    const QRect inner = container->contentsRect().adjusted(gap, 0, -gap, 0);
+    // The free edges beside `r` on its line, not counting the controls in `skip`.
+    auto limits = [&](const QRect& r, const QList<QWidget*>& skip) {
+        int left = inner.left(), right = inner.right();
+        for (QWidget* s : std::as_const(kids)) {
+            if (skip.contains(s) || !sameBand(s->geometry(), r))
+                continue;
+            const QRect g = s->geometry();
+            if (qobject_cast<QGroupBox*>(s) && g.contains(r)) {
+                // The frame around it: its lines stay clear.
+                const int inset = gap + s->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;
+                left = std::max(left, g.left() + inset);
+                right = std::min(right, g.right() - inset);
+            } else if (g.left() > r.right())
+                right = std::min(right, g.left() - gap);
+            else if (g.right() < r.left())
+                left = std::max(left, g.right() + gap);
+        }
+        return std::pair{left, right};
+    };
+    for (QWidget* w : std::as_const(kids)) {
+        if (qobject_cast<QGroupBox*>(w))
+            widenCutCaptions(w);
+        int missing = captionWidth(w) - w->width();
+        if (missing <= 0)
+            continue;
+        QRect g = w->geometry();
+        const auto [left, right] = limits(g, {w});
+        const int toRight = std::clamp(right - g.right(), 0, missing);
+        g.setRight(g.right() + toRight);
+        missing -= toRight;
+        const int toLeft = std::clamp(g.left() - left, 0, missing);
+        g.setLeft(g.left() - toLeft);
+        missing -= toLeft;
+        if (missing > 0 && qobject_cast<QPushButton*>(w)) {
+            // The buttons on its left on its line move along with it, as far as they have room.
+            QList<QWidget*> row;
+            for (QWidget* s : std::as_const(kids))
+                if (s != w && qobject_cast<QPushButton*>(s) && sameBand(s->geometry(), g) &&
+                    s->geometry().right() < g.left())
+                    row << s;
+            QRect span = g;
+            for (QWidget* s : std::as_const(row))
+                span |= s->geometry();
+            QList<QWidget*> moving = row;
+            moving << w;
+            const int room = span.left() - limits(span, moving).first;
+            const int shift = std::clamp(room, 0, missing);
+            if (shift > 0) {
+                for (QWidget* s : std::as_const(row))
+                    s->move(s->x() - shift, s->y());
+                g.setLeft(g.left() - shift);
+            }
+        }
+        // Last, a control without a caption beside it (a text field, a list, a grid) gives up
+        // to a quarter of its width.
+        for (const bool rightSide : {true, false}) {
+            if (missing <= 0)
+                break;
+            QWidget* next = nullptr;
+            for (QWidget* s : std::as_const(kids)) {
+                const QRect n = s->geometry();
+                if (s == w || !sameBand(n, g) || (rightSide ? n.left() <= g.right()
+                                                            : n.right() >= g.left()))
+                    continue;
+                if (!next || (rightSide ? n.left() < next->x() : n.right() > next->geometry().right()))
+                    next = s;
+            }
+            if (!next || captionWidth(next) > 0 || qobject_cast<QGroupBox*>(next))
+                continue;
+            QRect n = next->geometry();
+            const int free = rightSide ? n.left() - gap - g.right() : g.left() - gap - n.right();
+            const int give = std::clamp(missing - std::max(0, free), 0, n.width() / 4);
+            if (give <= 0)
+                continue;
+            if (rightSide) {
+                n.setLeft(n.left() + give);
+                g.setRight(std::min(g.right() + missing, n.left() - gap));
+            } else {
+                n.setRight(n.right() - give);
+                g.setLeft(std::max(g.left() - missing, n.right() + gap));
+            }
+            next->setGeometry(n);
+            missing = captionWidth(w) - g.width();
+        }
+        w->setGeometry(g);
     }
 }
 } // namespace
@@ -160,6 +296,10 @@ void TopWindow::acceptWindow()
 
 void TopWindow::setVisible(bool visible)
 {
+    // The captions as they are now (translated, set by the window): a form laid out by fixed
+    // positions gives one that its control cuts the room beside it.
+    if (visible && !layout())
+        widenCutCaptions(this);
     QDialog::setVisible(visible);
     // On show, QDialog makes the first auto-default button the default one when there is none.
     if (visible && listWindow_)
