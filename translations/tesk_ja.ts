@@ -1742,7 +1742,7 @@ What the check found:
     <message>
         <location filename="../src/inventory/PcbLayout.ui" line="+8"/>
         <source>Tested last</source>
-        <translation>最終テスト日</translation>
+        <translation>最終テスト</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2934,7 +2934,7 @@ OK replaces it with the server of this form.</source>
     <message>
         <location line="+7"/>
         <source>Database</source>
-        <translation>データベース</translation>
+        <translation>DB名</translation>
     </message>
     <message>
         <location line="+7"/>
