@@ -7,7 +7,7 @@
 
 LanguageDlg::LanguageDlg(const QString& iniPath) : ini_(iniPath)
 {
-    applyLayout(220, 180);
+    applyLayout(300, 194);
     setTitle(tr("Language"));
     okCancel(BTN_OK, BTN_Cancel);
 

@@ -9,6 +9,7 @@
 #include "Inventory.h"
 #include "TestSupport.h"
 #include "app/AboutDlg.h"
+#include "app/LanguageDlg.h"
 #include "app/SharedInventoryDlg.h"
 #include "app/TESK.h"
 #include "attachments/AttachmentsDlg.h"
@@ -242,6 +243,7 @@ void TestFit::addCases(const QList<int>& dpis)
              return new AttachmentsDlg(AttachmentOwner{1, {}}, QStringLiteral("Strider"));
          })},
         {"Shared inventory", built<SharedInventoryDlg>([ini] { return new SharedInventoryDlg(ini); })},
+        {"Language", built<LanguageDlg>([ini] { return new LanguageDlg(ini); })},
         {"import summary", built<ImportSummaryDlg>([] {
              static GameListRead list;
              list.games = {{QStringLiteral("Capcom"), QStringLiteral("1942"), false, 1},
