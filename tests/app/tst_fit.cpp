@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +146,7 @@ private:
     void runCase(const std::function<QStringList(QWidget*)>& failures);
 
     QFont standard;
+    QFont languageFont;
     QList<QTranslator*> translators;
     QTemporaryDir iniDir;
 };
@@ -171,6 +173,13 @@ bool TestFit::useLanguage(const QString& language)
         delete t;
     }
     translators.clear();
+    // The language's locale, and its font where it needs one of its own (the family with the
+    // Japanese glyphs), as the program's start installs them.
+    QLocale::setDefault(language == u"en" ? QLocale::system() : QLocale(language));
+    QApplication::setFont(standard);
+    if (language == u"ja")
+        installAppStyle();
+    languageFont = QApplication::font();
     if (language == u"en")
         return true;
     auto* ours = new QTranslator;
@@ -188,10 +197,9 @@ bool TestFit::useLanguage(const QString& language)
 
 void TestFit::useDpi(int dpi)
 {
-    QFont f = standard;
+    QFont f = languageFont;
     if (dpi != 96) {
-        const double points = standard.pointSizeF() > 0 ? standard.pointSizeF()
-                                                         : standard.pixelSize() * 72.0 / 96.0;
+        const double points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
         f.setPixelSize(int(std::lround(points * dpi / 72.0)));
     }
     QApplication::setFont(f);
