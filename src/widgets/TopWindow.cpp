@@ -49,9 +49,12 @@ void scaleChildren(QWidget* w, double f)
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow())
             continue;
+        // The edges are rounded, not the sizes: controls that touch at design size still touch,
+        // and do not overlap by a pixel.
         const QRect g = c->geometry();
-        c->setGeometry(int(std::lround(g.x() * f)), int(std::lround(g.y() * f)),
-                       int(std::lround(g.width() * f)), int(std::lround(g.height() * f)));
+        const int left = int(std::lround(g.x() * f)), top = int(std::lround(g.y() * f));
+        c->setGeometry(left, top, int(std::lround((g.x() + g.width()) * f)) - left,
+                       int(std::lround((g.y() + g.height()) * f)) - top);
         scaleChildren(c, f);
     }
 }
