@@ -2,7 +2,9 @@
 // wider than the control that shows it, no two controls overlap, and a screen reader announces
 // each control by a name of its own. Each case lists all it finds, not only the first.
 //
-// The languages are English and, with TESK_L10N_STRICT=1, every catalogue the program carries.
+// The languages are English and every catalogue the program carries (English alone with
+// TESK_L10N_STRICT=0).
+//
 // The offscreen platform keeps 96 dpi whatever it is told, so 144 dpi is the standard font at the
 // pixel size that dpi gives it; the layouts scale with it as they do on such a screen.
 #include "FitCheck.h"
@@ -51,10 +53,12 @@ namespace {
 const QStringList catalogues{QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"),
                              QStringLiteral("es"), QStringLiteral("ja")};
 
+// Every language; with TESK_L10N_STRICT=0 English alone (while a catalogue is being written).
 QStringList languages()
 {
     QStringList l{QStringLiteral("en")};
-    if (qEnvironmentVariableIntValue("TESK_L10N_STRICT") == 1)
+    if (!qEnvironmentVariableIsSet("TESK_L10N_STRICT") ||
+        qEnvironmentVariableIntValue("TESK_L10N_STRICT") != 0)
         l << catalogues;
     return l;
 }
