@@ -1,12 +1,12 @@
 #include "inventory/FindBoardDlg.h"
 
 #include "inventory/BoardScan.h"
+#include "inventory/ScanField.h"
 #include "inventory/PcbDlg.h"
 #include "widgets/DatabaseErrorDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,25 +33,9 @@ FindBoardDlg::FindBoardDlg(QWidget* parent)
     // Enter belongs to the field: it never presses Close.
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    field_->installEventFilter(this);
+    new ScanField(field_, [this] { submit(); });
     field_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     field_->setFocus();
-}
-
-bool FindBoardDlg::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == field_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        // A scanner may end its scan with a tab; with nothing typed Tab moves on as always.
-        const bool tab = k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier &&
-                         !field_->text().isEmpty();
-        if (enter || tab) {
-            submit();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 void FindBoardDlg::submit()

@@ -26,9 +26,6 @@ public:
     // Whether an editor was closed with OK since the window opened (the list reloads then).
     bool changedBoards() const { return changed_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void submit();
     void findNext();

@@ -1,6 +1,7 @@
 #include "inventory/StocktakeDlg.h"
 
 #include "exchange/ExchangeCommands.h"
+#include "inventory/ScanField.h"
 #include "widgets/ArrayCtrl.h"
 #include "widgets/DatabaseErrorDlg.h"
 #include "widgets/Prompts.h"
@@ -9,7 +10,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +56,7 @@ StocktakeDlg::StocktakeDlg(QWidget* parent)
     connect(undo_, &QPushButton::clicked, this, &StocktakeDlg::undoLast);
     connect(finish_, &QPushButton::clicked, this, &StocktakeDlg::finish);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    field_->installEventFilter(this);
+    new ScanField(field_, [this] { scan(); });
     locationPicked();
 }
 
@@ -74,21 +74,6 @@ void StocktakeDlg::locationPicked()
     location_->setEnabled(done_.isEmpty());
     if (chosen)
         field_->setFocus();
-}
-
-bool StocktakeDlg::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == field_ && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        const bool tab = k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier &&
-                         !field_->text().isEmpty();
-        if (enter || tab) {
-            scan();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 QString StocktakeDlg::outcomeText(const StocktakeScan& scan)

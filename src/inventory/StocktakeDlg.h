@@ -30,9 +30,6 @@ public:
     // The text a scan's row shows for its outcome.
     static QString outcomeText(const StocktakeScan& scan);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void scan();
     void undoLast();
