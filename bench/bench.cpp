@@ -14,6 +14,7 @@
 #include "attachmentsbench.h"
 #include "generator.h"
 #include "importbench.h"
+#include "labelsbench.h"
 #include "serverbench.h"
 
 #include "app/TESK.h"
@@ -552,6 +553,13 @@ int main(int argc, char** argv)
     for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), runs))
         record(QStringLiteral("attachments"), ms);
 
+    // 13. labels: "Labels for the list…" for 1,000 boards to a PDF, and the preview's first page
+    const LabelsTimes labels = timeLabels(QCoreApplication::applicationDirPath(), runs);
+    for (double ms : labels.pdf)
+        record(QStringLiteral("labels"), ms);
+    for (double ms : labels.preview)
+        record(QStringLiteral("labels_preview"), ms);
+
     // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
     std::vector<double> rss;
     int rssRows = 0;
@@ -572,7 +580,7 @@ int main(int argc, char** argv)
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import", "attachments"})
+                             "empty_qt", "import", "attachments", "labels", "labels_preview"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -583,6 +591,7 @@ int main(int argc, char** argv)
                 "fault filter)\n",
                 boardsListed, sortedRows, stateRows, faultRows);
     std::printf("search_rows: %d\n", searchRows);
+    std::printf("labels_pages: %d (1,000 boards on A4 3×8)\n", labels.pages);
     std::printf("\n");
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
@@ -600,6 +609,9 @@ int main(int argc, char** argv)
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
+    std::printf("goal labels: %.1f ms (goal: <= 2000 ms)\n", figure(QStringLiteral("labels")).median);
+    std::printf("goal labels_preview: %.1f ms (goal: <= 150 ms)\n",
+                figure(QStringLiteral("labels_preview")).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 15 MB per 100,000 boards");
     printServerFigures(session, runs);

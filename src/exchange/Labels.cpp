@@ -259,7 +259,7 @@ QList<LabelItem> layoutLabel(const LabelBoard& board, const LabelOptions& option
             items.append({LabelItem::Code, band, {}, 0, false, module, {}});
             textRoom.setTop(band.bottom() + 0.5);
         } else {
-            const double side = std::min(room.height(), room.width() * 0.55);
+            const double side = std::min(room.height(), room.width() * 0.45);
             const double across = std::max(code->size.width(), code->size.height()) + 2 * quiet;
             const QRectF square(room.left(), room.top() + (room.height() - side) / 2, side, side);
             items.append({LabelItem::Code, square, {}, 0, false, side / across, {}});

@@ -92,7 +92,20 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    close_->setDefault(true);
+    // Enter in a field types nothing and closes nothing; a focused button takes it.
+    for (QPushButton* b : {giveTags_, print_, pdf_, close_})
+        b->setDefault(false);
+    // Tab goes round in the order the controls stand.
+    QList<QWidget*> order{kind_};
+    for (QCheckBox* box : lines_)
+        order << box;
+    order << stripe_ << sheet_;
+    for (QDoubleSpinBox* spin : custom_)
+        order << spin;
+    order << first_ << copies_ << giveTags_ << print_ << pdf_ << close_;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    kind_->setFocus();
 
     auto changed = [this] { refresh(); };
     connect(kind_, &QComboBox::currentIndexChanged, this, changed);

@@ -38,6 +38,9 @@ StocktakeDlg::StocktakeDlg(QWidget* parent)
     scans_->setRootIsDecorated(false);
     scans_->setUniformRowHeights(true);
     scans_->setFocusPolicy(Qt::TabFocus);
+    const int w = fontMetrics().averageCharWidth();
+    for (const auto& [col, chars] : {std::pair{0, 14}, {1, 30}, {2, 16}})
+        scans_->header()->resizeSection(col, w * chars);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(undo_);
     buttons->addStretch();
@@ -105,7 +108,7 @@ void StocktakeDlg::showRow(int index)
     QTreeWidgetItem* item = scans_->topLevelItem(index);
     if (!item)
         item = new QTreeWidgetItem(scans_);
-    const bool known = s.outcome != ScanOutcome::NoBoard;
+    const bool known = s.outcome != ScanOutcome::NoBoard && s.outcome != ScanOutcome::Several;
     item->setText(0, s.tag);
     item->setText(1, known ? s.board.name : QString());
     item->setText(2, known ? s.board.place : QString());
