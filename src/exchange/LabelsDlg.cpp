@@ -92,9 +92,9 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    // Enter in a field types nothing and closes nothing; a focused button takes it.
+    // Enter in a field closes nothing and prints nothing; Space presses the focused button.
     for (QPushButton* b : {giveTags_, print_, pdf_, close_})
-        b->setDefault(false);
+        b->setAutoDefault(false);
     // Tab goes round in the order the controls stand.
     QList<QWidget*> order{kind_};
     for (QCheckBox* box : lines_)
