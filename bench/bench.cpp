@@ -559,6 +559,8 @@ int main(int argc, char** argv)
         record(QStringLiteral("labels"), ms);
     for (double ms : labels.preview)
         record(QStringLiteral("labels_preview"), ms);
+    for (double ms : labels.option)
+        record(QStringLiteral("labels_option"), ms);
 
     // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
     std::vector<double> rss;
@@ -580,7 +582,8 @@ int main(int argc, char** argv)
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import", "attachments", "labels", "labels_preview"})
+                             "empty_qt", "import", "attachments", "labels", "labels_preview",
+                             "labels_option"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",

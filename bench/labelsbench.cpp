@@ -34,6 +34,21 @@ LabelsTimes timeLabels(const QString& folder, int runs, int boards)
         ids << q[0].toLongLong();
     const QString pdf = QDir(folder).filePath(QStringLiteral("bench-labels.pdf"));
     for (int i = 0; i < runs; ++i) {
+        {
+            QElapsedTimer t;
+            t.start();
+            LabelsDlg dlg(ids);
+            dlg.show();
+            QCoreApplication::processEvents();
+            dlg.preview()->repaint();
+            times.preview.push_back(msSince(t));
+
+            QElapsedTimer o;
+            o.start();
+            dlg.stripe()->click(); // the preview is drawn again with the new option
+            dlg.preview()->repaint();
+            times.option.push_back(msSince(o));
+        }
         QElapsedTimer t;
         t.start();
         LabelsDlg dlg(ids);
@@ -45,14 +60,6 @@ LabelsTimes timeLabels(const QString& folder, int runs, int boards)
         }
         times.pdf.push_back(msSince(t));
         times.pages = dlg.pages().pageCount();
-
-        dlg.show();
-        QCoreApplication::processEvents();
-        QElapsedTimer p;
-        p.start();
-        dlg.stripe()->click(); // the preview is drawn again with the new option
-        dlg.preview()->repaint();
-        times.preview.push_back(msSince(p));
     }
     QFile::remove(pdf);
     return times;

@@ -1,22 +1,20 @@
 #include "exchange/Labels.h"
 
+#include "exchange/PartFile.h"
 #include "sql/Module.h"
 #include "sql/Session.h"
 #include "widgets/AttrText.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 QString tr(const char* text)
@@ -179,15 +177,15 @@ const CodeShape* CodeMaker::shape(CodeKind kind, const QString& text, QString* e
         const QByteArray bytes = text.toUtf8();
         QString why;
         if (!encode_(int(kind), &bytes, &made->modules, &made->size, &why)) {
-            made.reset();
             made_.insert(key, nullptr);
+            refused_.insert(key, why);
             *error = why;
             return nullptr;
         }
         it = made_.insert(key, made);
     }
     if (!*it)
-        *error = tr("The code cannot hold this tag.");
+        *error = refused_.value(key);
     return it->get();
 }
 
@@ -279,8 +277,8 @@ QList<LabelItem> layoutLabel(const LabelBoard& board, const LabelOptions& option
             if (lines.isEmpty())
                 firstIsGame = line == LineGame;
             // A line is one line: a stored line feed or tab would break it.
-            lines << QString(*text).replace(QRegularExpression(QStringLiteral("\\s")),
-                                            QStringLiteral(" "));
+            static const QRegularExpression space(QStringLiteral("\\s"));
+            lines << QString(*text).replace(space, QStringLiteral(" "));
         }
     // A little room is kept at the right so that no glyph reaches the label's edge.
     textRoom.setRight(textRoom.right() - 0.3);
@@ -413,23 +411,13 @@ QPageLayout sheetPageLayout(const LabelSheet& sheet)
 
 QString writeLabelsPdf(LabelPages& pages, const QString& path)
 {
-    QString part;
-    {
-        QTemporaryFile name(path + QStringLiteral(".part-XXXXXX"));
-        name.setAutoRemove(false);
-        if (!name.open())
-            return tr("Cannot write in the folder %1: %2")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), name.errorString());
-        part = name.fileName();
-    }
-    bool ok = true;
-    {
+    return writeThroughPart(path, [&pages, &path](const QString& part) {
         QPdfWriter pdf(part);
         pdf.setCreator(QStringLiteral("TESK"));
         pdf.setResolution(1200);
         pdf.setPageLayout(sheetPageLayout(pages.options().sheet));
         QPainter p;
-        ok = p.begin(&pdf);
+        bool ok = p.begin(&pdf);
         const double scale = pdf.resolution() / inch / unit;
         for (int page = 0; ok && page < pages.pageCount(); ++page) {
             if (page > 0)
@@ -441,11 +429,6 @@ QString writeLabelsPdf(LabelPages& pages, const QString& path)
         }
         if (ok)
             ok = p.end();
-    }
-    if (!ok || QFileInfo(part).size() == 0 ||
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(part);
-        return tr("Cannot write %1.").arg(QDir::toNativeSeparators(path));
-    }
-    return QString();
+        return ok ? QString() : tr("Cannot write %1.").arg(QDir::toNativeSeparators(path));
+    });
 }

@@ -103,7 +103,8 @@ private:
     using Encode = bool (*)(int, const QByteArray*, QList<QRectF>*, QSizeF*, QString*);
     Encode encode_ = nullptr;
     QString moduleError_;
-    QHash<QString, std::shared_ptr<CodeShape>> made_;
+    QHash<QString, std::shared_ptr<CodeShape>> made_; // null for a text the kind cannot hold
+    QHash<QString, QString> refused_;                  // why, for those
 };
 
 // What one label draws, in millimetres from its cell's top left corner.
