@@ -60,7 +60,10 @@ StocktakeDlg::StocktakeDlg(QWidget* parent)
     connect(finish_, &QPushButton::clicked, this, &StocktakeDlg::finish);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     new ScanField(field_, [this] { scan(); });
+    // Nothing is moved before a location is chosen.
+    location_->setCurrentIndex(-1);
     locationPicked();
+    location_->setFocus();
 }
 
 RecordId StocktakeDlg::locationId() const
@@ -75,8 +78,6 @@ void StocktakeDlg::locationPicked()
     finish_->setEnabled(chosen);
     // The scans and their undo belong to one location.
     location_->setEnabled(done_.isEmpty());
-    if (chosen)
-        field_->setFocus();
 }
 
 QString StocktakeDlg::outcomeText(const StocktakeScan& scan)

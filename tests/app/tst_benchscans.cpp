@@ -138,7 +138,9 @@ void TestBenchScans::inStocktake(const std::function<void(StocktakeDlg*)>& insid
     QAction* entry = menuAction(w, QStringLiteral("PCB"), QStringLiteral("Stocktake…"));
     QVERIFY(entry);
     whenWindow<StocktakeDlg>([inside](StocktakeDlg* s) {
-        QVERIFY(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->field(); }, 3000));
+        // The scan field waits for a location.
+        QVERIFY(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->location(); }, 3000));
+        QVERIFY(!s->field()->isEnabled());
         inside(s);
         QTest::mouseClick(s->closeButton(), Qt::LeftButton);
     });
@@ -282,7 +284,8 @@ void TestBenchScans::stocktakeOfFiftyScans()
     QStringList results, oldPlaces, unscanned;
     inStocktake([&](StocktakeDlg* s) {
         QVERIFY(pickEntry(s->location(), QStringLiteral("Shelf")));
-        s->field()->setFocus();
+        keyOnFocus(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s->field());
         for (int id = 101; id <= 149; ++id)
             scanIn(QStringLiteral("B%1\n").arg(id));
         scanIn(QStringLiteral("NOPE\n"));
@@ -331,7 +334,8 @@ void TestBenchScans::undoLastPutsTheBoardBack()
     bool undoLeft = true;
     inStocktake([&](StocktakeDlg* s) {
         QVERIFY(pickEntry(s->location(), QStringLiteral("Shelf")));
-        s->field()->setFocus();
+        keyOnFocus(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s->field());
         scanIn(QStringLiteral("B101\nB102\nB103\nNOPE\n"));
         QTest::mouseClick(s->undoButton(), Qt::LeftButton);
         QTest::mouseClick(s->undoButton(), Qt::LeftButton);
@@ -370,7 +374,8 @@ void TestBenchScans::undoRefusedWhenChangedMeanwhile()
     QString told;
     inStocktake([&](StocktakeDlg* s) {
         QVERIFY(pickEntry(s->location(), QStringLiteral("Shelf")));
-        s->field()->setFocus();
+        keyOnFocus(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s->field());
         scanIn(QStringLiteral("B101\n"));
         QVERIFY(other.execute(meanwhile));
         answerBox(QMessageBox::Ok, &told);
