@@ -124,8 +124,9 @@ bool giveTags(const QList<RecordId>& ids, const TagPattern& pattern, TagsGiven* 
         stored.insert(tag);
         given->tagged << std::pair{id, tag};
     }
-    if (!given->tagged.isEmpty() && !notifyBoardsChanged(s))
-        return fail(s->error());
+    if (!given->tagged.isEmpty())
+        if (const SqlResult told = notifyBoardsChanged(s); !told)
+            return fail(told);
     if (const SqlResult committed = s->commit(); !committed)
         return fail(committed);
     return true;

@@ -88,18 +88,16 @@ StocktakeScan stocktakeMove(const QString& tag, RecordId location, SqlResult* er
     const RecordId id = scan.board.id;
     Stored stored = Stored::Same;
     QString refusal;
-    Session::Error failure;
+    SqlError failure;
     if (writeChecked(
-            [&](Session* s, QString* refused) {
-                stored = storedRow(SqlSelect({LOCATION_ID}).from(PCB).where(ID == id),
-                                   {scan.board.location}, s);
-                if (stored == Stored::Failed)
-                    return false;
-                if (stored != Stored::Same)
-                    *refused = QStringLiteral("-");
-                else
-                    return notifyBoardsChanged(s);
-                return true;
+            [&](Session* s, QString* refused) -> SqlResult {
+                // Still where it was read, or the scan moves nothing.
+                const SqlResult checked = checkStored(
+                    SqlSelect({LOCATION_ID}).from(PCB).where(ID == id), {scan.board.location},
+                    {QStringLiteral("gone"), QStringLiteral("changed")}, refused, s, &stored);
+                if (!checked || !refused->isEmpty())
+                    return checked;
+                return notifyBoardsChanged(s);
             },
             {SqlUpdate(PCB)(LOCATION_ID, qlonglong(location)).where(ID == id)}, &refusal, &failure,
             nullptr, session)) {
@@ -119,20 +117,18 @@ bool stocktakeUndo(const StocktakeScan& scan, RecordId location, QString* refusa
                    Session* session)
 {
     const RecordId id = scan.board.id;
-    Session::Error failure;
+    SqlError failure;
     if (writeChecked(
-            [&](Session* s, QString* refused) {
-                const Stored stored = storedRow(SqlSelect({LOCATION_ID}).from(PCB).where(ID == id),
-                                                {qlonglong(location)}, s);
-                if (stored == Stored::Failed)
-                    return false;
-                if (stored == Stored::Gone)
-                    *refused = tr("This board no longer exists.");
-                else if (stored == Stored::Changed)
-                    *refused = tr("This board was changed by another program since you scanned it.");
-                else
-                    return notifyBoardsChanged(s);
-                return true;
+            [&](Session* s, QString* refused) -> SqlResult {
+                // Still where the scan put it, or another program moved it since.
+                const SqlResult checked = checkStored(
+                    SqlSelect({LOCATION_ID}).from(PCB).where(ID == id), {qlonglong(location)},
+                    {tr("This board no longer exists."),
+                     tr("This board was changed by another program since you scanned it.")},
+                    refused, s);
+                if (!checked || !refused->isEmpty())
+                    return checked;
+                return notifyBoardsChanged(s);
             },
             {SqlUpdate(PCB)(LOCATION_ID, scan.board.location).where(ID == id)}, refusal, &failure,
             nullptr, session))
