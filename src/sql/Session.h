@@ -113,7 +113,7 @@ public:
     }
     void restoreError(const Error& e);
 
-    qint64 lastInsertId() const;
+    RecordId lastInsertId() const;
 
     [[nodiscard]] SqlResult begin();
     [[nodiscard]] SqlResult commit();
@@ -193,7 +193,7 @@ public:
     // Whether this query's own statement failed, at execute() or at a later fetch().
     bool failed() const { return cursor_.failed(); }
     const SqlError& error() const { return cursor_.error(); }
-    qint64 lastInsertId() const;
+    RecordId lastInsertId() const;
     Session* session() const { return cursor_.session(); }
     // The dialect of the session this query runs on: its statements are written in it.
     SqlDialect dialect() const { return Session::dialectOf(session()); }
