@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -168,7 +169,13 @@ QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
 
 QString failedStatementMessage(const QString& statement)
 {
-    const QString verb = statement.trimmed().section(u' ', 0, 0).toLower();
+    QString verb = statement.trimmed().section(u' ', 0, 0).toLower();
+    // A select that locks rows is the first step of a change.
+    static const QRegularExpression locks(
+        QStringLiteral("\\bfor\\s+(no\\s+key\\s+)?(update|share)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (verb == u"select" && locks.match(statement).hasMatch())
+        verb = QStringLiteral("update");
     const char* text = verb == u"insert"   ? "Can't insert record."
                        : verb == u"delete" ? "Can't delete record."
                        : verb == u"select" ? "Can't read records."

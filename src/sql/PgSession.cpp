@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -457,6 +458,12 @@ pg_result* PgConnection::exec(const QByteArray& text, const PgParams& p)
 
 bool PgConnection::awaitAnswer()
 {
+    bool told = false;
+    // The handler hears of the wait's end, when it heard of the wait.
+    const auto ended = qScopeGuard([&told] {
+        if (told && waitHandler())
+            waitHandler()(-1);
+    });
     QElapsedTimer waited;
     waited.start();
     qint64 cancelledAt = -1;
@@ -476,6 +483,7 @@ bool PgConnection::awaitAnswer()
             }
             continue;
         }
+        told = told || bool(waitHandler());
         const bool wanted = !waitHandler() || waitHandler()(ms);
         if (!wanted || ms >= statementLimitMs) {
             timedOut_ = wanted;

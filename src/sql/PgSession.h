@@ -46,11 +46,10 @@ ServerFailure serverFailure(const QByteArray& sqlState);
 inline QByteArray standbyState() { return QByteArrayLiteral("TKSBY"); }
 inline QByteArray storedEarlierState() { return QByteArrayLiteral("TKSTO"); }
 
-// How long a statement may wait for the server before it is cancelled, and when a wait is first
-// handed to the wait handler.
+// How long a statement may wait for the server before it is cancelled.
 constexpr int statementLimitMs = 30000;
 // Called over and over while a statement waits for the server's answer, with the time waited so
-// far; false asks to cancel the statement. The windows install one that shows a small window
+// far (and once with -1 when the wait is over); false asks to cancel the statement. The windows install one that shows a small window
 // with "Cancel" after two seconds; without one, a statement waits up to its limit.
 using ServerWaitHandler = std::function<bool(qint64 waitedMs)>;
 void setServerWaitHandler(ServerWaitHandler handler);
