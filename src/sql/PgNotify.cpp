@@ -54,20 +54,40 @@ void PgConnection::socketActivity()
     reconnectInBackground();
 }
 
+bool PgConnection::connected() const
+{
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
+
 void PgConnection::reconnectInBackground()
 {
     transactionLost_ = transactionLost_ || inTransaction_;
     inTransaction_ = false;
+    notifier_.reset();
     if (conn_)
         PQfinish(conn_);
     conn_ = nullptr;
-    pendingConn_ = open(false);
-    QTimer::singleShot(50, context_.get(), [this] { reconnectStep(); });
+    if (!pendingConn_)
+        pendingConn_ = open(false);
+    QTimer::singleShot(20, context_.get(), [this] { reconnectStep(); });
+}
+
+void PgConnection::reconnectLater()
+{
+    // Only a session that listens needs its connection before its next statement.
+    if (channels_.isEmpty() || pendingConn_)
+        return;
+    QTimer::singleShot(1000, context_.get(), [this] {
+        if (connected() || pendingConn_ || busy_)
+            return;
+        pendingConn_ = open(false);
+        reconnectStep();
+    });
 }
 
 void PgConnection::reconnectStep()
 {
-    if (!pendingConn_ || conn_)
+    if (!pendingConn_)
         return; // a statement made the connection again itself
     switch (PQconnectPoll(pendingConn_)) {
     case PGRES_POLLING_OK:
@@ -76,17 +96,19 @@ void PgConnection::reconnectStep()
         // The server is not back yet: tried again every second.
         PQfinish(pendingConn_);
         pendingConn_ = nullptr;
-        QTimer::singleShot(1000, context_.get(), [this] {
-            if (!conn_ && !pendingConn_) {
-                pendingConn_ = open(false);
-                reconnectStep();
-            }
-        });
+        reconnectLater();
         return;
     default:
         QTimer::singleShot(20, context_.get(), [this] { reconnectStep(); });
         return;
     }
+    if (busy_) { // taken over between two statements only
+        QTimer::singleShot(20, context_.get(), [this] { reconnectStep(); });
+        return;
+    }
+    notifier_.reset();
+    if (conn_)
+        PQfinish(conn_);
     conn_ = std::exchange(pendingConn_, nullptr);
     if (!setUp()) {
         reconnectInBackground();
@@ -96,6 +118,8 @@ void PgConnection::reconnectStep()
     for (const QString& c : channels)
         if (listen(c))
             pending_ << SessionNotification{c, QString(), false, true};
+    if (channels_.isEmpty()) // none could be listened to again: tried later
+        channels_ = channels;
     deliverLater();
 }
 

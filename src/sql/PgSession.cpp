@@ -197,7 +197,7 @@ bool PgConnection::usable(SqlError& error)
                  QString(), QByteArray()};
         return false;
     }
-    if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+    if (connected())
         return true;
     notifier_.reset();
     if (pendingConn_) { // made again here and now instead
@@ -214,6 +214,7 @@ bool PgConnection::usable(SqlError& error)
         error =
             connectionLost(QStringLiteral("The connection to the server cannot be made again: ") +
                            trimmedMessage(PQerrorMessage(conn_)));
+        reconnectLater();
         return false;
     }
     const QStringList channels = std::exchange(channels_, {});
@@ -300,6 +301,10 @@ std::unique_ptr<PgRows> PgConnection::run(const PgStatementText& st, const QVari
     const PGTransactionStatusType after = PQtransactionStatus(conn_);
     inTransaction_ = after == PQTRANS_INTRANS || after == PQTRANS_INERROR;
     collectNotifications();
+    if (!connected()) {
+        notifier_.reset(); // libpq closed the socket
+        reconnectLater();
+    }
     if (ok)
         return succeeded(r, st);
     failed(r, inTransaction, verb, error);
@@ -390,7 +395,8 @@ QByteArray PgConnection::xactStatus(const QByteArray& xid)
     // committed by the server is waited for a moment.
     SqlError ignored;
     for (int attempt = 0; attempt < 30; ++attempt) {
-        if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+        if (!connected()) {
+            notifier_.reset();
             if (conn_)
                 PQfinish(conn_);
             conn_ = open(true);

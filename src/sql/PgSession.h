@@ -145,7 +145,9 @@ private:
     QByteArray currentXid();
     void watchSocket();
     void socketActivity();
+    bool connected() const;
     void reconnectInBackground();
+    void reconnectLater();
     void reconnectStep();
     void collectNotifications();
     void deliverLater();

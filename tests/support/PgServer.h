@@ -25,6 +25,10 @@ public:
     void stop();
     // Stops and starts the same cluster again (a server restarted under a running program).
     bool restart();
+    // Starts this server as a streaming standby of `primary` (a base backup of it, taken with
+    // pg_basebackup -R), in a folder of its own; promote() makes it a primary.
+    bool startStandbyOf(const PgServer& primary);
+    bool promote();
     bool isRunning() const { return running_; }
     QString reason() const { return reason_; }
 
@@ -39,6 +43,8 @@ public:
     QString createDatabase();
 
 private:
+    bool prepare();
+    bool launch();
     bool run(const QString& program, const QStringList& args, QString* output = nullptr,
              int timeoutMs = 60000);
     QString tool(const QString& name) const;
