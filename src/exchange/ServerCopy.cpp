@@ -5,6 +5,7 @@
 #include "db/Ids.h"
 #include "db/PgDialect.h"
 #include "db/Schema.h"
+#include "sql/PgSession.h"
 #include "sql/Session.h"
 #include "sql/SqlCursor.h"
 
@@ -21,8 +22,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("ServerCopy", text);
 }
 
-// Rows sent in one insert: few round trips, and far below the server's limit of parameters.
-constexpr int rowsPerInsert = 500;
+// Rows read from the file and sent between two looks at the progress.
+constexpr int rowsPerBatch = 2000;
 
 // The tables that a new server database already holds rows in after its first start.
 bool isSeeded(const SqlId& table)
@@ -277,62 +278,52 @@ private:
             return failed(
                 tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
         const int columns = int(t.columns.size());
-        const QString oneRow =
-            u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-        const QString insert = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
-                               columnList(t) + QStringLiteral(") values ");
-        QVariantList values;
-        int rows = 0;
-        qint64 firstKey = 0, lastKey = 0;
         bool any = false;
         qint64 largest = std::numeric_limits<qint64>::min();
-        auto send = [&]() -> QString {
-            if (rows == 0)
-                return QString();
-            QStringList tuples(rows, oneRow);
-            Sql q(&server_);
-            if (!q.execute(insert + tuples.join(QStringLiteral(", ")), values))
-                return tr("The server refused the rows of %1 with ID %2 to %3: %4")
-                    .arg(table)
-                    .arg(firstKey)
-                    .arg(lastKey)
-                    .arg(q.error().text);
-            done_ += rows;
-            values.clear();
-            rows = 0;
-            return QString();
+        QString refusal; // a cell the server's column does not take
+        bool stopped = false;
+        // The rows go in COPY's text form, a batch at a time, checked cell by cell as they go.
+        const auto batch = [&](QByteArray* lines) {
+            for (int rows = 0; rows < rowsPerBatch; ++rows) {
+                if (!c.step())
+                    return c.failed() ? CopyStep::GiveUp : CopyStep::Done;
+                for (int i = 0; i < columns; ++i) {
+                    QString why;
+                    const QVariant v =
+                        serverValue(c, i, QLatin1String(t.columns[i].type), i == 0, &why);
+                    if (!why.isEmpty()) {
+                        refusal = tr("The row of %1 with ID %2 holds in %3 %4, which the server's "
+                                     "column does not take.")
+                                      .arg(table, keyText(c), t.columns[i].name->toString(), why);
+                        return CopyStep::GiveUp;
+                    }
+                    appendCopyValue(lines, v, i == 0);
+                }
+                lines->append('\n');
+                const qint64 key = c.int64(0);
+                largest = any ? qMax(largest, key) : key;
+                any = true;
+                ++done_;
+            }
+            if (cancelled()) {
+                stopped = true;
+                return CopyStep::GiveUp;
+            }
+            return CopyStep::More;
         };
-        while (c.step()) {
-            for (int i = 0; i < columns; ++i) {
-                QString why;
-                const QVariant v =
-                    serverValue(c, i, QLatin1String(t.columns[i].type), i == 0, &why);
-                if (!why.isEmpty())
-                    return failed(tr("The row of %1 with ID %2 holds in %3 %4, which the "
-                                     "server's column does not take.")
-                                      .arg(table, keyText(c), t.columns[i].name->toString(), why));
-                values << v;
-            }
-            const qint64 key = c.int64(0);
-            if (rows == 0)
-                firstKey = key;
-            lastKey = key;
-            largest = any ? qMax(largest, key) : key;
-            any = true;
-            if (++rows == rowsPerInsert) {
-                const QString refused = send();
-                if (!refused.isEmpty())
-                    return failed(refused);
-                if (cancelled())
-                    return cancel();
-            }
-        }
+        const SqlResult copied = server_.copyIn(QStringLiteral("copy ") + table +
+                                                    QStringLiteral(" (") + columnList(t) +
+                                                    QStringLiteral(") from stdin"),
+                                                batch);
+        if (!refusal.isEmpty())
+            return failed(refusal);
         if (c.failed())
             return failed(
                 tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
-        const QString refused = send();
-        if (!refused.isEmpty())
-            return failed(refused);
+        if (stopped)
+            return cancel();
+        if (!copied)
+            return failed(tr("The server refused the rows of %1: %2").arg(table, copied.text()));
         if (cancelled())
             return cancel();
         // The largest key there is cannot be passed: the generator stops at it, and the server

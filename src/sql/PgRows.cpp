@@ -134,6 +134,43 @@ QByteArray PgRows::bytes(int row, int column) const
 }
 
 
+namespace {
+// A value as libpq is handed it: its bytes, its type and format (1 for bytes). False for NULL.
+bool paramBytes(const QVariant& v, QByteArray* b, unsigned* type, int* format)
+{
+    *type = 0;
+    *format = 0;
+    if (!v.isValid() || v.isNull())
+        return false;
+    switch (valueKind(v.typeId())) {
+    case ValueKind::Integer:
+        *b = QByteArray::number(v.toLongLong());
+        *type = Int8Oid;
+        return true;
+    case ValueKind::Real:
+        if (std::isnan(v.toDouble()))
+            return false; // NULL, as SQLite stores a NaN
+        *b = QByteArray::number(v.toDouble(), 'g', 17);
+        *type = Float8Oid;
+        return true;
+    case ValueKind::NotNumber:
+        break;
+    }
+    if (v.typeId() == QMetaType::QByteArray) {
+        *b = v.toByteArray();
+        *type = ByteaOid;
+        *format = 1;
+        return true; // empty bytes stay bytes
+    }
+    *b = sqlValueText(v).toUtf8();
+    if (v.typeId() == QMetaType::QDate)
+        *type = DateOid;
+    else if (v.typeId() == QMetaType::QDateTime)
+        *type = TimestampOid;
+    return !b->isEmpty(); // empty text is NULL, as the file stores it
+}
+} // namespace
+
 PgParams::PgParams(const QVariantList& params)
 {
     const size_t n = size_t(params.size());
@@ -143,39 +180,46 @@ PgParams::PgParams(const QVariantList& params)
     formats.assign(n, 0);
     types.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        const QVariant& v = params.at(qsizetype(i));
-        if (!v.isValid() || v.isNull())
+        if (!paramBytes(params.at(qsizetype(i)), &store[i], &types[i], &formats[i]))
             continue;
-        QByteArray& b = store[i];
-        switch (valueKind(v.typeId())) {
-        case ValueKind::Integer:
-            b = QByteArray::number(v.toLongLong());
-            types[i] = Int8Oid;
-            break;
-        case ValueKind::Real:
-            if (std::isnan(v.toDouble()))
-                continue; // NULL, as SQLite stores a NaN
-            b = QByteArray::number(v.toDouble(), 'g', 17);
-            types[i] = Float8Oid;
-            break;
-        case ValueKind::NotNumber:
-            if (v.typeId() == QMetaType::QByteArray) {
-                b = v.toByteArray();
-                types[i] = ByteaOid;
-                formats[i] = 1;
-            } else {
-                b = sqlValueText(v).toUtf8();
-                if (v.typeId() == QMetaType::QDate)
-                    types[i] = DateOid;
-                else if (v.typeId() == QMetaType::QDateTime)
-                    types[i] = TimestampOid;
-            }
-            break;
-        }
-        if (b.isEmpty() && formats[i] == 0)
-            continue; // empty text is NULL, as the file stores it; empty bytes stay bytes
-        values[i] = b.constData();
-        lengths[i] = int(b.size());
+        values[i] = store[i].constData();
+        lengths[i] = int(store[i].size());
     }
 }
 
+void appendCopyValue(QByteArray* line, const QVariant& v, bool first)
+{
+    if (!first)
+        line->append('\t');
+    QByteArray b;
+    unsigned type = 0;
+    int format = 0;
+    if (!paramBytes(v, &b, &type, &format)) {
+        line->append("\\N");
+        return;
+    }
+    if (format == 1) { // bytes: bytea's hex form, its backslash escaped for COPY
+        line->append("\\\\x");
+        line->append(b.toHex());
+        return;
+    }
+    line->reserve(line->size() + b.size());
+    for (const char c : b) {
+        switch (c) {
+        case '\\':
+            line->append("\\\\");
+            break;
+        case '\n':
+            line->append("\\n");
+            break;
+        case '\r':
+            line->append("\\r");
+            break;
+        case '\t':
+            line->append("\\t");
+            break;
+        default:
+            line->append(c);
+        }
+    }
+}

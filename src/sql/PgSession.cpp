@@ -449,17 +449,55 @@ pg_result* PgConnection::exec(const QByteArray& text, const PgParams& p)
     busy_ = true;
     if (notifier_)
         notifier_->setEnabled(false);
-    const bool answered = awaitAnswer();
-    PGresult* last = nullptr;
-    if (answered)
-        while (PGresult* r = PQgetResult(conn_)) {
-            PQclear(last);
-            last = r;
-        }
+    PGresult* last = awaitAnswer() ? results() : nullptr;
+    if (last && PQresultStatus(last) == PGRES_COPY_IN) {
+        PQclear(last);
+        last = feedCopy();
+    }
     busy_ = false;
     if (notifier_)
         notifier_->setEnabled(true);
     return last;
+}
+
+pg_result* PgConnection::results()
+{
+    PGresult* last = nullptr;
+    while (PGresult* r = PQgetResult(conn_)) {
+        PQclear(last);
+        last = r;
+        if (PQresultStatus(r) == PGRES_COPY_IN)
+            break; // the rows are sent first
+    }
+    return last;
+}
+
+pg_result* PgConnection::feedCopy()
+{
+    QByteArray lines;
+    CopyStep step = CopyStep::GiveUp;
+    bool sent = true;
+    while (copying_ && sent) {
+        lines.clear();
+        step = (*copying_)(&lines);
+        if (!lines.isEmpty() && step != CopyStep::GiveUp)
+            sent = PQputCopyData(conn_, lines.constData(), int(lines.size())) == 1;
+        if (step != CopyStep::More)
+            break;
+    }
+    if (PQputCopyEnd(conn_, sent && step == CopyStep::Done ? nullptr : "stopped") != 1)
+        return nullptr;
+    if (!awaitAnswer())
+        return nullptr;
+    return results();
+}
+
+bool PgConnection::copyIn(const PgStatementText& st, const CopyProducer& rows, SqlError& error)
+{
+    copying_ = &rows;
+    const std::unique_ptr<PgRows> done = run(st, {}, error);
+    copying_ = nullptr;
+    return done != nullptr;
 }
 
 bool PgConnection::awaitAnswer()

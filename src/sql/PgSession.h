@@ -3,6 +3,7 @@
 // and the rows of one result. Only Session and SqlCursor use this; libpq itself stays inside
 // PgSession.cpp.
 
+#include "sql/Session.h"
 #include "sql/SqlCursor.h"
 
 #include <QByteArray>
@@ -93,6 +94,13 @@ private:
     std::vector<unsigned> oids_;
 };
 
+// Rows sent with COPY ... FROM STDIN in its text form: the producer appends whole lines to the
+// buffer (see appendCopyValue) and says whether more follow, or that the copy is to be given up.
+using CopyProducer = std::function<CopyStep(QByteArray* lines)>;
+// Appends one value in COPY's text form (NULL as \N; text escaped; bytes as bytea's hex form),
+// with a tab before it unless it is the first of its line.
+void appendCopyValue(QByteArray* line, const QVariant& value, bool first);
+
 // Parameters in the form libpq takes them; the bytes they point to live here.
 struct PgParams {
     explicit PgParams(const QVariantList& params);
@@ -120,6 +128,10 @@ public:
                                 SqlError& error);
     qint64 lastInsertId() const { return lastInsertId_; }
     bool inTransaction() const;
+    // Runs a COPY ... FROM STDIN statement and sends it the producer's rows; fails as run() does,
+    // with the server's refusal of a row, or (given up) with the server's "COPY from stdin
+    // failed", which ends the open transaction's writes as any failed statement does.
+    bool copyIn(const PgStatementText& st, const CopyProducer& rows, SqlError& error);
 
     bool listen(const QString& channel);
     void setNotificationHandler(NotificationHandler handler) { handler_ = std::move(handler); }
@@ -135,6 +147,8 @@ private:
     bool admitted(Verb verb, SqlError& error);
     bool setUp();
     pg_result* exec(const QByteArray& text, const PgParams& params);
+    pg_result* feedCopy();
+    pg_result* results();
     bool awaitAnswer();
     void cancel();
     void abandon();
@@ -164,6 +178,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QObject> context_; // owns the timers and queued calls of this connection
     QList<SessionNotification> pending_;
+    const CopyProducer* copying_ = nullptr; // the rows of the COPY being run
     QByteArray unknownXid_; // a transaction whose commit's reply was lost, not yet known
     qint64 lastInsertId_ = 0;
     bool busy_ = false;            // a statement is waiting for its answer

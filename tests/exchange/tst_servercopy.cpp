@@ -51,23 +51,36 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
     // The keys of one inventory: a row with each in every table.
     QTest::addColumn<QList<qint64>>("keys");
+    QTest::addColumn<QString>("text"); // a board's tag and comment, when given
     QList<qint64> big;
     for (const auto& [name, key] : bigKeys())
         if (key != std::numeric_limits<qint64>::max())
             big << key;
-    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3};
-    QTest::newRow("keys beyond 32 bits") << big;
-    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()};
+    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3} << QString();
+    QTest::newRow("keys beyond 32 bits") << big << QString();
+    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()}
+                                     << QString();
+    // Text with what the copy's line form must escape, and one that reads like its NULL.
+    QTest::newRow("tabs, line ends, backslashes")
+        << QList<qint64>{5000} << QStringLiteral("a\tb\nc\\d\re \\N");
+    QTest::newRow("a backslash N") << QList<qint64>{5000} << QStringLiteral("\\N");
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
     QFETCH(QList<qint64>, keys);
+    QFETCH(QString, text);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
-    addBoards(db.session(), 600); // more than one insert's worth
+    addBoards(db.session(), 2500); // more than one batch's worth
     for (qint64 key : keys)
         fillInventory(db.session(), key);
+    if (!text.isEmpty())
+        QVERIFY(db.session().execute(QStringLiteral("update PCB_ACTION set COMMENTARY = ? || "
+                                                     "'end' where PCB_ID = ?"),
+                                     {text, keys.first()}) &&
+                db.session().execute(QStringLiteral("update PCB set TAG = ? where ID = ?"),
+                                     {text, keys.first()}));
     const qint64 largest = *std::max_element(keys.begin(), keys.end());
     Session server;
     QVERIFY2(openServer(server), qPrintable(server.errorText()));

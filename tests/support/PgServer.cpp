@@ -246,6 +246,21 @@ bool PgServer::psql(const QString& database, const QString& sql, QString* output
                output);
 }
 
+bool PgServer::psqlScript(const QString& database, const QString& scriptPath)
+{
+    if (!running_) {
+        reason_ = QStringLiteral("the server is not running");
+        return false;
+    }
+    return run(tool(QStringLiteral("psql")),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-1"), QStringLiteral("-v"),
+                QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), socketDir(),
+                QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                QStringLiteral("tesk"), QStringLiteral("-d"), database, QStringLiteral("-f"),
+                scriptPath},
+               nullptr, 600000);
+}
+
 QString PgServer::createDatabase()
 {
     const QString name = QStringLiteral("tesk_%1").arg(++databases_);

@@ -39,6 +39,9 @@ public:
 
     // Runs SQL through psql as the superuser on `database`; false with `reason()` on failure.
     bool psql(const QString& database, const QString& sql, QString* output = nullptr);
+    // Runs psql's commands (backslash commands such as \copy too) from a script file, in one
+    // transaction; false with `reason()` on failure. The server's account must read the file.
+    bool psqlScript(const QString& database, const QString& scriptPath);
     // A new, empty database with a fresh name; empty on failure.
     QString createDatabase();
 
