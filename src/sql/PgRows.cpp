@@ -203,8 +203,13 @@ void appendCopyValue(QByteArray* line, const QVariant& v, bool first)
         line->append(b.toHex());
         return;
     }
-    line->reserve(line->size() + b.size());
-    for (const char c : b) {
+    appendCopyText(line, std::string_view(b.constData(), size_t(b.size())));
+}
+
+void appendCopyText(QByteArray* line, std::string_view text)
+{
+    line->reserve(line->size() + qsizetype(text.size()));
+    for (const char c : text) {
         switch (c) {
         case '\\':
             line->append("\\\\");

@@ -511,15 +511,19 @@ bool PgConnection::awaitAnswer()
     QElapsedTimer waited;
     waited.start();
     qint64 cancelledAt = -1;
+    qint64 heardAt = 0; // a long result that keeps coming is not a silent server
     while (PQisBusy(conn_)) {
         pollfd fd{PQsocket(conn_), POLLIN, 0};
         if (fd.fd < 0)
             return true; // the result tells that the connection is gone
-        if (::poll(&fd, 1, 50) > 0 && !PQconsumeInput(conn_))
+        const bool heard = ::poll(&fd, 1, 50) > 0;
+        if (heard && !PQconsumeInput(conn_))
             return true;
         if (!PQisBusy(conn_))
             break;
         const qint64 ms = waited.elapsed();
+        if (heard)
+            heardAt = ms;
         if (cancelledAt >= 0) {
             if (ms - cancelledAt > cancelGraceMs) {
                 abandon(); // the server takes no cancel: the connection is given up
@@ -529,7 +533,7 @@ bool PgConnection::awaitAnswer()
         }
         told = told || bool(waitHandler());
         const bool wanted = !waitHandler() || waitHandler()(ms);
-        if (!wanted || ms >= statementLimitMs) {
+        if (!wanted || ms - heardAt >= statementLimitMs) {
             timedOut_ = wanted;
             cancel();
             cancelledAt = ms;

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct pg_conn;
@@ -47,7 +48,7 @@ ServerFailure serverFailure(const QByteArray& sqlState);
 inline QByteArray standbyState() { return QByteArrayLiteral("TKSBY"); }
 inline QByteArray storedEarlierState() { return QByteArrayLiteral("TKSTO"); }
 
-// How long a statement may wait for the server before it is cancelled.
+// How long a statement may wait for the server without hearing from it before it is cancelled.
 constexpr int statementLimitMs = 30000;
 // Called over and over while a statement waits for the server's answer, with the time waited so
 // far (and once with -1 when the wait is over); false asks to cancel the statement. The windows install one that shows a small window
@@ -100,6 +101,8 @@ using CopyProducer = std::function<CopyStep(QByteArray* lines)>;
 // Appends one value in COPY's text form (NULL as \N; text escaped; bytes as bytea's hex form),
 // with a tab before it unless it is the first of its line.
 void appendCopyValue(QByteArray* line, const QVariant& value, bool first);
+// Appends text that is already the column's text form (UTF-8), escaped for COPY.
+void appendCopyText(QByteArray* line, std::string_view text);
 
 // Parameters in the form libpq takes them; the bytes they point to live here.
 struct PgParams {
