@@ -12,9 +12,11 @@
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "attachmentsbench.h"
+#include "figures.h"
 #include "generator.h"
 #include "importbench.h"
 #include "serverbench.h"
+#include "windowbench.h"
 
 #include "app/TESK.h"
 #include "db/Ids.h"
@@ -51,72 +53,6 @@
 extern char** environ;
 
 namespace {
-struct Figure {
-    double median = 0, min = 0, max = 0;
-};
-
-std::map<QString, std::vector<double>> g_samples;
-
-void record(const QString& name, double ms)
-{
-    g_samples[name].push_back(ms);
-}
-
-double timed(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// A floor: its name and one run of it.
-struct Floor {
-    QString name;
-    std::function<void()> run;
-};
-
-// Runs `prepare` (not timed) and then `once` (timed) the given number of times. With a floor, a
-// run of the floor goes before each run, so that a figure and the floor it is compared with are
-// taken side by side, under the same load of the machine.
-void measure(const QString& name, int runs, const std::function<void()>& once,
-             const std::function<void()>& prepare = {}, const Floor* floor = nullptr)
-{
-    for (int i = 0; i < runs; ++i) {
-        if (floor) {
-            const double ms = timed(floor->run);
-            record(floor->name, ms);
-            record(QStringLiteral("floor beside ") + name, ms);
-        }
-        if (prepare)
-            prepare();
-        record(name, timed(once));
-    }
-}
-
-Figure figure(const QString& name)
-{
-    std::vector<double> ms = g_samples[name];
-    if (ms.empty())
-        return {};
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const QString& name)
-{
-    const Figure f = figure(name);
-    std::printf("%s: %.1f ms (min %.1f, max %.1f)\n", qPrintable(name), f.median, f.min, f.max);
-}
-
-// Lets the window finish what the last change started (deferred layouts, updates), then paints
-// it at once.
-void settle(QWidget* w)
-{
-    QCoreApplication::processEvents();
-    w->repaint();
-}
-
 // A whole process from exec to exit, its output thrown away; returns the milliseconds.
 double runProcess(const QString& program, const QStringList& args)
 {
@@ -143,36 +79,6 @@ double runProcess(const QString& program, const QStringList& args)
     const double ms = double(t.nsecsElapsed()) / 1e6;
     posix_spawn_file_actions_destroy(&actions);
     return ms;
-}
-
-// The list query as the list window sends it, prepared and stepped through the toolkit's thin
-// statement class (SQLite's own calls, one per cell, nothing kept), every column of every row
-// read. Returns a sum of what was read so that nothing is skipped.
-qint64 floorOnce(Session& session, const QString& sql)
-{
-    qint64 sum = 0;
-    SqlCursor st(&session);
-    if (!st.prepare(sql))
-        return -1;
-    const int cols = st.columnCount();
-    while (st.step()) {
-        for (int i = 0; i < cols; ++i) {
-            switch (st.columnType(i)) {
-            case SqlColumnType::Integer:
-                sum += st.int64(i);
-                break;
-            case SqlColumnType::Real:
-                sum += qint64(st.real(i));
-                break;
-            case SqlColumnType::Null:
-                break;
-            case SqlColumnType::Text:
-            case SqlColumnType::Blob:
-                sum += qint64(st.utf8(i).size());
-            }
-        }
-    }
-    return sum;
 }
 
 // Peak resident memory of this process so far, in kB.
@@ -232,17 +138,6 @@ ChildOpen openInChild(const QString& file)
     if (out.size() != 3)
         return {};
     return {out[0].toDouble() / 1024.0, out[1].toInt(), out[2].toDouble()};
-}
-
-void ratio(const QString& name, double value, const char* goal)
-{
-    std::printf("ratio %s: %.2f (goal: %s)\n", qPrintable(name), value, goal);
-}
-
-// A figure against the floor runs taken beside it.
-double overFloor(const QString& name)
-{
-    return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
 }
 
 // Makes the file anew, unless keep is given and it exists. False with a message on failure.
@@ -325,236 +220,88 @@ int benchBoard(const QString& file, int entries)
     } // the query ends here: the board is written through a connection of its own
     return addBoardWithEntries(file, entries, 20121206);
 }
-} // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+// What the command line asks for.
+struct Options {
     InventorySize size;
     int runs = 11;
     bool keep = false;
     bool showPairs = false;
     bool scale = false;
     bool fileGiven = false;
-    QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
-        return rssChild(args[2]);
+    QString file;
+};
+
+// Reads the options; false (with a message) for one that is unknown or a size that is not one.
+bool readOptions(const QStringList& args, Options* o)
+{
+    o->file = QDir(QCoreApplication::applicationDirPath())
+                  .filePath(QStringLiteral("bench-inventory.db"));
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&] { return i + 1 < args.size() ? args[++i].toInt() : 0; };
-        if (a == QLatin1String("--boards")) size.boards = next();
-        else if (a == QLatin1String("--games")) size.games = next();
-        else if (a == QLatin1String("--makers")) size.makers = next();
-        else if (a == QLatin1String("--faults")) size.faults = next();
-        else if (a == QLatin1String("--entries")) size.entriesPerBoard = next();
-        else if (a == QLatin1String("--runs")) runs = std::max(1, next());
+        if (a == QLatin1String("--boards")) o->size.boards = next();
+        else if (a == QLatin1String("--games")) o->size.games = next();
+        else if (a == QLatin1String("--makers")) o->size.makers = next();
+        else if (a == QLatin1String("--faults")) o->size.faults = next();
+        else if (a == QLatin1String("--entries")) o->size.entriesPerBoard = next();
+        else if (a == QLatin1String("--runs")) o->runs = std::max(1, next());
         else if (a == QLatin1String("--file") && i + 1 < args.size()) {
-            file = args[++i];
-            fileGiven = true;
+            o->file = args[++i];
+            o->fileGiven = true;
         }
-        else if (a == QLatin1String("--keep")) keep = true;
-        else if (a == QLatin1String("--pairs")) showPairs = true;
-        else if (a == QLatin1String("--scale")) scale = true;
+        else if (a == QLatin1String("--keep")) o->keep = true;
+        else if (a == QLatin1String("--pairs")) o->showPairs = true;
+        else if (a == QLatin1String("--scale")) o->scale = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
-            return 2;
+            return false;
         }
     }
-    if (QFileInfo(file).fileName().compare(QLatin1String("TESK.db"), Qt::CaseInsensitive) == 0) {
+    if (QFileInfo(o->file).fileName().compare(QLatin1String("TESK.db"), Qt::CaseInsensitive) == 0) {
         std::fprintf(stderr, "the benchmark's file is never named TESK.db\n");
-        return 2;
+        return false;
     }
+    const InventorySize& size = o->size;
     if (size.boards < 1 || size.games < 1 || size.makers < 1 || size.faults < 6) {
         std::fprintf(stderr, "sizes: at least one board, game and maker, and six fault kinds\n");
-        return 2;
+        return false;
     }
-
     // A file named on the command line is never replaced: it is made when it does not exist,
     // and used as it is with --keep.
-    if (fileGiven && !keep && QFile::exists(file)) {
+    if (o->fileGiven && !o->keep && QFile::exists(o->file)) {
         std::fprintf(stderr, "%s exists: remove it, or give --keep to use it as it is\n",
-                     qPrintable(file));
-        return 2;
+                     qPrintable(o->file));
+        return false;
     }
-    if (scale)
-        return scaleTable(size, runs, keep);
-    // The benchmark's own file: made anew unless --keep is given and it exists.
-    if (!makeFile(file, size, keep))
-        return 1;
+    return true;
+}
 
-    // 8. start, first, while this process is still small: the two programs take turns, so
-    // that a change in the machine's load falls on both alike.
-    {
-        const QString dir = QCoreApplication::applicationDirPath();
-        const QString probe = dir + QStringLiteral("/tesk_start_probe");
-        const QString empty = dir + QStringLiteral("/empty_qt");
-        runProcess(probe, {file});
-        runProcess(empty, {});
-        for (int i = 0; i < 5 * runs; ++i) {
-            record(QStringLiteral("start"), runProcess(probe, {file}));
-            record(QStringLiteral("empty_qt"), runProcess(empty, {}));
-        }
+// start, first, while this process is still small: the two programs take turns, so that a
+// change in the machine's load falls on both alike.
+void timeStart(const QString& file, int runs)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString probe = dir + QStringLiteral("/tesk_start_probe");
+    const QString empty = dir + QStringLiteral("/empty_qt");
+    runProcess(probe, {file});
+    runProcess(empty, {});
+    for (int i = 0; i < 5 * runs; ++i) {
+        record(QStringLiteral("start"), runProcess(probe, {file}));
+        record(QStringLiteral("empty_qt"), runProcess(empty, {}));
     }
+}
 
-    Session session;
-    if (!session.open(file)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(file));
-        return 1;
-    }
-    Session::setDefault(&session);
-    registerImages();
-    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
-    setDateScan(QStringLiteral("dmy"));
-    const int editorBoard = benchBoard(file, 200);
+// open_cold and rss_list, each run in a child process of its own, a floor run beside it.
+struct ColdOpen {
+    double rssMb = -1; // the median
+    int rows = 0;
+};
 
-    // 1. floor
-    const QString listSql = pcbListQuery(0, {}, true);
-    const Floor floor{QStringLiteral("floor"), [&] { floorOnce(session, listSql); }};
-    floor.run();
-    measure(floor.name, runs, floor.run);
-
-    int boardsListed = 0, sortedRows = 0, stateRows = 0, faultRows = 0;
-    {
-        PcbsDlg list;
-        list.show();
-        settle(&list);
-
-        // 2. load
-        measure(
-            QStringLiteral("load"), runs,
-            [&] {
-                list.LoadPcbs(true);
-                settle(&list);
-            },
-            {}, &floor);
-        const int rows = list.TAB_pcbs->count();
-
-        // 4. filters, from the list as it opens, each against the floor of its own query
-        auto reset = [&] {
-            for (int i = 0; i < list.faultFilters()->count(); ++i)
-                list.faultFilters()->box(i)->setChecked(false);
-            list.DL_State->setValue(0); // "All"
-            list.FilterChanged();
-            settle(&list);
-        };
-        auto pickState = [&] {
-            list.DL_State->setCurrentIndex(1);
-            emit list.DL_State->activated(1);
-            settle(&list);
-        };
-        auto tickFaults = [&] {
-            list.faultFilters()->box(0)->click();
-            list.faultFilters()->box(1)->click();
-            settle(&list);
-        };
-        // The statements the two filters send, taken from the window itself.
-        auto listQuery = [&] {
-            return pcbListQuery(list.stateFilter, list.faultFilters()->checkedIds(), list.ascending);
-        };
-        pickState();
-        const QString stateSql = listQuery();
-        stateRows = list.TAB_pcbs->count();
-        // Each of the two ticks reloads the list: the floor is both queries.
-        reset();
-        list.faultFilters()->box(0)->click();
-        const QString oneFaultSql = listQuery();
-        list.faultFilters()->box(1)->click();
-        const QString twoFaultsSql = listQuery();
-        faultRows = list.TAB_pcbs->count();
-        reset();
-        const Floor floorState{QStringLiteral("floor_state"), [&] { floorOnce(session, stateSql); }};
-        const Floor floorFaults{QStringLiteral("floor_faults"), [&] {
-                                    floorOnce(session, oneFaultSql);
-                                    floorOnce(session, twoFaultsSql);
-                                }};
-        measure(QStringLiteral("filter_state"), runs, pickState, reset, &floorState);
-        measure(QStringLiteral("filter_faults"), runs, tickFaults, reset, &floorFaults);
-
-        // 5. sort_type: a first click on the "Type" header of a freshly loaded list; and
-        // sort_type_warm: clicks on rows already sorted by type, each reversing the last one
-        auto clickType = [&] {
-            emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
-            settle(&list);
-        };
-        reset();
-        sortedRows = list.TAB_pcbs->count();
-        measure(QStringLiteral("sort_type"), runs, clickType, reset, &floor);
-        measure(QStringLiteral("sort_type_warm"), runs, clickType, {}, &floor);
-        boardsListed = rows;
-    }
-
-    // 3. open, after the loads above in this process; open_cold below is a fresh process's first
-    std::unique_ptr<PcbsDlg> opened;
-    measure(
-        QStringLiteral("open"), runs,
-        [&] {
-            opened = std::make_unique<PcbsDlg>();
-            opened->show();
-            settle(opened.get());
-        },
-        [&] { opened.reset(); }, &floor);
-    opened.reset();
-
-    // 6. editor: "Edit PCB" on the board with 200 entries, until its window has painted
-    measure(QStringLiteral("editor"), runs, [&] {
-        PcbDlg dlg;
-        QTimer::singleShot(0, &dlg, [&dlg] {
-            settle(&dlg);
-            dlg.breakLoop(TopWindow::IDCANCEL);
-        });
-        dlg.RunEdit(editorBoard);
-    });
-
-    // 7. games: the games editor opened and its "Manufacturer" header clicked once
-    measure(QStringLiteral("games"), runs, [&] {
-        GameDlg dlg;
-        dlg.show();
-        settle(&dlg);
-        emit dlg.TAB_game->horizontalHeader()->sectionClicked(0);
-        settle(&dlg);
-    });
-
-    // 10. search: the notes window's search for a word in a few hundred tags ("999": TAG-999,
-    // TAG-1999, ...) and for one found nowhere, from the typed text to the rows painted; and
-    // opening that window, which reads every text into memory.
-    int searchRows = 0;
-    {
-        std::unique_ptr<SearchNotesDlg> notes;
-        measure(
-            QStringLiteral("search_open"), runs,
-            [&] {
-                notes = std::make_unique<SearchNotesDlg>();
-                notes->show();
-                settle(notes.get());
-            },
-            [&] { notes.reset(); });
-        notes = std::make_unique<SearchNotesDlg>();
-        notes->show();
-        settle(notes.get());
-        auto search = [&](const char* word) {
-            notes->ES_Search->setText(QString::fromLatin1(word));
-            notes->Search();
-            while (notes->isSearching())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            settle(notes.get());
-        };
-        measure(QStringLiteral("search"), runs, [&] { search("999"); });
-        searchRows = notes->TAB_results->count();
-        measure(QStringLiteral("search_none"), runs, [&] { search("zylog"); });
-    }
-    // 11. import: a 40,000-machine list read, compared and written into a fresh file
-    for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
-        record(QStringLiteral("import"), ms);
-    // 12. attachments: the window opened on an entry with 200 photos
-    for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), runs))
-        record(QStringLiteral("attachments"), ms);
-
-    // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
+ColdOpen timeColdOpen(const QString& file, int runs, const Floor& floor)
+{
     std::vector<double> rss;
-    int rssRows = 0;
+    ColdOpen out;
     for (int i = 0; i < runs; ++i) {
         const double f = timed(floor.run);
         record(floor.name, f);
@@ -564,11 +311,16 @@ int main(int argc, char** argv)
             continue;
         record(QStringLiteral("open_cold"), c.ms);
         rss.push_back(c.rssMb);
-        rssRows = c.rows;
+        out.rows = c.rows;
     }
     std::sort(rss.begin(), rss.end());
-    const double rssMb = rss.empty() ? -1 : rss[rss.size() / 2];
+    if (!rss.empty())
+        out.rssMb = rss[rss.size() / 2];
+    return out;
+}
 
+void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold)
+{
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
@@ -578,12 +330,16 @@ int main(int argc, char** argv)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
                                  "sort_type", "sort_type_warm"})
             print(QStringLiteral("floor beside ") + QLatin1String(name));
-    std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
+    std::printf("rss_list: %.1f MB (%d boards listed)\n", cold.rssMb, cold.rows);
     std::printf("boards_listed: %d (%d re-sorted by sort_type, %d by the state filter, %d by the "
                 "fault filter)\n",
-                boardsListed, sortedRows, stateRows, faultRows);
+                list.listed, list.sorted, list.state, list.faults);
     std::printf("search_rows: %d\n", searchRows);
     std::printf("\n");
+}
+
+void printRatios(const ColdOpen& cold)
+{
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
     ratio(QStringLiteral("open_cold/floor"), overFloor(QStringLiteral("open_cold")), "<= 1.25");
@@ -600,8 +356,59 @@ int main(int argc, char** argv)
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
-    ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
+    ratio(QStringLiteral("rss_list"), cold.rows > 0 ? cold.rssMb * 100000.0 / cold.rows : -1,
           "<= 15 MB per 100,000 boards");
-    printServerFigures(session, runs);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
+        return rssChild(args[2]);
+    Options o;
+    if (!readOptions(args, &o))
+        return 2;
+    if (o.scale)
+        return scaleTable(o.size, o.runs, o.keep);
+    // The benchmark's own file: made anew unless --keep is given and it exists.
+    if (!makeFile(o.file, o.size, o.keep))
+        return 1;
+
+    timeStart(o.file, o.runs);
+
+    Session session;
+    if (const SqlResult opened = session.open(o.file); !opened) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(o.file), qPrintable(opened.text()));
+        return 1;
+    }
+    Session::setDefault(&session);
+    registerImages();
+    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
+    setDateScan(QStringLiteral("dmy"));
+    const int editorBoard = benchBoard(o.file, 200);
+
+    const QString listSql = pcbListQuery(0, {}, true);
+    const Floor floor{QStringLiteral("floor"), [&] { floorOnce(session, listSql); }};
+    floor.run();
+    measure(floor.name, o.runs, floor.run);
+
+    const ListRows list = timeBoardList(session, o.runs, floor);
+    timeWindows(o.runs, floor, editorBoard);
+    const int searchRows = timeSearchNotes(o.runs);
+    // import: a 40,000-machine list read, compared and written into a fresh file
+    for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(o.runs, 5)))
+        record(QStringLiteral("import"), ms);
+    // attachments: the window opened on an entry with 200 photos
+    for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), o.runs))
+        record(QStringLiteral("attachments"), ms);
+    const ColdOpen cold = timeColdOpen(o.file, o.runs, floor);
+
+    printFigures(o.showPairs, list, searchRows, cold);
+    printRatios(cold);
+    printServerFigures(session, o.runs);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 namespace {
 QString tr(const char* text)
@@ -229,16 +230,20 @@ QString keyText(const SqlCursor& c)
     }
 }
 
-qint64 count(Session& s, const SqlId& table, bool* ok)
+// The rows of the table; nothing, with the outcome in `error`, when they cannot be counted.
+std::optional<qint64> count(Session& s, const SqlId& table, SqlError* error)
 {
     Sql q(&s);
-    *ok = q.execute(QStringLiteral("select count(*) from ") + table.toString()) && q.fetch();
-    return *ok ? q[0].toLongLong() : 0;
-}
-
-QString failureText(const Session& s)
-{
-    return s.errorText();
+    if (const SqlResult r = q.execute(QStringLiteral("select count(*) from ") + table.toString());
+        !r) {
+        *error = r.error();
+        return std::nullopt;
+    }
+    if (!q.fetch()) {
+        *error = q.error();
+        return std::nullopt;
+    }
+    return q[0].toLongLong();
 }
 
 class Copy {
@@ -252,24 +257,24 @@ public:
     {
         if (!from_.isOpen() || !server_.isOpen() || server_.kind() != SessionKind::Postgres)
             return failed(tr("No database file and server database are open."));
-        if (!PgDialect::completeSchema(&server_))
-            return failed(
-                tr("The tables could not be made on the server: %1").arg(failureText(server_)));
+        if (const SqlResult made = PgDialect::completeSchema(&server_); !made)
+            return failed(tr("The tables could not be made on the server: %1").arg(made.text()));
         qint64 total = 0;
         for (const TableDecl& t : schemaDeclaration()) {
-            bool ok = false;
-            total += count(from_, *t.name, &ok);
-            if (!ok)
+            SqlError unread;
+            const std::optional<qint64> rows = count(from_, *t.name, &unread);
+            if (!rows)
                 return failed(tr("The table %1 of the file cannot be read: %2")
-                                  .arg(t.name->toString(), failureText(from_)));
+                                  .arg(t.name->toString(), unread.text));
+            total += *rows;
         }
         total_ = total;
         // One consistent view of the file while it is read.
         const bool reading = from_.begin().ok();
-        if (!server_.begin()) {
+        if (const SqlResult begun = server_.begin(); !begun) {
             if (reading)
                 (void)from_.rollback(); // only read
-            return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
+            return failed(tr("The server refused to start the copy: %1").arg(begun.text()));
         }
         // A large inventory's table goes in one statement, which may well take longer than the
         // limit the session puts on one.
@@ -282,13 +287,11 @@ public:
             out = copyAll(mode);
         if (out.ok())
             copyAttachments(mode, &out);
-        if (out.ok() && !server_.commit())
-            out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
-        if (!out.ok()) {
-            const Session::Error e = server_.error();
-            (void)server_.rollback(); // the failure kept is the one before it
-            server_.restoreError(e);
-        }
+        if (out.ok())
+            if (const SqlResult stored = server_.commit(); !stored)
+                out.error = tr("The server did not store the rows: %1").arg(stored.text());
+        if (!out.ok())
+            (void)server_.rollback(); // the failure reported is the one before it
         if (reading)
             (void)from_.rollback(); // only read
         return out;
@@ -349,11 +352,12 @@ private:
         for (const TableDecl& t : schemaDeclaration()) {
             if (mode == ServerRows::ReplaceAll || isSeeded(*t.name))
                 continue;
-            bool ok = false;
-            const qint64 n = count(server_, *t.name, &ok);
-            if (!ok)
+            SqlError unread;
+            const std::optional<qint64> rows = count(server_, *t.name, &unread);
+            if (!rows)
                 return failed(tr("The server's table %1 cannot be read: %2")
-                                  .arg(t.name->toString(), failureText(server_)));
+                                  .arg(t.name->toString(), unread.text));
+            const qint64 n = *rows;
             if (n > 0 && *t.name == PCB)
                 return failed((n == 1 ? tr("The server database already holds 1 board.")
                                       : tr("The server database already holds %1 boards.").arg(n)) +
@@ -364,9 +368,11 @@ private:
                                   .arg(t.name->toString()));
         }
         for (const TableDecl& t : schemaDeclaration())
-            if (!server_.execute(QStringLiteral("delete from ") + t.name->toString()))
+            if (const SqlResult removed =
+                    server_.execute(QStringLiteral("delete from ") + t.name->toString());
+                !removed)
                 return failed(tr("The server's rows of %1 could not be removed: %2")
-                                  .arg(t.name->toString(), failureText(server_)));
+                                  .arg(t.name->toString(), removed.text()));
         ServerCopyOutcome out;
         for (const TableDecl& t : schemaDeclaration()) {
             out = copyTable(t);
@@ -387,7 +393,7 @@ private:
                 tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
         const int columns = int(t.columns.size());
         bool any = false;
-        qint64 largest = std::numeric_limits<qint64>::min();
+        RecordId largest = std::numeric_limits<RecordId>::min();
         QString refusal; // a cell the server's column does not take
         bool stopped = false;
         // The rows go in COPY's text form, a batch at a time, checked cell by cell as they go.
@@ -410,7 +416,7 @@ private:
                     appendCopyValue(lines, v, i == 0);
                 }
                 lines->append('\n');
-                const qint64 key = c.int64(0);
+                const RecordId key = c.int64(0);
                 largest = any ? qMax(largest, key) : key;
                 any = true;
                 ++done_;
@@ -436,18 +442,24 @@ private:
             return failed(tr("The server refused the rows of %1: %2").arg(table, copied.text()));
         if (cancelled())
             return cancel();
-        // The largest key there is cannot be passed: the generator stops at it, and the server
-        // refuses the next new row of that table with its own message.
-        const QString move =
-            any && largest == std::numeric_limits<qint64>::max()
-                ? QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), "
-                                 "9223372036854775807, true)")
-                      .arg(table)
-                : PgDialect::moveKeyPast(*t.name);
+        return moveKeyPast(*t.name, any && largest == std::numeric_limits<RecordId>::max());
+    }
+
+    // Moves the table's key generator past the copied rows. The largest key there is cannot be
+    // passed: the generator stops at it, and the server refuses the next new row of that table
+    // with its own message.
+    ServerCopyOutcome moveKeyPast(const SqlId& name, bool atLargest)
+    {
+        const QString table = name.toString();
+        const QString move = atLargest
+                                 ? QStringLiteral("select setval(pg_get_serial_sequence('%1', "
+                                                  "'id'), 9223372036854775807, true)")
+                                       .arg(table)
+                                 : PgDialect::moveKeyPast(name);
         Sql q(&server_);
-        if (!q.execute(move))
+        if (const SqlResult moved = q.execute(move); !moved)
             return failed(tr("The key of %1 could not be moved past the copied rows: %2")
-                              .arg(table, q.error().text));
+                              .arg(table, moved.text()));
         return {};
     }
 

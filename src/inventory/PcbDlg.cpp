@@ -153,12 +153,13 @@ bool PcbDlg::saveNew()
 {
     StoreFaultOptions();
     QString refusal;
-    Session::Error error;
-    qint64 id = 0;
+    SqlError error;
+    RecordId id = 0;
     const QList<Reference> refs = references();
     if (writeChecked(
             [&refs](Session* s, QString* gone) {
-                return referencesExist(refs, gone, s) && notifyBoardsChanged(s);
+                const SqlResult checked = referencesExist(refs, gone, s);
+                return checked && gone->isEmpty() ? notifyBoardsChanged(s) : checked;
             },
             {ctrls.insert(PCB)}, &refusal, &error, &id)) {
         newId_ = id;
@@ -183,19 +184,17 @@ bool PcbDlg::saveEdit(qint64 pcbId)
     const QList<Reference> refs = references();
     Stored stored = Stored::Same;
     QString refusal;
-    Session::Error error;
+    SqlError error;
     const bool written = writeChecked(
         [&](Session* s, QString* refused) {
-            stored = storedRow(select, loadedRow_, s);
-            if (stored == Stored::Failed)
-                return false;
-            if (stored == Stored::Gone)
-                *refused = tr("This board no longer exists.");
-            else if (stored == Stored::Changed)
-                *refused = tr("This board was changed by another program since you opened it.");
-            else
-                return referencesExist(refs, refused, s) && notifyBoardsChanged(s);
-            return true;
+            SqlResult checked = checkStored(
+                select, loadedRow_,
+                {tr("This board no longer exists."),
+                 tr("This board was changed by another program since you opened it.")},
+                refused, s, &stored);
+            if (checked && refused->isEmpty())
+                checked = referencesExist(refs, refused, s);
+            return checked && refused->isEmpty() ? notifyBoardsChanged(s) : checked;
         },
         {ctrls.update(PCB, ID, pcbId)}, &refusal, &error);
     if (written)

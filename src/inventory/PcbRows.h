@@ -55,7 +55,7 @@ private:
 };
 
 // Runs the text on the session (the default one when none is given). A failing query gives
-// the rows read so far (none when it cannot be prepared); the session keeps the error.
-// *outcome (when given) tells whether the read went through to its end.
+// the rows read so far (none when it cannot be prepared); *outcome (when given) tells whether
+// the read went through to its end, or how it failed.
 std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* session = nullptr,
                                                SqlResult* outcome = nullptr);

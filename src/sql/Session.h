@@ -67,14 +67,14 @@ public:
 
     // Opens the file for reading and writing, creating it when absent. Fails (and leaves the
     // file as it was) when the file is not a database, is damaged so that its schema cannot be
-    // read, or can only be opened for reading.
-    bool open(const QString& path);
+    // read, or can only be opened for reading; the outcome's text says which.
+    [[nodiscard]] SqlResult open(const QString& path);
     // Connects to a PostgreSQL server given by a libpq connection string ("host=... dbname=...",
-    // "postgresql://..." or "service=..."). Fails with the server's or the library's reason in
-    // the error state, which never holds the password. Locks are waited for at most two seconds.
-    // A connection that breaks is reported by the statement that finds it broken and made again
-    // by the next one.
-    bool openServer(const QString& conninfo);
+    // "postgresql://..." or "service=..."). Fails with the server's or the library's reason as
+    // the outcome's text, which never holds the password. Locks are waited for at most two
+    // seconds. A connection that breaks is reported by the statement that finds it broken and
+    // made again by the next one.
+    [[nodiscard]] SqlResult openServer(const QString& conninfo);
     SessionKind kind() const { return kind_; }
     // The dialect of the statements this session runs.
     SqlDialect dialect() const
@@ -131,11 +131,11 @@ public:
     bool inTransaction() const;
 
     // Notifications between the sessions of one server. listen() is false where they are not to
-    // be had (a file, or a server that refuses); it leaves the error state as it was. notify()
+    // be had (a file, or a server that refuses). notify()
     // runs inside the caller's transaction and is sent when that commits; on a file it does
     // nothing and succeeds. The handler runs from the event loop, never inside a statement.
     bool listen(const QString& channel);
-    bool notify(const QString& channel, const QString& payload);
+    [[nodiscard]] SqlResult notify(const QString& channel, const QString& payload);
     void setNotificationHandler(std::function<void(const SessionNotification&)> handler);
     // Forgets the channel's notifications from other sessions received and not yet handled (those
     // of changes that a read about to start will see anyway); tells whether there were any. Does
@@ -185,7 +185,7 @@ public:
 
     // Prepares and runs the text with "?" parameters bound in order (exactly one value per
     // parameter; one statement). The first row (if any) is read by the first fetch(). Hands
-    // back the outcome; failed() and error() tell it later, and the session keeps it too.
+    // back the outcome; failed() and error() tell it later.
     [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
     [[nodiscard]] SqlResult execute(const SqlStatement& st) { return execute(st.text, st.params); }
 
@@ -203,8 +203,6 @@ public:
     bool failed() const { return cursor_.failed(); }
     const SqlError& error() const { return cursor_.error(); }
     qint64 lastInsertId() const;
-    bool wasError() const;
-    QString errorText() const;
     Session* session() const { return cursor_.session(); }
     // The dialect of the session this query runs on: its statements are written in it.
     SqlDialect dialect() const { return Session::dialectOf(session()); }
@@ -289,6 +287,6 @@ private:
 [[nodiscard]] SqlResult SqlExecute(const SqlStatement& st, Session* session = nullptr);
 
 // Runs the statements one by one inside one transaction; rolls back and returns false at the
-// first failure, whose outcome it hands back (the session keeps it too).
+// first failure, whose outcome it hands back (not the rollback's).
 [[nodiscard]] SqlResult SqlTransaction(const QList<SqlStatement>& statements,
                                        Session* session = nullptr);

@@ -41,6 +41,12 @@ QString sqlValueText(const QVariant& v)
     }
 }
 
+SqlError notOpenError(const QString& statement)
+{
+    return SqlError(SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("The database is not open."),
+                    statement);
+}
+
 namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {

@@ -59,6 +59,9 @@ private:
     SqlError error_;
 };
 
+// The failure of a statement that finds no open database: "The database is not open."
+SqlError notOpenError(const QString& statement = QString());
+
 // What a stored value is, as SQLite holds it (on a server: by the column's type).
 enum class SqlColumnType { Null, Integer, Real, Text, Blob };
 

@@ -68,11 +68,11 @@ bool readCount(const QString& sql, const QVariantList& params, const QString& wh
     return readRows(sql, params, what, failed, [&](Sql& q) { out = q[0].toLongLong(); });
 }
 
-bool readLabelCounts(const QString& sql, const QString& what, Failure* failed,
-                     QList<LabelCount>& out)
+bool readLabelCounts(const QString& sql, const QVariantList& params, const QString& what,
+                     Failure* failed, QList<LabelCount>& out)
 {
     out.clear();
-    return readRows(sql, {}, what, failed, [&](Sql& q) {
+    return readRows(sql, params, what, failed, [&](Sql& q) {
         out.append({q[0].toString(), q[1].toLongLong()});
     });
 }
@@ -129,14 +129,14 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
                                    QStringLiteral("group by PCB_TYPE.ID "
                                                   "order by 2 desc, %1, PCB_TYPE.ID")
                                        .arg(typeLabel),
-                               tr("the boards per type"), failed, out.types);
+                               {}, tr("the boards per type"), failed, out.types);
     ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
                                    QStringLiteral("group by MAKER.ID "
                                                   "order by 2 desc, %1, MAKER.ID "
-                                                  "limit %2")
-                                       .arg(makerName)
-                                       .arg(CollectionFigures::MakerCount),
-                               tr("the boards per manufacturer"), failed, out.makers);
+                                                  "limit ?")
+                                       .arg(makerName),
+                               {CollectionFigures::MakerCount}, tr("the boards per manufacturer"),
+                               failed, out.makers);
 
     // More than a year old: before the same day a year ago. A text that is no date counts as
     // never tested.

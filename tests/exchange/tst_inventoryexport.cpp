@@ -65,6 +65,7 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void commandSaysWhatFailedAndWhatToDo();
+    void unreadableFaultKindsStopTheExport();
 };
 
 void TestInventoryExport::everyBoardWithItsColumns()
@@ -318,6 +319,22 @@ void TestInventoryExport::commandSaysWhatFailedAndWhatToDo()
     // The same command with a good name writes every board, and says nothing.
     QVERIFY(opensNoModal([&] { QVERIFY(exportInventoryTo(nullptr, db.dir() + "/boards.csv")); }));
     QCOMPARE(readCsvWithPython(db.dir() + "/boards.csv").size(), 9);
+}
+
+// Without the fault kinds the file would tell that no board has a fault.
+void TestInventoryExport::unreadableFaultKindsStopTheExport()
+{
+    TestDb db;
+    addExportBoards(db);
+    QVERIFY(db.session().execute("alter table PCB_FAULT rename column LABEL to NAME"));
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+    QVERIFY(!exportInventoryTo(nullptr, db.dir() + "/boards.csv"));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(message.startsWith("The boards could not be read: no such column: LABEL\nNothing was "
+                                "written."),
+             qPrintable(message));
+    QVERIFY(!QFile::exists(db.dir() + "/boards.csv"));
 }
 
 QTEST_MAIN(TestInventoryExport)

@@ -30,7 +30,7 @@ private slots:
 
 private:
     // A new server database with a session on it; false (the test skips or fails) otherwise.
-    bool openServer(Session& server);
+    SqlResult openServer(Session& server);
     PgServer pg_;
 };
 
@@ -39,41 +39,41 @@ void TestServerCopy::initTestCase()
     pg_.start(); // the tests skip with its reason when it did not start
 }
 
-bool TestServerCopy::openServer(Session& server)
+SqlResult TestServerCopy::openServer(Session& server)
 {
-    if (!pg_.isRunning())
-        return false;
-    const QString db = pg_.createDatabase();
-    return !db.isEmpty() && server.openServer(pg_.conninfo(db));
+    const QString db = pg_.isRunning() ? pg_.createDatabase() : QString();
+    if (db.isEmpty())
+        return SqlError(1, 1, QStringLiteral("no database on the test server"), {});
+    return server.openServer(pg_.conninfo(db));
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
     // The keys of one inventory: a row with each in every table.
-    QTest::addColumn<QList<qint64>>("keys");
+    QTest::addColumn<QList<RecordId>>("keys");
     QTest::addColumn<QString>("text"); // a board's tag and comment, when given
-    QList<qint64> big;
+    QList<RecordId> big;
     for (const auto& [name, key] : bigKeys())
-        if (key != std::numeric_limits<qint64>::max())
+        if (key != std::numeric_limits<RecordId>::max())
             big << key;
-    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3} << QString();
+    QTest::newRow("small and negative keys") << QList<RecordId>{5000, -3} << QString();
     QTest::newRow("keys beyond 32 bits") << big << QString();
-    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()}
+    QTest::newRow("the largest key") << QList<RecordId>{-3, std::numeric_limits<RecordId>::max()}
                                      << QString();
     // Text with what the copy's line form must escape, and one that reads like its NULL.
     QTest::newRow("tabs, line ends, backslashes")
-        << QList<qint64>{5000} << QStringLiteral("a\tb\nc\\d\re \\N");
-    QTest::newRow("a backslash N") << QList<qint64>{5000} << QStringLiteral("\\N");
+        << QList<RecordId>{5000} << QStringLiteral("a\tb\nc\\d\re \\N");
+    QTest::newRow("a backslash N") << QList<RecordId>{5000} << QStringLiteral("\\N");
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
-    QFETCH(QList<qint64>, keys);
+    QFETCH(QList<RecordId>, keys);
     QFETCH(QString, text);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
     addBoards(db.session(), 2500); // more than one batch's worth
-    for (qint64 key : keys)
+    for (RecordId key : keys)
         fillInventory(db.session(), key);
     if (!text.isEmpty())
         QVERIFY(db.session().execute(QStringLiteral("update PCB_ACTION set COMMENTARY = ? || "
@@ -81,9 +81,10 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow()
                                      {text, keys.first()}) &&
                 db.session().execute(QStringLiteral("update PCB set TAG = ? where ID = ?"),
                                      {text, keys.first()}));
-    const qint64 largest = *std::max_element(keys.begin(), keys.end());
+    const RecordId largest = *std::max_element(keys.begin(), keys.end());
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY2(out.ok(), qPrintable(out.error));
@@ -100,13 +101,12 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow()
     QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.part-*")}), QStringList());
 
     // A new row on the server gets a key past the copied ones.
-    if (largest != std::numeric_limits<qint64>::max()) {
+    if (largest != std::numeric_limits<RecordId>::max()) {
         Sql q(&server);
-        QVERIFY2(q.execute(
-                     QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID")) &&
-                     q.fetch(),
-                 qPrintable(q.errorText()));
-        QCOMPARE(q[0].toLongLong(), qMax<qint64>(largest, 0) + 1);
+        const SqlResult r =
+            q.execute(QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID"));
+        QVERIFY2(r && q.fetch(), qPrintable(r ? q.error().text : r.text()));
+        QCOMPARE(q[0].toLongLong(), qMax<RecordId>(largest, 0) + 1);
     }
 }
 
@@ -159,7 +159,8 @@ void TestServerCopy::refusedValueCopiesNothing()
     QVERIFY(db.session().execute(
         QStringLiteral("update %1 set %2 = %3 where ID = 700").arg(table, column, value)));
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY(!out.ok());
@@ -190,9 +191,11 @@ void TestServerCopy::serverThatHoldsRowsIsRefused()
     TestDb db(false);
     fillInventory(db.session(), 1);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(PgDialect::completeSchema(&server));
-    QVERIFY2(server.execute(held), qPrintable(server.errorText()));
+    const SqlResult holding = server.execute(held);
+    QVERIFY2(holding, qPrintable(holding.text()));
     const QStringList before = dump(server);
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
@@ -211,7 +214,8 @@ void TestServerCopy::cancelledCopyCopiesNothing()
     TestDb db;
     addBoards(db.session(), 600);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     qint64 sent = 0;
     const ServerCopyOutcome out =
         copyRowsToServer(db.session(), server, ServerRows::IntoEmpty, [&](qint64 done, qint64) {
@@ -239,7 +243,8 @@ void TestServerCopy::attachmentsGoWithTheRows()
     AttachmentStore::resetInstance();
 
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY2(out.ok(), qPrintable(out.error));
     AttachmentStore there(server);

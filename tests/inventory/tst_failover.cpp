@@ -34,8 +34,8 @@ SqlResult addBoardTagged(Session& s, const QString& tag)
     SqlResult r = s.execute(QStringLiteral("insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, "
                                            "TAG, LOCATION_ID, ORIGIN_ID) values (1, 1, 1, ?, 1, 0)"),
                             {tag});
-    if (r && !notifyBoardsChanged(&s))
-        r = s.error();
+    if (r)
+        r = notifyBoardsChanged(&s);
     if (!r) {
         (void)s.rollback();
         return r;
@@ -78,11 +78,9 @@ void TestFailover::benchGoesOnAfterPromotion()
                              .arg(primary_.port())
                              .arg(standby_.port());
     Session bench, reader, onStandby;
-    QVERIFY2(bench.openServer(both.arg(database, QStringLiteral("read-write"))),
-             qPrintable(bench.errorText()));
-    QVERIFY2(reader.openServer(both.arg(database, QStringLiteral("prefer-standby"))),
-             qPrintable(reader.errorText()));
-    QVERIFY2(onStandby.openServer(standby_.conninfo(database)), qPrintable(onStandby.errorText()));
+    QVERIFY_SQL(bench.openServer(both.arg(database, QStringLiteral("read-write"))));
+    QVERIFY_SQL(reader.openServer(both.arg(database, QStringLiteral("prefer-standby"))));
+    QVERIFY_SQL(onStandby.openServer(standby_.conninfo(database)));
     Session::setDefault(&bench);
     PcbsDlg dlg;
     showExposed(dlg);
@@ -126,8 +124,7 @@ void TestFailover::benchGoesOnAfterPromotion()
 
     // Another bench's write on the new primary is heard by the list again.
     Session other;
-    QVERIFY2(other.openServer(both.arg(database, QStringLiteral("read-write"))),
-             qPrintable(other.errorText()));
+    QVERIFY_SQL(other.openServer(both.arg(database, QStringLiteral("read-write"))));
     QVERIFY(addBoardTagged(other, QStringLiteral("theirs")));
     QTRY_VERIFY(dlg.reloadBar()->isVisible());
     Session::setDefault(&db.session());

@@ -5,6 +5,7 @@
 // can be waited for, and the wait cancelled, without the session staying stuck.
 #include "PgProxy.h"
 #include "PgServer.h"
+#include "TestSupport.h"
 #include "sql/DbFailure.h"
 #include "sql/PgSession.h"
 #include "sql/Session.h"
@@ -83,7 +84,7 @@ void TestServerRecovery::breakThenEndThenRead()
     QFETCH(bool, endWhileDown);
     QVERIFY(server_.psql(database_, QStringLiteral("insert into T(V) values ('kept')")));
     Session s;
-    QVERIFY2(s.openServer(server_.conninfo(database_)), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.openServer(server_.conninfo(database_)));
     QVERIFY(s.begin());
     QVERIFY(s.execute(write));
     server_.stop();
@@ -106,8 +107,7 @@ void TestServerRecovery::breakThenEndThenRead()
     QCOMPARE(q[0].toString(), QStringLiteral("kept"));
     QVERIFY(!q.fetch());
     QVERIFY(s.begin());
-    QVERIFY2(s.execute(QStringLiteral("insert into T(V) values ('next')")),
-             qPrintable(s.errorText()));
+    QVERIFY_SQL(s.execute(QStringLiteral("insert into T(V) values ('next')")));
     QVERIFY(s.commit());
     QCOMPARE(count(), qlonglong(2));
     QCOMPARE(count(QStringLiteral("where V in ('cut', 'more')")), qlonglong(0));
@@ -128,7 +128,7 @@ void TestServerRecovery::commitReplyLost()
     PgProxy link(server_);
     QVERIFY(link.isListening());
     Session s;
-    QVERIFY2(s.openServer(link.conninfo(database_)), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.openServer(link.conninfo(database_)));
     const auto write = [&s] {
         if (const SqlResult begun = s.begin(); !begun)
             return begun;
@@ -183,7 +183,7 @@ void TestServerRecovery::silentServerIsCancelled()
     QFETCH(QString, statement);
     QFETCH(bool, inTransaction);
     Session s;
-    QVERIFY2(s.openServer(server_.conninfo(database_)), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.openServer(server_.conninfo(database_)));
     Sql pid(&s);
     QVERIFY(pid.execute(QStringLiteral("select pg_backend_pid()")) && pid.fetch());
     const pid_t backend = pid_t(pid[0].toLongLong());
@@ -207,8 +207,7 @@ void TestServerRecovery::silentServerIsCancelled()
         (void)s.rollback();
     setServerWaitHandler({});
     // The session goes on.
-    QVERIFY2(s.execute(QStringLiteral("insert into T(V) values ('after')")),
-             qPrintable(s.errorText()));
+    QVERIFY_SQL(s.execute(QStringLiteral("insert into T(V) values ('after')")));
     QTRY_COMPARE(count(QStringLiteral("where V = 'after'")), qlonglong(1));
     QCOMPARE(count(QStringLiteral("where V = 'frozen'")), qlonglong(0));
 }

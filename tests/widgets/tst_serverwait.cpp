@@ -2,6 +2,7 @@
 // painted and its timers run while the statement waits, "Waiting for the server…" stands over the
 // window after two seconds, and its Cancel ends the wait, with the session usable afterwards.
 #include "PgServer.h"
+#include "TestSupport.h"
 #include "sql/DbFailure.h"
 #include "sql/Session.h"
 #include "widgets/ServerWait.h"
@@ -42,7 +43,7 @@ void TestServerWait::cancelEndsTheWait()
     QFETCH(bool, byEscape);
     const QString database = server_.createDatabase();
     Session s;
-    QVERIFY2(s.openServer(server_.conninfo(database)), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.openServer(server_.conninfo(database)));
     Sql pid(&s);
     QVERIFY(pid.execute(QStringLiteral("select pg_backend_pid()")) && pid.fetch());
     const pid_t backend = pid_t(pid[0].toLongLong());
@@ -79,7 +80,7 @@ void TestServerWait::cancelEndsTheWait()
     QVERIFY2(took.elapsed() < shownAfter + 6000, "Cancel did not end the wait");
     QVERIFY2(ticks >= 10, "the event loop did not run while waiting");
     QVERIFY(!serverWaitBox());
-    QVERIFY2(s.execute(QStringLiteral("select 1")), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.execute(QStringLiteral("select 1")));
 }
 
 QTEST_MAIN(TestServerWait)
