@@ -6,12 +6,12 @@
 
 namespace {
 // Entries of `a` that `b` lacks.
-QList<qint64> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b)
+QList<RecordId> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b)
 {
-    QSet<qint64> kept;
+    QSet<RecordId> kept;
     for (const ActionLink& r : b)
         kept.insert(r.id);
-    QList<qint64> out;
+    QList<RecordId> out;
     for (const ActionLink& r : a)
         if (!kept.contains(r.id))
             out << r.id;

@@ -171,13 +171,13 @@ bool PcbDlg::saveNew()
     return false;
 }
 
-bool PcbDlg::loadBoard(qint64 pcbId, ReadFailure* failure)
+bool PcbDlg::loadBoard(RecordId pcbId, ReadFailure* failure)
 {
     return loadKept(ctrls, ctrls.select(PCB, ID == pcbId), tr("Can't read the board."), failure,
                     &loadedRow_);
 }
 
-bool PcbDlg::saveEdit(qint64 pcbId)
+bool PcbDlg::saveEdit(RecordId pcbId)
 {
     StoreFaultOptions();
     const SqlStatement select = ctrls.select(PCB, ID == pcbId);
@@ -207,7 +207,7 @@ bool PcbDlg::saveEdit(qint64 pcbId)
     return false;
 }
 
-void PcbDlg::offerReload(qint64 pcbId, const QString& text)
+void PcbDlg::offerReload(RecordId pcbId, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                     QMessageBox::NoButton, this);
@@ -402,7 +402,7 @@ void PcbDlg::markAttachments(RecordId pcbId)
     if (!root_)
         return;
     bool boardHasFiles = false;
-    const QSet<qint64> marked = entriesWithFiles(pcbId, &boardHasFiles);
+    const QSet<RecordId> marked = entriesWithFiles(pcbId, &boardHasFiles);
     root_->setData(0, ClipMarkRole, boardHasFiles);
     for (QTreeWidgetItem* item : std::as_const(nodes_))
         item->setData(0, ClipMarkRole, marked.contains(item->data(0, KeyRole).toLongLong()));

@@ -23,7 +23,7 @@ public:
     enum Position { Key, Game, Type, Tag, Location };
 
     struct Row {
-        qint64 id = 0;
+        RecordId id = 0;
         quint64 tagEnd = 0; // in tags; the tag starts where the row before ends its own
         quint32 game = 0;   // in gameTexts, with the flags below
         quint32 look = 0;   // in looks

@@ -129,7 +129,7 @@ public:
     // the server's record of its transaction: stored, not stored, or not known yet.
     std::unique_ptr<PgRows> run(const PgStatementText& st, const QVariantList& params,
                                 SqlError& error);
-    qint64 lastInsertId() const { return lastInsertId_; }
+    RecordId lastInsertId() const { return lastInsertId_; }
     bool inTransaction() const;
     // Runs a COPY ... FROM STDIN statement and sends it the producer's rows; fails as run() does,
     // with the server's refusal of a row, or (given up) with the server's "COPY from stdin
@@ -183,7 +183,7 @@ private:
     QList<SessionNotification> pending_;
     const CopyProducer* copying_ = nullptr; // the rows of the COPY being run
     QByteArray unknownXid_; // a transaction whose commit's reply was lost, not yet known
-    qint64 lastInsertId_ = 0;
+    RecordId lastInsertId_ = 0;
     bool busy_ = false;            // a statement is waiting for its answer
     bool inTransaction_ = false;   // as the last statement left the connection
     bool transactionLost_ = false; // a break ended the open transaction; not yet told its end

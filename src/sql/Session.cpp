@@ -191,7 +191,7 @@ void Session::setError(int code, const QString& text, const QString& statement, 
     errorStatement_ = statement;
 }
 
-qint64 Session::lastInsertId() const
+RecordId Session::lastInsertId() const
 {
     if (pg_)
         return pg_->lastInsertId();
@@ -371,7 +371,7 @@ QVariantList Sql::row() const
     return r;
 }
 
-qint64 Sql::lastInsertId() const
+RecordId Sql::lastInsertId() const
 {
     return session() ? session()->lastInsertId() : 0;
 }

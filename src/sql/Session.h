@@ -116,7 +116,7 @@ public:
     }
     void restoreError(const Error& e);
 
-    qint64 lastInsertId() const;
+    RecordId lastInsertId() const;
 
     // Sends rows to a server with one "copy <table> (<columns>) from stdin" statement: `rows` is
     // called for batch after batch of lines in COPY's text form (see PgSession.h) until it says
@@ -202,7 +202,7 @@ public:
     // Whether this query's own statement failed, at execute() or at a later fetch().
     bool failed() const { return cursor_.failed(); }
     const SqlError& error() const { return cursor_.error(); }
-    qint64 lastInsertId() const;
+    RecordId lastInsertId() const;
     Session* session() const { return cursor_.session(); }
     // The dialect of the session this query runs on: its statements are written in it.
     SqlDialect dialect() const { return Session::dialectOf(session()); }
