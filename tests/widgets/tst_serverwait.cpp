@@ -56,16 +56,21 @@ void TestServerWait::cancelEndsTheWait()
     QTimer ticking;
     QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
     ticking.start(100);
-    qint64 shownAfter = -1;
+    qint64 shownAfter = -1, pressedAfter = -1;
     QElapsedTimer took;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         ServerWaitBox* box = serverWaitBox();
-        if (!box || !box->isVisible() || shownAfter >= 0)
+        if (!box || !box->isVisible() || pressedAfter >= 0)
             return;
-        shownAfter = took.elapsed();
+        if (shownAfter < 0)
+            shownAfter = took.elapsed();
+        QWidget* focus = QApplication::focusWidget();
+        if (byEscape && (!focus || focus->window() != box))
+            return; // the key goes to the window once it has the focus
+        pressedAfter = took.elapsed();
         if (byEscape)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(focus, Qt::Key_Escape);
         else
             QTest::mouseClick(box->cancelButton(), Qt::LeftButton);
     });
@@ -77,7 +82,8 @@ void TestServerWait::cancelEndsTheWait()
     QVERIFY(!r);
     QCOMPARE(dbFailureKind(r.error(), QString()), DbFailureKind::Cancelled);
     QVERIFY2(shownAfter >= 1900 && shownAfter < 5000, qPrintable(QString::number(shownAfter)));
-    QVERIFY2(took.elapsed() < shownAfter + 6000, "Cancel did not end the wait");
+    QVERIFY2(pressedAfter >= 0, "the wait window never had the focus");
+    QVERIFY2(took.elapsed() < pressedAfter + 6000, "Cancel did not end the wait");
     QVERIFY2(ticks >= 10, "the event loop did not run while waiting");
     QVERIFY(!serverWaitBox());
     QVERIFY_SQL(s.execute(QStringLiteral("select 1")));
