@@ -99,7 +99,6 @@ SqlResult Session::open(const QString& path)
     db_ = db;
     kind_ = SessionKind::Sqlite;
     path_ = path;
-    clearError();
     return SqlResult();
 }
 
@@ -113,7 +112,6 @@ SqlResult Session::openServer(const QString& conninfo)
     pg_ = std::move(pg);
     kind_ = SessionKind::Postgres;
     path_.clear();
-    clearError();
     return SqlResult();
 }
 
@@ -160,35 +158,6 @@ Session* Session::defaultSession()
 void Session::setDefault(Session* s)
 {
     g_default = s;
-}
-
-void Session::clearError()
-{
-    errorCode_ = 0;
-    extendedCode_ = 0;
-    sqlState_.clear();
-    errorText_.clear();
-    errorStatement_.clear();
-}
-
-void Session::restoreError(const Error& e)
-{
-    errorCode_ = e.code;
-    extendedCode_ = e.extendedCode;
-    sqlState_ = e.sqlState;
-    errorText_ = e.text;
-    errorStatement_ = e.statement;
-}
-
-void Session::setError(int code, const QString& text, const QString& statement, int extendedCode)
-{
-    errorCode_ = code ? code : SQLITE_ERROR;
-    if (!extendedCode && db_ && (sqlite3_extended_errcode(db_) & 0xff) == (errorCode_ & 0xff))
-        extendedCode = sqlite3_extended_errcode(db_);
-    extendedCode_ = extendedCode ? extendedCode : errorCode_;
-    sqlState_.clear();
-    errorText_ = text;
-    errorStatement_ = statement;
 }
 
 RecordId Session::lastInsertId() const

@@ -1,8 +1,8 @@
 // What a failure box adds under its message: each kind of failure made real on the file (another
 // program's lock, a file deleted or replaced while open, a folder made read-only, a full disk,
 // damaged pages, a file that is no database any more), and a server's codes for a session it ends,
-// judged from the session's error and shown in the "Database error" window with the database's
-// own text below it.
+// judged from the failed statement's outcome and shown in the "Database error" window with the
+// database's own text below it.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "FileFault.h"
