@@ -15,6 +15,7 @@
 #include "figures.h"
 #include "generator.h"
 #include "importbench.h"
+#include "labelsbench.h"
 #include "serverbench.h"
 #include "windowbench.h"
 
@@ -235,24 +236,32 @@ struct Options {
 // Reads the options; false (with a message) for one that is unknown or a size that is not one.
 bool readOptions(const QStringList& args, Options* o)
 {
-    o->file = QDir(QCoreApplication::applicationDirPath())
-                  .filePath(QStringLiteral("bench-inventory.db"));
+    o->file =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&] { return i + 1 < args.size() ? args[++i].toInt() : 0; };
-        if (a == QLatin1String("--boards")) o->size.boards = next();
-        else if (a == QLatin1String("--games")) o->size.games = next();
-        else if (a == QLatin1String("--makers")) o->size.makers = next();
-        else if (a == QLatin1String("--faults")) o->size.faults = next();
-        else if (a == QLatin1String("--entries")) o->size.entriesPerBoard = next();
-        else if (a == QLatin1String("--runs")) o->runs = std::max(1, next());
+        if (a == QLatin1String("--boards"))
+            o->size.boards = next();
+        else if (a == QLatin1String("--games"))
+            o->size.games = next();
+        else if (a == QLatin1String("--makers"))
+            o->size.makers = next();
+        else if (a == QLatin1String("--faults"))
+            o->size.faults = next();
+        else if (a == QLatin1String("--entries"))
+            o->size.entriesPerBoard = next();
+        else if (a == QLatin1String("--runs"))
+            o->runs = std::max(1, next());
         else if (a == QLatin1String("--file") && i + 1 < args.size()) {
             o->file = args[++i];
             o->fileGiven = true;
-        }
-        else if (a == QLatin1String("--keep")) o->keep = true;
-        else if (a == QLatin1String("--pairs")) o->showPairs = true;
-        else if (a == QLatin1String("--scale")) o->scale = true;
+        } else if (a == QLatin1String("--keep"))
+            o->keep = true;
+        else if (a == QLatin1String("--pairs"))
+            o->showPairs = true;
+        else if (a == QLatin1String("--scale"))
+            o->scale = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return false;
@@ -319,12 +328,14 @@ ColdOpen timeColdOpen(const QString& file, int runs, const Floor& floor)
     return out;
 }
 
-void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold)
+void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold,
+                  int labelPages)
 {
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import", "attachments"})
+                             "empty_qt", "import", "attachments", "labels", "labels_preview",
+                             "labels_option"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -335,6 +346,7 @@ void printFigures(bool showPairs, const ListRows& list, int searchRows, const Co
                 "fault filter)\n",
                 list.listed, list.sorted, list.state, list.faults);
     std::printf("search_rows: %d\n", searchRows);
+    std::printf("labels_pages: %d (1,000 boards on A4 3×8)\n", labelPages);
     std::printf("\n");
 }
 
@@ -356,6 +368,9 @@ void printRatios(const ColdOpen& cold)
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
+    std::printf("goal labels: %.1f ms (goal: <= 2000 ms)\n", figure(QStringLiteral("labels")).median);
+    std::printf("goal labels_preview: %.1f ms (goal: <= 150 ms)\n",
+                figure(QStringLiteral("labels_preview")).median);
     ratio(QStringLiteral("rss_list"), cold.rows > 0 ? cold.rssMb * 100000.0 / cold.rows : -1,
           "<= 15 MB per 100,000 boards");
 }
@@ -405,9 +420,17 @@ int main(int argc, char** argv)
     // attachments: the window opened on an entry with 200 photos
     for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), o.runs))
         record(QStringLiteral("attachments"), ms);
+    // labels: "Labels for the list…" for 1,000 boards to a PDF, and the preview's first page
+    const LabelsTimes labels = timeLabels(QCoreApplication::applicationDirPath(), o.runs);
+    for (double ms : labels.pdf)
+        record(QStringLiteral("labels"), ms);
+    for (double ms : labels.preview)
+        record(QStringLiteral("labels_preview"), ms);
+    for (double ms : labels.option)
+        record(QStringLiteral("labels_option"), ms);
     const ColdOpen cold = timeColdOpen(o.file, o.runs, floor);
 
-    printFigures(o.showPairs, list, searchRows, cold);
+    printFigures(o.showPairs, list, searchRows, cold, labels.pages);
     printRatios(cold);
     printServerFigures(session, o.runs);
     return 0;

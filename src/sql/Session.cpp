@@ -99,7 +99,6 @@ SqlResult Session::open(const QString& path)
     db_ = db;
     kind_ = SessionKind::Sqlite;
     path_ = path;
-    clearError();
     return SqlResult();
 }
 
@@ -113,7 +112,6 @@ SqlResult Session::openServer(const QString& conninfo)
     pg_ = std::move(pg);
     kind_ = SessionKind::Postgres;
     path_.clear();
-    clearError();
     return SqlResult();
 }
 
@@ -162,35 +160,6 @@ void Session::setDefault(Session* s)
     g_default = s;
 }
 
-void Session::clearError()
-{
-    errorCode_ = 0;
-    extendedCode_ = 0;
-    sqlState_.clear();
-    errorText_.clear();
-    errorStatement_.clear();
-}
-
-void Session::restoreError(const Error& e)
-{
-    errorCode_ = e.code;
-    extendedCode_ = e.extendedCode;
-    sqlState_ = e.sqlState;
-    errorText_ = e.text;
-    errorStatement_ = e.statement;
-}
-
-void Session::setError(int code, const QString& text, const QString& statement, int extendedCode)
-{
-    errorCode_ = code ? code : SQLITE_ERROR;
-    if (!extendedCode && db_ && (sqlite3_extended_errcode(db_) & 0xff) == (errorCode_ & 0xff))
-        extendedCode = sqlite3_extended_errcode(db_);
-    extendedCode_ = extendedCode ? extendedCode : errorCode_;
-    sqlState_.clear();
-    errorText_ = text;
-    errorStatement_ = statement;
-}
-
 RecordId Session::lastInsertId() const
 {
     if (pg_)
@@ -215,6 +184,23 @@ SqlResult Session::execute(const QString& sql, const QVariantList& params)
 {
     Sql q(this);
     return q.execute(sql, params);
+}
+
+SqlResult Session::copyIn(const QString& sql,
+                          const std::function<CopyStep(QByteArray* lines)>& rows)
+{
+    traceStatement(sql);
+    const PgStatementText st = pgStatementText(sql);
+    SqlError e;
+    if (!pg_)
+        e = {SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("Rows are copied onto a server only."),
+             sql, QByteArray()};
+    else if (!st.error.isEmpty())
+        e = {SQLITE_MISUSE, SQLITE_MISUSE, st.error, sql, QByteArray()};
+    else if (pg_->copyIn(st, rows, e))
+        return SqlResult();
+    e.statement = sql;
+    return e;
 }
 
 SqlResult Session::begin()

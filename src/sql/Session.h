@@ -52,6 +52,9 @@ private:
     QString name_;
 };
 
+// What a producer of rows for Session::copyIn says after a batch.
+enum class CopyStep { More, Done, GiveUp };
+
 // What a session is connected to: the inventory file, or a PostgreSQL server.
 enum class SessionKind { Sqlite, Postgres };
 
@@ -92,28 +95,16 @@ public:
     static Session* defaultSession();
     static void setDefault(Session* s);
 
-    // Runs one statement (no rows expected) and hands back its outcome; a failure is recorded
-    // in the error state as well.
+    // Runs one statement (no rows expected) and hands back its outcome.
     [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
 
-    // Error state: kept until cleared.
-    bool wasError() const { return errorCode_ != 0; }
-    int errorCode() const { return errorCode_; }
-    // SQLite's extended result code of the same failure (SQLITE_READONLY_DBMOVED, ...).
-    int extendedErrorCode() const { return extendedCode_; }
-    QString errorText() const { return errorText_; }
-    QString errorStatement() const { return errorStatement_; }
-    void clearError();
-    // The error state as a value, to carry a failure past the rollback that follows it (a
-    // rollback that fails itself would replace it).
-    using Error = SqlError;
-    Error error() const
-    {
-        return {errorCode_, extendedCode_, errorText_, errorStatement_, sqlState_};
-    }
-    void restoreError(const Error& e);
-
     RecordId lastInsertId() const;
+
+    // Sends rows to a server with one "copy <table> (<columns>) from stdin" statement: `rows` is
+    // called for batch after batch of lines in COPY's text form (see PgSession.h) until it says
+    // Done, or GiveUp, which makes the statement fail. Fails on a file.
+    [[nodiscard]] SqlResult copyIn(const QString& sql,
+                                   const std::function<CopyStep(QByteArray* lines)>& rows);
 
     [[nodiscard]] SqlResult begin();
     [[nodiscard]] SqlResult commit();
@@ -136,10 +127,8 @@ public:
     // Every statement text handed to SQLite is passed to the trace, in order.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
 
-    // Used by SqlCursor: hands the text to the trace; records a statement's failure.
+    // Used by SqlCursor: hands the text to the trace.
     void traceStatement(const QString& sql) const;
-    // The extended code is taken from the connection when not given.
-    void setError(int code, const QString& text, const QString& statement, int extendedCode = 0);
 
 private:
     // The statement class is the only one that steps the connection.
@@ -152,11 +141,6 @@ private:
     std::unique_ptr<PgConnection> pg_;
     SessionKind kind_ = SessionKind::Sqlite;
     QString path_;
-    int errorCode_ = 0;
-    int extendedCode_ = 0;
-    QByteArray sqlState_;
-    QString errorText_;
-    QString errorStatement_;
     std::function<void(const QString&)> trace_;
 };
 

@@ -1,4 +1,4 @@
-// The session: values in and out, the error state, the statement builder.
+// The session: values in and out, the outcome of each statement, the statement builder.
 #include "TestSupport.h"
 #include "sql/Session.h"
 
