@@ -161,10 +161,9 @@ void LabelsDlg::readBoards()
         QStringList boards;
         for (RecordId id : s.ids)
             boards << names.value(id, tr("board %1").arg(id));
-        notes << tr("The tag %1 is on %2 boards (%3): a scan could not tell them apart.")
-                     .arg(s.tag)
-                     .arg(s.ids.size())
-                     .arg(boards.join(tr(", ")));
+        notes << tr("The tag %1 is on %n boards (%2): a scan could not tell them apart.", nullptr,
+                    int(s.ids.size()))
+                     .arg(s.tag, boards.join(tr(", ")));
     }
     sharedNote_ = notes.join(QLatin1Char('\n'));
 }
@@ -238,7 +237,8 @@ void LabelsDlg::refresh()
     if (!readError_.isEmpty())
         notes << readError_;
     if (untagged > 0)
-        notes << tr("%1 of the %2 boards have no tag and so no code.").arg(untagged).arg(boards_.size());
+        notes << tr("%1 of the %n boards have no tag and so no code.", nullptr, int(boards_.size()))
+                     .arg(untagged);
     if (!sharedNote_.isEmpty())
         notes << sharedNote_;
     const QString blocked = blocker();
@@ -349,8 +349,8 @@ void LabelsDlg::giveTags()
         QStringList boards;
         for (RecordId id : given.leftOut)
             boards << QString::number(id);
-        PromptOK(tr("%1 boards were changed or removed meanwhile and got no tag (IDs %2).")
-                     .arg(given.leftOut.size())
+        PromptOK(tr("%n boards were changed or removed meanwhile and got no tag (IDs %1).", nullptr,
+                    int(given.leftOut.size()))
                      .arg(boards.join(tr(", "))));
     }
 }

@@ -112,7 +112,10 @@ ChooseBoardDlg::ChooseBoardDlg(const QString& tag, const QList<std::pair<RecordI
         item->setData(Qt::UserRole, qlonglong(id));
     }
     list_->setCurrentRow(0);
-    auto* text = new QLabel(tr("%1 boards have the tag %2. Choose one:").arg(boards.size()).arg(tag), this);
+    auto* text =
+        new QLabel(tr("%n boards have the tag %1. Choose one:", nullptr, int(boards.size()))
+                       .arg(tag),
+                   this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);

@@ -186,10 +186,12 @@ UnscannedDlg::UnscannedDlg(const QString& location, const QList<ScannedBoard>& b
     : QDialog(parent), list_(new ArrayCtrl(this)), export_(new QPushButton(tr("Export list…"), this))
 {
     setWindowTitle(tr("Not scanned at %1").arg(location));
-    auto* text = new QLabel(boards.isEmpty()
-                                ? tr("Every board stored at %1 was scanned.").arg(location)
-                                : tr("%1 boards stored at %2 were not scanned:").arg(boards.size()).arg(location),
-                            this);
+    auto* text =
+        new QLabel(boards.isEmpty()
+                       ? tr("Every board stored at %1 was scanned.").arg(location)
+                       : tr("%n boards stored at %1 were not scanned:", nullptr, int(boards.size()))
+                             .arg(location),
+                   this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     list_->addKey();
