@@ -717,6 +717,69 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     </message>
 </context>
 <context>
+    <name>BoardScan</name>
+    <message>
+        <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board %1</source>
+        <translation>Platine %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>This board no longer exists.</source>
+        <translation>Diese Platine gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This board was changed by another program since you scanned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardTags</name>
+    <message>
+        <location filename="../src/exchange/BoardTags.cpp" line="+22"/>
+        <source>The pattern needs a place for the number, such as {n} or {n:5}.</source>
+        <translation>Das Muster braucht eine Stelle für die Nummer, etwa {n} oder {n:5}.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pattern may hold only one place for the number.</source>
+        <translation>Das Muster darf nur eine Stelle für die Nummer enthalten.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The number&apos;s width must lie between 1 and 18.</source>
+        <translation>Die Breite der Nummer muss zwischen 1 und 18 liegen.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <location line="+12"/>
+        <source>Can&apos;t read the tags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="+109"/>
+        <source>Boards with the tag %1</source>
+        <translation>Platinen mit der Kennung %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n boards have the tag %1. Choose one:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionFigures</name>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
@@ -1103,6 +1166,39 @@ Ergebnis der Prüfung:
     </message>
 </context>
 <context>
+    <name>FindBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="-97"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find board</source>
+        <translation>Platine suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Die Datensätze können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No board has the tag %1.</source>
+        <translation>Keine Platine hat die Kennung %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GameDlg</name>
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
@@ -1302,6 +1398,303 @@ Ergebnis der Prüfung:
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Die Datei %1 konnte nicht fertiggestellt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <source>A4 3×7, 63.5×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 3×8, 70×37 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 2×7, 99.1×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter 3×10, 2.625×1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letter 2×5, 4×2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Roll 62×29 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll 89×36 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+20"/>
+        <source>Can&apos;t read the boards: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>No code could be made of the tag %1: %2</source>
+        <translation>Aus der Kennung %1 konnte kein Code erzeugt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDlg</name>
+    <message>
+        <location filename="../src/exchange/LabelsDlg.cpp" line="+30"/>
+        <source>Stripe in the state&apos;s colour</source>
+        <translation>Streifen in der Farbe des Zustands</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give them tags…</source>
+        <translation>Kennungen vergeben…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Matrix</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code 128</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines beside the code</source>
+        <translation>Zeilen neben dem Code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manufacturer - game</source>
+        <translation>Hersteller - Spiel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page width (mm)</source>
+        <translation>Seitenbreite (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height (mm)</source>
+        <translation>Seitenhöhe (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width (mm)</source>
+        <translation>Etikettenbreite (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label height (mm)</source>
+        <translation>Etikettenhöhe (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left margin (mm)</source>
+        <translation>Linker Rand (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top margin (mm)</source>
+        <translation>Oberer Rand (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gap across (mm)</source>
+        <translation>Abstand waagrecht (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gap down (mm)</source>
+        <translation>Abstand senkrecht (mm)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First free position</source>
+        <translation>Erste freie Position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies per board</source>
+        <translation>Kopien je Platine</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+5"/>
+        <source>board %1</source>
+        <translation>Platine %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+188"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>No label of this size fits the page with these margins.</source>
+        <translation>Mit diesen Rändern passt kein Etikett dieser Größe auf die Seite.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tag %1 does not fit a Code 128 on this label: choose QR Code or Data Matrix.</source>
+        <translation>Die Kennung %1 passt als Code 128 nicht auf dieses Etikett: Wählen Sie QR-Code oder Data Matrix.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>%1 of the %n boards have no tag and so no code.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The labels could not be printed: %1</source>
+        <translation>Die Etiketten konnten nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The labels could not be printed.
+Check the printer and try again.</source>
+        <translation>Die Etiketten konnten nicht gedruckt werden.
+Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The labels were not saved.
+%1
+Choose another file name or folder.</source>
+        <translation>Die Etiketten wurden nicht gespeichert.
+%1
+Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Give them tags</source>
+        <translation>Kennungen vergeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern of the new tags ({n} is the number, {n:5} the number with five digits):</source>
+        <translation>Muster der neuen Kennungen ({n} ist die Nummer, {n:5} die Nummer mit fünf Stellen):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1965,19 @@ Ergebnis der Prüfung:
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <source>Cannot write in the folder %1: %2</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>PcbDlg</name>
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
@@ -1652,7 +2058,7 @@ Ergebnis der Prüfung:
     <message>
         <location line="+16"/>
         <location line="+33"/>
-        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+40"/>
         <source>This board no longer exists.</source>
         <translation>Diese Platine gibt es nicht mehr.</translation>
     </message>
@@ -1724,12 +2130,12 @@ Ergebnis der Prüfung:
         <translation>Diesen Eintrag gibt es nicht mehr.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>This entry was changed by another program since you opened it.</source>
         <translation>Dieser Eintrag wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete entry ?</source>
         <translation>Eintrag löschen?</translation>
     </message>
@@ -1873,7 +2279,7 @@ Ergebnis der Prüfung:
 <context>
     <name>PcbsDlg</name>
     <message>
-        <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
+        <location filename="../src/inventory/PcbsDlg.cpp" line="+31"/>
         <source>Pcbs list</source>
         <translation>PCB-Liste</translation>
     </message>
@@ -1898,7 +2304,7 @@ Ergebnis der Prüfung:
         <translation>Lagerort</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -1944,6 +2350,16 @@ Ergebnis der Prüfung:
     </message>
     <message>
         <location line="+11"/>
+        <source>Labels…</source>
+        <translation>Etiketten…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Labels for the list…</source>
+        <translation>Etiketten für die Liste…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export list…</source>
         <translation>Liste exportieren…</translation>
     </message>
@@ -1951,6 +2367,11 @@ Ergebnis der Prüfung:
         <location line="+2"/>
         <source>Attachments…</source>
         <translation>Anhänge…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find board…</source>
+        <translation>Platine suchen…</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2423,7 @@ Ergebnis der Prüfung:
 <context>
     <name>RefGrid</name>
     <message>
-        <location filename="../src/reference/RefChecks.cpp" line="+101"/>
+        <location filename="../src/reference/RefChecks.cpp" line="+102"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
         <translation>Der Eintrag kann nicht gelöscht werden, da mindestens ein Datensatz ihn verwendet.</translation>
@@ -2026,12 +2447,12 @@ Ergebnis der Prüfung:
         <translation>Der Datensatz kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>This record no longer exists.</source>
         <translation>Diesen Datensatz gibt es nicht mehr.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This record was changed by another program since you opened it.</source>
         <translation>Dieser Datensatz wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
     </message>
@@ -2152,7 +2573,7 @@ Ergebnis der Prüfung:
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
         <source>Print…</source>
         <translation>Drucken…</translation>
     </message>
@@ -2186,23 +2607,13 @@ Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Cannot write in the folder %1: %2</source>
-        <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
         <translation>Die PDF-Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the PDF file.</source>
         <translation>Die PDF-Datei kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2776,7 +3187,7 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+72"/>
         <source>no value, where the key belongs</source>
         <translation>kein Wert, wo der Schlüssel stehen muss</translation>
     </message>
@@ -2811,7 +3222,7 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
         <translation>„%1“, was kein Datum mit Uhrzeit ist</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+113"/>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
@@ -2827,18 +3238,19 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+57"/>
+        <location line="+134"/>
+        <location line="+46"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Die Tabelle %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-169"/>
+        <location line="+8"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Der Server hat den Beginn der Kopie abgelehnt: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The server did not store the rows: %1</source>
         <translation>Der Server hat die Zeilen nicht gespeichert: %1</translation>
     </message>
@@ -2871,30 +3283,44 @@ Ihre vorherigen Zeilen werden in %2 aufbewahrt.</translation>
         <translation>Die Zeilen von %1 auf dem Server konnten nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>Der Server hat die Zeilen von %1 mit ID %2 bis %3 abgelehnt: %4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+37"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>Die Zeile von %1 mit ID %2 enthält in %3 einen Wert, den die Spalte des Servers nicht annimmt: %4.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+32"/>
+        <source>The server refused the rows of %1: %2</source>
+        <translation>Der Server hat die Zeilen von %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>Der Schlüssel von %1 konnte nicht hinter die kopierten Zeilen gesetzt werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>ServerWaitBox</name>
+    <message>
+        <location filename="../src/widgets/ServerWait.cpp" line="+45"/>
+        <location line="+3"/>
+        <source>Waiting for the server…</source>
+        <translation>Warten auf den Server…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>SharedInventoryDlg</name>
     <message>
-        <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
+        <location filename="../src/app/SharedInventoryDlg.cpp" line="+35"/>
         <source>Shared inventory</source>
         <translation>Gemeinsames Inventar</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
@@ -2903,7 +3329,7 @@ OK replaces it with the server of this form.</source>
 OK ersetzt sie durch den Server dieses Formulars.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+59"/>
         <source>Enter the database&apos;s name.</source>
         <translation>Geben Sie den Namen der Datenbank ein.</translation>
     </message>
@@ -2981,6 +3407,11 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Read from a standby when there is one</source>
+        <translation>Vom Standby lesen, wenn vorhanden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Test connection</source>
         <translation>Verbindungstest</translation>
     </message>
@@ -3021,13 +3452,15 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
 <context>
     <name>SqlArray</name>
     <message>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+5"/>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
         <translation>Der Datensatz kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/reference/RefWrites.cpp" line="+8"/>
+        <location line="-32"/>
+        <location filename="../src/reference/RefWrites.cpp" line="+7"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
         <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
@@ -3048,12 +3481,14 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Die Datensätze können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="-57"/>
+        <location line="+29"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+97"/>
         <source>Can&apos;t insert record.</source>
         <translation>Der Datensatz kann nicht eingefügt werden.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+33"/>
         <source>This record no longer exists.</source>
         <translation>Diesen Datensatz gibt es nicht mehr.</translation>
     </message>
@@ -3174,6 +3609,111 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     </message>
 </context>
 <context>
+    <name>StocktakeDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <source>Undo last</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stocktake</source>
+        <translation>Inventur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t read the locations.</source>
+        <translation>Die Lagerorte können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Location</source>
+        <translation>Lagerort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Board</source>
+        <translation>Platine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old location</source>
+        <translation>Alter Lagerort</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>put back</source>
+        <translation>zurückgestellt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moved</source>
+        <translation>verschoben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already here</source>
+        <translation>bereits hier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no board has this tag</source>
+        <translation>keine Platine hat diese Kennung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>several boards have this tag: not moved</source>
+        <translation>mehrere Platinen haben diese Kennung: nicht verschoben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board removed meanwhile</source>
+        <translation>Platine inzwischen entfernt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board changed meanwhile: not moved</source>
+        <translation>Platine inzwischen geändert: nicht verschoben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not moved: the database failed</source>
+        <translation>nicht verschoben: Datenbankfehler</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Der Datensatz kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Die Datensätze können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TESK</name>
     <message>
         <location filename="../src/app/Modules.cpp" line="+18"/>
@@ -3183,7 +3723,7 @@ Install TESK again with all its files.</source>
 Installieren Sie TESK erneut mit allen Dateien.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+76"/>
+        <location filename="../src/app/Startup.cpp" line="+77"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Die Datenbankdatei kann nicht erstellt oder geöffnet werden
@@ -3195,7 +3735,7 @@ Installieren Sie TESK erneut mit allen Dateien.</translation>
         <translation>%1 enthielt Tabellen eines anderen Programms und kein TESK-Inventar. TESK hat seine eigenen Tabellen hinzugefügt und die anderen unverändert gelassen; die Datei im vorherigen Zustand wird in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
         <translation>Die Datenbank auf dem Server %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -3225,7 +3765,7 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+61"/>
+        <location filename="../src/app/TESK.cpp" line="+63"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -3291,6 +3831,16 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Find board…</source>
+        <translation>Platine suchen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stocktake…</source>
+        <translation>Inventur…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Search notes…</source>
         <translation>Notizen durchsuchen…</translation>
     </message>
@@ -3339,6 +3889,47 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
         <location line="+6"/>
         <source>Exit TESK ?</source>
         <translation>TESK beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>UnscannedDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+17"/>
+        <source>Export list…</source>
+        <translation>Liste exportieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not scanned at %1</source>
+        <translation>In %1 nicht gescannt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every board stored at %1 was scanned.</source>
+        <translation>Jede in %1 gelagerte Platine wurde gescannt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n boards stored at %1 were not scanned:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board</source>
+        <translation>Platine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -717,6 +717,69 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     </message>
 </context>
 <context>
+    <name>BoardScan</name>
+    <message>
+        <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board %1</source>
+        <translation>placa %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>This board no longer exists.</source>
+        <translation>Esta placa ya no existe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This board was changed by another program since you scanned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardTags</name>
+    <message>
+        <location filename="../src/exchange/BoardTags.cpp" line="+22"/>
+        <source>The pattern needs a place for the number, such as {n} or {n:5}.</source>
+        <translation>El patrón necesita un lugar para el número, como {n} o {n:5}.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pattern may hold only one place for the number.</source>
+        <translation>El patrón solo puede tener un lugar para el número.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The number&apos;s width must lie between 1 and 18.</source>
+        <translation>El ancho del número debe estar entre 1 y 18.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <location line="+12"/>
+        <source>Can&apos;t read the tags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="+109"/>
+        <source>Boards with the tag %1</source>
+        <translation>Placas con la referencia %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n boards have the tag %1. Choose one:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionFigures</name>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
@@ -1091,6 +1154,39 @@ Lo que encontró la comprobación:
     </message>
 </context>
 <context>
+    <name>FindBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="-97"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find board</source>
+        <translation>Buscar placa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Can&apos;t read records.</source>
+        <translation>No se pueden leer los registros.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No board has the tag %1.</source>
+        <translation>Ninguna placa tiene la referencia %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GameDlg</name>
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
@@ -1290,6 +1386,302 @@ Lo que encontró la comprobación:
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>No se pudo completar el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <source>A4 3×7, 63.5×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 3×8, 70×37 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 2×7, 99.1×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter 3×10, 2.625×1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letter 2×5, 4×2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Roll 62×29 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll 89×36 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+20"/>
+        <source>Can&apos;t read the boards: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>No code could be made of the tag %1: %2</source>
+        <translation>No se pudo generar un código a partir de la referencia %1: %2</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDlg</name>
+    <message>
+        <location filename="../src/exchange/LabelsDlg.cpp" line="+30"/>
+        <source>Stripe in the state&apos;s colour</source>
+        <translation>Franja del color del estado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give them tags…</source>
+        <translation>Asignar referencias…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Matrix</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code 128</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines beside the code</source>
+        <translation>Líneas junto al código</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manufacturer - game</source>
+        <translation>Fabricante - juego</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tag</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page width (mm)</source>
+        <translation>Ancho de página (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height (mm)</source>
+        <translation>Alto de página (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width (mm)</source>
+        <translation>Ancho de etiqueta (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label height (mm)</source>
+        <translation>Alto de etiqueta (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left margin (mm)</source>
+        <translation>Margen izquierdo (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top margin (mm)</source>
+        <translation>Margen superior (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gap across (mm)</source>
+        <translation>Separación horizontal (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gap down (mm)</source>
+        <translation>Separación vertical (mm)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First free position</source>
+        <translation>Primera posición libre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies per board</source>
+        <translation>Copias por placa</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+5"/>
+        <source>board %1</source>
+        <translation>placa %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+188"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>No label of this size fits the page with these margins.</source>
+        <translation>Con estos márgenes no cabe en la página ninguna etiqueta de este tamaño.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tag %1 does not fit a Code 128 on this label: choose QR Code or Data Matrix.</source>
+        <translation>La referencia %1 no cabe como Code 128 en esta etiqueta: elija Código QR o Data Matrix.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>%1 of the %n boards have no tag and so no code.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The labels could not be printed: %1</source>
+        <translation>No se pudieron imprimir las etiquetas: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The labels could not be printed.
+Check the printer and try again.</source>
+        <translation>No se pudieron imprimir las etiquetas.
+Compruebe la impresora y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The labels were not saved.
+%1
+Choose another file name or folder.</source>
+        <translation>No se han guardado las etiquetas.
+%1
+Elija otro nombre de archivo u otra carpeta.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Give them tags</source>
+        <translation>Asignar referencias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern of the new tags ({n} is the number, {n:5} the number with five digits):</source>
+        <translation>Patrón de las nuevas referencias ({n} es el número, {n:5} el número con cinco cifras):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Can&apos;t update record.</source>
+        <translation>No se puede actualizar el registro.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1949,19 @@ Lo que encontró la comprobación:
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <source>Cannot write in the folder %1: %2</source>
+        <translation>No se puede escribir en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
     <name>PcbDlg</name>
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
@@ -1637,7 +2042,7 @@ Lo que encontró la comprobación:
     <message>
         <location line="+16"/>
         <location line="+33"/>
-        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+40"/>
         <source>This board no longer exists.</source>
         <translation>Esta placa ya no existe.</translation>
     </message>
@@ -1709,12 +2114,12 @@ Lo que encontró la comprobación:
         <translation>Esta entrada ya no existe.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>This entry was changed by another program since you opened it.</source>
         <translation>Otro programa ha cambiado esta entrada desde que la abrió.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete entry ?</source>
         <translation>¿Eliminar la entrada?</translation>
     </message>
@@ -1858,7 +2263,7 @@ Lo que encontró la comprobación:
 <context>
     <name>PcbsDlg</name>
     <message>
-        <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
+        <location filename="../src/inventory/PcbsDlg.cpp" line="+31"/>
         <source>Pcbs list</source>
         <translation>Lista de PCB</translation>
     </message>
@@ -1883,7 +2288,7 @@ Lo que encontró la comprobación:
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -1929,6 +2334,16 @@ Lo que encontró la comprobación:
     </message>
     <message>
         <location line="+11"/>
+        <source>Labels…</source>
+        <translation>Etiquetas…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Labels for the list…</source>
+        <translation>Etiquetas de la lista…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export list…</source>
         <translation>Exportar lista…</translation>
     </message>
@@ -1936,6 +2351,11 @@ Lo que encontró la comprobación:
         <location line="+2"/>
         <source>Attachments…</source>
         <translation>Adjuntos…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find board…</source>
+        <translation>Buscar placa…</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +2408,7 @@ Lo que encontró la comprobación:
 <context>
     <name>RefGrid</name>
     <message>
-        <location filename="../src/reference/RefChecks.cpp" line="+101"/>
+        <location filename="../src/reference/RefChecks.cpp" line="+102"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
         <translation>No se puede eliminar la entrada: al menos un registro la usa.</translation>
@@ -2012,12 +2432,12 @@ Lo que encontró la comprobación:
         <translation>No se puede leer el registro.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>This record no longer exists.</source>
         <translation>Este registro ya no existe.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This record was changed by another program since you opened it.</source>
         <translation>Otro programa ha cambiado este registro desde que lo abrió.</translation>
     </message>
@@ -2138,7 +2558,7 @@ Lo que encontró la comprobación:
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
         <source>Print…</source>
         <translation>Imprimir…</translation>
     </message>
@@ -2172,23 +2592,13 @@ Compruebe la impresora y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Cannot write in the folder %1: %2</source>
-        <translation>No se puede escribir en la carpeta %1: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
         <translation>No se puede escribir el archivo PDF: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the PDF file.</source>
         <translation>No se puede escribir el archivo PDF.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2762,7 +3172,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+72"/>
         <source>no value, where the key belongs</source>
         <translation>ningún valor, donde debe ir la clave</translation>
     </message>
@@ -2797,7 +3207,7 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>«%1», que no es una fecha y hora</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+113"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
@@ -2813,18 +3223,19 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+57"/>
+        <location line="+134"/>
+        <location line="+46"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>No se puede leer la tabla %1 del archivo: %2</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-169"/>
+        <location line="+8"/>
         <source>The server refused to start the copy: %1</source>
         <translation>El servidor se negó a iniciar la copia: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The server did not store the rows: %1</source>
         <translation>El servidor no guardó las filas: %1</translation>
     </message>
@@ -2857,30 +3268,44 @@ Sus filas tal como estaban antes se conservan en %2.</translation>
         <translation>No se pudieron eliminar las filas de %1 del servidor: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>El servidor rechazó las filas de %1 con ID de %2 a %3: %4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+37"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>La fila de %1 con ID %2 contiene en %3 un valor que la columna del servidor no admite: %4.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+32"/>
+        <source>The server refused the rows of %1: %2</source>
+        <translation>El servidor rechazó las filas de %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>No se pudo avanzar la clave de %1 más allá de las filas copiadas: %2</translation>
     </message>
 </context>
 <context>
+    <name>ServerWaitBox</name>
+    <message>
+        <location filename="../src/widgets/ServerWait.cpp" line="+45"/>
+        <location line="+3"/>
+        <source>Waiting for the server…</source>
+        <translation>Esperando al servidor…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>SharedInventoryDlg</name>
     <message>
-        <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
+        <location filename="../src/app/SharedInventoryDlg.cpp" line="+35"/>
         <source>Shared inventory</source>
         <translation>Inventario compartido</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
@@ -2889,7 +3314,7 @@ OK replaces it with the server of this form.</source>
 Aceptar la sustituye por el servidor de este formulario.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+59"/>
         <source>Enter the database&apos;s name.</source>
         <translation>Escriba el nombre de la base de datos.</translation>
     </message>
@@ -2966,6 +3391,11 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Read from a standby when there is one</source>
+        <translation>Leer del servidor en espera si lo hay</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Test connection</source>
         <translation>Probar conexión</translation>
     </message>
@@ -3006,13 +3436,15 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
 <context>
     <name>SqlArray</name>
     <message>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+5"/>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
         <translation>No se puede eliminar el registro.</translation>
     </message>
     <message>
-        <location filename="../src/reference/RefWrites.cpp" line="+8"/>
+        <location line="-32"/>
+        <location filename="../src/reference/RefWrites.cpp" line="+7"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
         <translation>No se puede actualizar el registro.</translation>
@@ -3033,12 +3465,14 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>No se pueden leer los registros.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="-57"/>
+        <location line="+29"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+97"/>
         <source>Can&apos;t insert record.</source>
         <translation>No se puede insertar el registro.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+33"/>
         <source>This record no longer exists.</source>
         <translation>Este registro ya no existe.</translation>
     </message>
@@ -3159,6 +3593,111 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     </message>
 </context>
 <context>
+    <name>StocktakeDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <source>Undo last</source>
+        <translation>Deshacer último</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stocktake</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t read the locations.</source>
+        <translation>No se pueden leer las ubicaciones.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Board</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old location</source>
+        <translation>Ubicación anterior</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>put back</source>
+        <translation>devuelta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moved</source>
+        <translation>movida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already here</source>
+        <translation>ya estaba aquí</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no board has this tag</source>
+        <translation>ninguna placa tiene esta referencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>several boards have this tag: not moved</source>
+        <translation>varias placas tienen esta referencia: no movida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board removed meanwhile</source>
+        <translation>placa eliminada entretanto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board changed meanwhile: not moved</source>
+        <translation>placa cambiada entretanto: no movida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not moved: the database failed</source>
+        <translation>no movida: falló la base de datos</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <source>Can&apos;t update record.</source>
+        <translation>No se puede actualizar el registro.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t read records.</source>
+        <translation>No se pueden leer los registros.</translation>
+    </message>
+</context>
+<context>
     <name>TESK</name>
     <message>
         <location filename="../src/app/Modules.cpp" line="+18"/>
@@ -3168,7 +3707,7 @@ Install TESK again with all its files.</source>
 Vuelva a instalar TESK con todos sus archivos.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+76"/>
+        <location filename="../src/app/Startup.cpp" line="+77"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>No se puede crear ni abrir el archivo de base de datos
@@ -3180,7 +3719,7 @@ Vuelva a instalar TESK con todos sus archivos.</translation>
         <translation>%1 contenía tablas de otro programa y ningún inventario de TESK. TESK le añadió sus propias tablas y dejó las demás como estaban; el archivo tal como estaba se conserva en %2.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
         <translation>No se puede abrir la base de datos del servidor %1: %2</translation>
     </message>
@@ -3210,7 +3749,7 @@ Choose another server, or this computer&apos;s file?</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+61"/>
+        <location filename="../src/app/TESK.cpp" line="+63"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -3276,6 +3815,16 @@ Choose another server, or this computer&apos;s file?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Find board…</source>
+        <translation>Buscar placa…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stocktake…</source>
+        <translation>Recuento…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Search notes…</source>
         <translation>Buscar en notas…</translation>
     </message>
@@ -3324,6 +3873,47 @@ Choose another server, or this computer&apos;s file?</source>
         <location line="+6"/>
         <source>Exit TESK ?</source>
         <translation>¿Salir de TESK?</translation>
+    </message>
+</context>
+<context>
+    <name>UnscannedDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+17"/>
+        <source>Export list…</source>
+        <translation>Exportar lista…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not scanned at %1</source>
+        <translation>No escaneadas en %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every board stored at %1 was scanned.</source>
+        <translation>Se han escaneado todas las placas guardadas en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n boards stored at %1 were not scanned:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,69 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     </message>
 </context>
 <context>
+    <name>BoardScan</name>
+    <message>
+        <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board %1</source>
+        <translation>carte %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>This board no longer exists.</source>
+        <translation>Cette carte n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This board was changed by another program since you scanned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardTags</name>
+    <message>
+        <location filename="../src/exchange/BoardTags.cpp" line="+22"/>
+        <source>The pattern needs a place for the number, such as {n} or {n:5}.</source>
+        <translation>Le modèle doit contenir une place pour le numéro, comme {n} ou {n:5}.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pattern may hold only one place for the number.</source>
+        <translation>Le modèle ne peut contenir qu&apos;une place pour le numéro.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The number&apos;s width must lie between 1 and 18.</source>
+        <translation>La largeur du numéro doit être comprise entre 1 et 18.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <location line="+12"/>
+        <source>Can&apos;t read the tags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="+109"/>
+        <source>Boards with the tag %1</source>
+        <translation>Cartes portant le repère %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n boards have the tag %1. Choose one:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionFigures</name>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
@@ -1093,6 +1156,39 @@ Résultat de la vérification&#xa0;:
     </message>
 </context>
 <context>
+    <name>FindBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="-97"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find board</source>
+        <translation>Trouver une carte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Impossible de lire les enregistrements.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No board has the tag %1.</source>
+        <translation>Aucune carte ne porte le repère %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GameDlg</name>
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
@@ -1293,6 +1389,305 @@ Résultat de la vérification&#xa0;:
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être achevé&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <source>A4 3×7, 63.5×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 3×8, 70×37 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 2×7, 99.1×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter 3×10, 2.625×1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letter 2×5, 4×2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Roll 62×29 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll 89×36 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+20"/>
+        <source>Can&apos;t read the boards: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>No code could be made of the tag %1: %2</source>
+        <translation>Impossible de faire un code du repère %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDlg</name>
+    <message>
+        <location filename="../src/exchange/LabelsDlg.cpp" line="+30"/>
+        <source>Stripe in the state&apos;s colour</source>
+        <translation>Bande de la couleur de l&apos;état</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give them tags…</source>
+        <translation>Leur donner des repères…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Matrix</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code 128</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines beside the code</source>
+        <translation>Lignes à côté du code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manufacturer - game</source>
+        <translation>Fabricant - jeu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page width (mm)</source>
+        <translation>Largeur de page (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height (mm)</source>
+        <translation>Hauteur de page (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width (mm)</source>
+        <translation>Largeur d&apos;étiquette (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label height (mm)</source>
+        <translation>Hauteur d&apos;étiquette (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left margin (mm)</source>
+        <translation>Marge gauche (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top margin (mm)</source>
+        <translation>Marge haute (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gap across (mm)</source>
+        <translation>Écart horizontal (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gap down (mm)</source>
+        <translation>Écart vertical (mm)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First free position</source>
+        <translation>Première position libre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies per board</source>
+        <translation>Copies par carte</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+5"/>
+        <source>board %1</source>
+        <translation>carte %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+188"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>No label of this size fits the page with these margins.</source>
+        <translation>Aucune étiquette de cette taille ne tient sur la page avec ces marges.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tag %1 does not fit a Code 128 on this label: choose QR Code or Data Matrix.</source>
+        <translation>Le repère %1 ne tient pas en Code 128 sur cette étiquette&#xa0;: choisissez QR Code ou Data Matrix.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>%1 of the %n boards have no tag and so no code.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The labels could not be printed: %1</source>
+        <translation>Les étiquettes n&apos;ont pas pu être imprimées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The labels could not be printed.
+Check the printer and try again.</source>
+        <translation>Les étiquettes n&apos;ont pas pu être imprimées.
+Vérifiez l&apos;imprimante et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The labels were not saved.
+%1
+Choose another file name or folder.</source>
+        <translation>Les étiquettes n&apos;ont pas été enregistrées.
+%1
+Choisissez un autre nom de fichier ou un autre dossier.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Give them tags</source>
+        <translation>Leur donner des repères</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern of the new tags ({n} is the number, {n:5} the number with five digits):</source>
+        <translation>Modèle des nouveaux repères ({n} est le numéro, {n:5} le numéro sur cinq chiffres)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1955,19 @@ Résultat de la vérification&#xa0;:
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <source>Cannot write in the folder %1: %2</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
     <name>PcbDlg</name>
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
@@ -1640,7 +2048,7 @@ Résultat de la vérification&#xa0;:
     <message>
         <location line="+16"/>
         <location line="+33"/>
-        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+40"/>
         <source>This board no longer exists.</source>
         <translation>Cette carte n&apos;existe plus.</translation>
     </message>
@@ -1712,12 +2120,12 @@ Résultat de la vérification&#xa0;:
         <translation>Cette entrée n&apos;existe plus.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>This entry was changed by another program since you opened it.</source>
         <translation>Cette entrée a été modifiée par un autre programme depuis son ouverture.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete entry ?</source>
         <translation>Supprimer l&apos;entrée&#xa0;?</translation>
     </message>
@@ -1862,7 +2270,7 @@ Résultat de la vérification&#xa0;:
 <context>
     <name>PcbsDlg</name>
     <message>
-        <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
+        <location filename="../src/inventory/PcbsDlg.cpp" line="+31"/>
         <source>Pcbs list</source>
         <translation>Liste des PCB</translation>
     </message>
@@ -1888,7 +2296,7 @@ Résultat de la vérification&#xa0;:
         <translation>Lieu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
@@ -1934,6 +2342,16 @@ Résultat de la vérification&#xa0;:
     </message>
     <message>
         <location line="+11"/>
+        <source>Labels…</source>
+        <translation>Étiquettes…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Labels for the list…</source>
+        <translation>Étiquettes de la liste…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export list…</source>
         <translation>Exporter la liste…</translation>
     </message>
@@ -1941,6 +2359,11 @@ Résultat de la vérification&#xa0;:
         <location line="+2"/>
         <source>Attachments…</source>
         <translation>Pièces jointes…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find board…</source>
+        <translation>Trouver une carte…</translation>
     </message>
 </context>
 <context>
@@ -1992,7 +2415,7 @@ Résultat de la vérification&#xa0;:
 <context>
     <name>RefGrid</name>
     <message>
-        <location filename="../src/reference/RefChecks.cpp" line="+101"/>
+        <location filename="../src/reference/RefChecks.cpp" line="+102"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
         <translation>Impossible de supprimer l&apos;entrée&#xa0;: au moins un enregistrement l&apos;utilise.</translation>
@@ -2016,12 +2439,12 @@ Résultat de la vérification&#xa0;:
         <translation>Impossible de lire l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>This record no longer exists.</source>
         <translation>Cet enregistrement n&apos;existe plus.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This record was changed by another program since you opened it.</source>
         <translation>Cet enregistrement a été modifié par un autre programme depuis son ouverture.</translation>
     </message>
@@ -2143,7 +2566,7 @@ Résultat de la vérification&#xa0;:
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
         <source>Print…</source>
         <translation>Imprimer…</translation>
     </message>
@@ -2177,23 +2600,13 @@ Vérifiez l&apos;imprimante et réessayez.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Cannot write in the folder %1: %2</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
         <translation>Impossible d&apos;écrire le fichier PDF&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2768,7 +3181,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+72"/>
         <source>no value, where the key belongs</source>
         <translation>aucune valeur, là où doit se trouver la clé</translation>
     </message>
@@ -2803,7 +3216,7 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
         <translation>«&#xa0;%1&#xa0;», qui n&apos;est pas une date et heure</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+113"/>
         <source>(none)</source>
         <translation>(aucune valeur)</translation>
     </message>
@@ -2819,18 +3232,19 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+57"/>
+        <location line="+134"/>
+        <location line="+46"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Impossible de lire la table %1 du fichier&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-169"/>
+        <location line="+8"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Le serveur a refusé de commencer la copie&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The server did not store the rows: %1</source>
         <translation>Le serveur n&apos;a pas enregistré les lignes&#xa0;: %1</translation>
     </message>
@@ -2863,30 +3277,44 @@ Ses lignes d&apos;avant sont conservées dans %2.</translation>
         <translation>Les lignes de %1 du serveur n&apos;ont pas pu être supprimées&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>Le serveur a refusé les lignes de %1 d&apos;ID %2 à %3&#xa0;: %4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+37"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>La ligne de %1 d&apos;ID %2 contient dans %3 %4, ce que la colonne du serveur n&apos;accepte pas.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+32"/>
+        <source>The server refused the rows of %1: %2</source>
+        <translation>Le serveur a refusé les lignes de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>La clé de %1 n&apos;a pas pu être avancée au-delà des lignes copiées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>ServerWaitBox</name>
+    <message>
+        <location filename="../src/widgets/ServerWait.cpp" line="+45"/>
+        <location line="+3"/>
+        <source>Waiting for the server…</source>
+        <translation>En attente du serveur…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>SharedInventoryDlg</name>
     <message>
-        <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
+        <location filename="../src/app/SharedInventoryDlg.cpp" line="+35"/>
         <source>Shared inventory</source>
         <translation>Inventaire partagé</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
@@ -2895,7 +3323,7 @@ OK replaces it with the server of this form.</source>
 OK la remplace par le serveur de ce formulaire.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+59"/>
         <source>Enter the database&apos;s name.</source>
         <translation>Saisissez le nom de la base de données.</translation>
     </message>
@@ -2972,6 +3400,11 @@ OK la remplace par le serveur de ce formulaire.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Read from a standby when there is one</source>
+        <translation>Lire sur un serveur de secours s&apos;il y en a un</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Test connection</source>
         <translation>Tester</translation>
     </message>
@@ -3012,13 +3445,15 @@ OK la remplace par le serveur de ce formulaire.</translation>
 <context>
     <name>SqlArray</name>
     <message>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+5"/>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
         <translation>Impossible de supprimer l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location filename="../src/reference/RefWrites.cpp" line="+8"/>
+        <location line="-32"/>
+        <location filename="../src/reference/RefWrites.cpp" line="+7"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
         <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
@@ -3039,12 +3474,14 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Impossible de lire les enregistrements.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="-57"/>
+        <location line="+29"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+97"/>
         <source>Can&apos;t insert record.</source>
         <translation>Impossible d&apos;insérer l&apos;enregistrement.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+33"/>
         <source>This record no longer exists.</source>
         <translation>Cet enregistrement n&apos;existe plus.</translation>
     </message>
@@ -3167,6 +3604,111 @@ OK la remplace par le serveur de ce formulaire.</translation>
     </message>
 </context>
 <context>
+    <name>StocktakeDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <source>Undo last</source>
+        <translation>Annuler la dernière lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stocktake</source>
+        <translation>Inventaire physique</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t read the locations.</source>
+        <translation>Impossible de lire les lieux.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Board</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old location</source>
+        <translation>Ancien lieu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>put back</source>
+        <translation>remise en place</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moved</source>
+        <translation>déplacée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already here</source>
+        <translation>déjà ici</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no board has this tag</source>
+        <translation>aucune carte ne porte ce repère</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>several boards have this tag: not moved</source>
+        <translation>plusieurs cartes portent ce repère&#xa0;: non déplacée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board removed meanwhile</source>
+        <translation>carte supprimée entre-temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board changed meanwhile: not moved</source>
+        <translation>carte modifiée entre-temps&#xa0;: non déplacée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not moved: the database failed</source>
+        <translation>non déplacée&#xa0;: échec de la base de données</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossible de mettre à jour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Impossible de lire les enregistrements.</translation>
+    </message>
+</context>
+<context>
     <name>TESK</name>
     <message>
         <location filename="../src/app/Modules.cpp" line="+18"/>
@@ -3176,7 +3718,7 @@ Install TESK again with all its files.</source>
 Réinstallez TESK avec tous ses fichiers.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+76"/>
+        <location filename="../src/app/Startup.cpp" line="+77"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Impossible de créer ou d&apos;ouvrir le fichier de base de données
@@ -3188,7 +3730,7 @@ Réinstallez TESK avec tous ses fichiers.</translation>
         <translation>%1 contenait les tables d&apos;un autre programme et aucun inventaire TESK. TESK y a ajouté ses propres tables sans toucher aux autres&#xa0;; le fichier d&apos;origine est conservé dans %2.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
         <translation>Impossible d&apos;ouvrir la base de données sur le serveur %1&#xa0;: %2</translation>
     </message>
@@ -3218,7 +3760,7 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+61"/>
+        <location filename="../src/app/TESK.cpp" line="+63"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -3284,6 +3826,16 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Find board…</source>
+        <translation>Trouver une carte…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stocktake…</source>
+        <translation>Inventaire physique…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Search notes…</source>
         <translation>Rechercher dans les notes…</translation>
     </message>
@@ -3333,6 +3885,47 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
         <location line="+6"/>
         <source>Exit TESK ?</source>
         <translation>Quitter TESK&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>UnscannedDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+17"/>
+        <source>Export list…</source>
+        <translation>Exporter la liste…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not scanned at %1</source>
+        <translation>Non lues dans %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every board stored at %1 was scanned.</source>
+        <translation>Toutes les cartes rangées dans %1 ont été lues.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n boards stored at %1 were not scanned:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

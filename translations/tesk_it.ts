@@ -718,6 +718,69 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     </message>
 </context>
 <context>
+    <name>BoardScan</name>
+    <message>
+        <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board %1</source>
+        <translation>scheda %1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>This board no longer exists.</source>
+        <translation>Questa scheda non esiste più.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This board was changed by another program since you scanned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardTags</name>
+    <message>
+        <location filename="../src/exchange/BoardTags.cpp" line="+22"/>
+        <source>The pattern needs a place for the number, such as {n} or {n:5}.</source>
+        <translation>Il modello deve contenere un posto per il numero, come {n} o {n:5}.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pattern may hold only one place for the number.</source>
+        <translation>Il modello può contenere un solo posto per il numero.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The number&apos;s width must lie between 1 and 18.</source>
+        <translation>La larghezza del numero deve essere compresa tra 1 e 18.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <location line="+12"/>
+        <source>Can&apos;t read the tags: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="+109"/>
+        <source>Boards with the tag %1</source>
+        <translation>Schede con la sigla %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n boards have the tag %1. Choose one:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionFigures</name>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
@@ -1092,6 +1155,39 @@ Esito del controllo:
     </message>
 </context>
 <context>
+    <name>FindBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="-97"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find board</source>
+        <translation>Trova scheda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Impossibile leggere i record.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No board has the tag %1.</source>
+        <translation>Nessuna scheda ha la sigla %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>GameDlg</name>
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
@@ -1292,6 +1388,303 @@ Esito del controllo:
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Non è stato possibile completare il file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <source>A4 3×7, 63.5×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 3×8, 70×37 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 2×7, 99.1×38.1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter 3×10, 2.625×1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letter 2×5, 4×2 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Roll 62×29 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll 89×36 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+20"/>
+        <source>Can&apos;t read the boards: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>No code could be made of the tag %1: %2</source>
+        <translation>Impossibile ricavare un codice dalla sigla %1: %2</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cannot write %1.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDlg</name>
+    <message>
+        <location filename="../src/exchange/LabelsDlg.cpp" line="+30"/>
+        <source>Stripe in the state&apos;s colour</source>
+        <translation>Striscia nel colore dello stato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give them tags…</source>
+        <translation>Assegna loro le sigle…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF…</source>
+        <translation>Salva come PDF…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels</source>
+        <translation>Etichette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Matrix</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code 128</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines beside the code</source>
+        <translation>Righe accanto al codice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manufacturer - game</source>
+        <translation>Produttore - gioco</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tag</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet</source>
+        <translation>Foglio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page width (mm)</source>
+        <translation>Larghezza pagina (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height (mm)</source>
+        <translation>Altezza pagina (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width (mm)</source>
+        <translation>Larghezza etichetta (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label height (mm)</source>
+        <translation>Altezza etichetta (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left margin (mm)</source>
+        <translation>Margine sinistro (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top margin (mm)</source>
+        <translation>Margine superiore (mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gap across (mm)</source>
+        <translation>Spazio orizzontale (mm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gap down (mm)</source>
+        <translation>Spazio verticale (mm)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First free position</source>
+        <translation>Prima posizione libera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies per board</source>
+        <translation>Copie per scheda</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+5"/>
+        <source>board %1</source>
+        <translation>scheda %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+188"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>No label of this size fits the page with these margins.</source>
+        <translation>Nessuna etichetta di queste dimensioni entra nella pagina con questi margini.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tag %1 does not fit a Code 128 on this label: choose QR Code or Data Matrix.</source>
+        <translation>La sigla %1 non entra in un Code 128 su questa etichetta: scegliere QR Code o Data Matrix.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>%1 of the %n boards have no tag and so no code.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The labels could not be printed: %1</source>
+        <translation>Impossibile stampare le etichette: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The labels could not be printed.
+Check the printer and try again.</source>
+        <translation>Impossibile stampare le etichette.
+Controllare la stampante e riprovare.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The labels were not saved.
+%1
+Choose another file name or folder.</source>
+        <translation>Le etichette non sono state salvate.
+%1
+Scegliere un altro nome di file o un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Give them tags</source>
+        <translation>Assegna loro le sigle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern of the new tags ({n} is the number, {n:5} the number with five digits):</source>
+        <translation>Modello delle nuove sigle ({n} è il numero, {n:5} il numero a cinque cifre):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossibile aggiornare il record.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1953,19 @@ Esito del controllo:
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <source>Cannot write in the folder %1: %2</source>
+        <translation>Impossibile scrivere nella cartella %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot write %1.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
     <name>PcbDlg</name>
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
@@ -1640,7 +2046,7 @@ Esito del controllo:
     <message>
         <location line="+16"/>
         <location line="+33"/>
-        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+40"/>
         <source>This board no longer exists.</source>
         <translation>Questa scheda non esiste più.</translation>
     </message>
@@ -1712,12 +2118,12 @@ Esito del controllo:
         <translation>Questa voce non esiste più.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>This entry was changed by another program since you opened it.</source>
         <translation>Questa voce è stata modificata da un altro programma dopo l&apos;apertura.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete entry ?</source>
         <translation>Eliminare la voce?</translation>
     </message>
@@ -1861,7 +2267,7 @@ Esito del controllo:
 <context>
     <name>PcbsDlg</name>
     <message>
-        <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
+        <location filename="../src/inventory/PcbsDlg.cpp" line="+31"/>
         <source>Pcbs list</source>
         <translation>Elenco dei PCB</translation>
     </message>
@@ -1886,7 +2292,7 @@ Esito del controllo:
         <translation>Luogo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
@@ -1932,6 +2338,16 @@ Esito del controllo:
     </message>
     <message>
         <location line="+11"/>
+        <source>Labels…</source>
+        <translation>Etichette…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Labels for the list…</source>
+        <translation>Etichette dell&apos;elenco…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export list…</source>
         <translation>Esporta elenco…</translation>
     </message>
@@ -1939,6 +2355,11 @@ Esito del controllo:
         <location line="+2"/>
         <source>Attachments…</source>
         <translation>Allegati…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find board…</source>
+        <translation>Trova scheda…</translation>
     </message>
 </context>
 <context>
@@ -1991,7 +2412,7 @@ Esito del controllo:
 <context>
     <name>RefGrid</name>
     <message>
-        <location filename="../src/reference/RefChecks.cpp" line="+101"/>
+        <location filename="../src/reference/RefChecks.cpp" line="+102"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
         <translation>Impossibile eliminare la voce: almeno un record la usa.</translation>
@@ -2015,12 +2436,12 @@ Esito del controllo:
         <translation>Impossibile leggere il record.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>This record no longer exists.</source>
         <translation>Questo record non esiste più.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This record was changed by another program since you opened it.</source>
         <translation>Questo record è stato modificato da un altro programma dopo l&apos;apertura.</translation>
     </message>
@@ -2141,7 +2562,7 @@ Esito del controllo:
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
         <source>Print…</source>
         <translation>Stampa…</translation>
     </message>
@@ -2175,23 +2596,13 @@ Controllare la stampante e riprovare.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <source>Cannot write in the folder %1: %2</source>
-        <translation>Impossibile scrivere nella cartella %1: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
         <translation>Impossibile scrivere il file PDF: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cannot write %1.</source>
-        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2765,7 +3176,7 @@ Le sue righe di prima sono conservate in %2.</translation>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+72"/>
         <source>no value, where the key belongs</source>
         <translation>nessun valore, dove va la chiave</translation>
     </message>
@@ -2800,7 +3211,7 @@ Le sue righe di prima sono conservate in %2.</translation>
         <translation>&quot;%1&quot;, che non è una data e ora</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+113"/>
         <source>(none)</source>
         <translation>(nessun valore)</translation>
     </message>
@@ -2816,18 +3227,19 @@ Le sue righe di prima sono conservate in %2.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+57"/>
+        <location line="+134"/>
+        <location line="+46"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>Impossibile leggere la tabella %1 del file: %2</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-169"/>
+        <location line="+8"/>
         <source>The server refused to start the copy: %1</source>
         <translation>Il server ha rifiutato di avviare la copia: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The server did not store the rows: %1</source>
         <translation>Il server non ha salvato le righe: %1</translation>
     </message>
@@ -2860,30 +3272,44 @@ Le sue righe di prima sono conservate in %2.</translation>
         <translation>Impossibile rimuovere le righe di %1 del server: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>Il server ha rifiutato le righe di %1 con ID da %2 a %3: %4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+37"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>La riga di %1 con ID %2 contiene in %3 %4, che la colonna del server non accetta.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+32"/>
+        <source>The server refused the rows of %1: %2</source>
+        <translation>Il server ha rifiutato le righe di %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>Impossibile portare la chiave di %1 oltre le righe copiate: %2</translation>
     </message>
 </context>
 <context>
+    <name>ServerWaitBox</name>
+    <message>
+        <location filename="../src/widgets/ServerWait.cpp" line="+45"/>
+        <location line="+3"/>
+        <source>Waiting for the server…</source>
+        <translation>In attesa del server…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>SharedInventoryDlg</name>
     <message>
-        <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
+        <location filename="../src/app/SharedInventoryDlg.cpp" line="+35"/>
         <source>Shared inventory</source>
         <translation>Inventario condiviso</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
@@ -2892,7 +3318,7 @@ OK replaces it with the server of this form.</source>
 OK la sostituisce con il server di questo modulo.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+59"/>
         <source>Enter the database&apos;s name.</source>
         <translation>Inserire il nome del database.</translation>
     </message>
@@ -2971,6 +3397,11 @@ OK la sostituisce con il server di questo modulo.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Read from a standby when there is one</source>
+        <translation>Leggi da un server di riserva se presente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Test connection</source>
         <translation>Verifica</translation>
     </message>
@@ -3011,13 +3442,15 @@ OK la sostituisce con il server di questo modulo.</translation>
 <context>
     <name>SqlArray</name>
     <message>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+5"/>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
         <translation>Impossibile eliminare il record.</translation>
     </message>
     <message>
-        <location filename="../src/reference/RefWrites.cpp" line="+8"/>
+        <location line="-32"/>
+        <location filename="../src/reference/RefWrites.cpp" line="+7"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
         <translation>Impossibile aggiornare il record.</translation>
@@ -3039,12 +3472,14 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Impossibile leggere i record.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="-57"/>
+        <location line="+29"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+97"/>
         <source>Can&apos;t insert record.</source>
         <translation>Impossibile inserire il record.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+33"/>
         <source>This record no longer exists.</source>
         <translation>Questo record non esiste più.</translation>
     </message>
@@ -3165,6 +3600,111 @@ OK la sostituisce con il server di questo modulo.</translation>
     </message>
 </context>
 <context>
+    <name>StocktakeDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <source>Undo last</source>
+        <translation>Annulla l&apos;ultima scansione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stocktake</source>
+        <translation>Inventario fisico</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t read the locations.</source>
+        <translation>Impossibile leggere i luoghi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Location</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Board</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old location</source>
+        <translation>Luogo precedente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>put back</source>
+        <translation>rimessa a posto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moved</source>
+        <translation>spostata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already here</source>
+        <translation>già qui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no board has this tag</source>
+        <translation>nessuna scheda ha questa sigla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>several boards have this tag: not moved</source>
+        <translation>più schede hanno questa sigla: non spostata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board removed meanwhile</source>
+        <translation>scheda rimossa nel frattempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board changed meanwhile: not moved</source>
+        <translation>scheda modificata nel frattempo: non spostata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not moved: the database failed</source>
+        <translation>non spostata: errore del database</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <source>Can&apos;t update record.</source>
+        <translation>Impossibile aggiornare il record.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t read records.</source>
+        <translation>Impossibile leggere i record.</translation>
+    </message>
+</context>
+<context>
     <name>TESK</name>
     <message>
         <location filename="../src/app/Modules.cpp" line="+18"/>
@@ -3174,7 +3714,7 @@ Install TESK again with all its files.</source>
 Reinstallare TESK con tutti i suoi file.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+76"/>
+        <location filename="../src/app/Startup.cpp" line="+77"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>Impossibile creare o aprire il file del database
@@ -3186,7 +3726,7 @@ Reinstallare TESK con tutti i suoi file.</translation>
         <translation>%1 conteneva le tabelle di un altro programma e nessun inventario TESK. TESK vi ha aggiunto le proprie tabelle lasciando invariate le altre; il file originale è conservato in %2.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
         <translation>Impossibile aprire il database sul server %1: %2</translation>
     </message>
@@ -3216,7 +3756,7 @@ Scegliere un altro server o il file di questo computer?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+61"/>
+        <location filename="../src/app/TESK.cpp" line="+63"/>
         <source>File</source>
         <translatorcomment>same</translatorcomment>
         <translation>File</translation>
@@ -3283,6 +3823,16 @@ Scegliere un altro server o il file di questo computer?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Find board…</source>
+        <translation>Trova scheda…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stocktake…</source>
+        <translation>Inventario fisico…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Search notes…</source>
         <translation>Cerca nelle note…</translation>
     </message>
@@ -3331,6 +3881,47 @@ Scegliere un altro server o il file di questo computer?</translation>
         <location line="+6"/>
         <source>Exit TESK ?</source>
         <translation>Uscire da TESK?</translation>
+    </message>
+</context>
+<context>
+    <name>UnscannedDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+17"/>
+        <source>Export list…</source>
+        <translation>Esporta elenco…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not scanned at %1</source>
+        <translation>Non scansionate in %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every board stored at %1 was scanned.</source>
+        <translation>Tutte le schede riposte in %1 sono state scansionate.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n boards stored at %1 were not scanned:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,68 @@ No copy was made; choose another file name or folder.</source>
     </message>
 </context>
 <context>
+    <name>BoardScan</name>
+    <message>
+        <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board %1</source>
+        <translation>基板%1</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>This board no longer exists.</source>
+        <translation>この基板はもう存在しません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This board was changed by another program since you scanned it.</source>
+        <translation>この基板は、スキャンした後に他のプログラムによって変更されました。</translation>
+    </message>
+</context>
+<context>
+    <name>BoardTags</name>
+    <message>
+        <location filename="../src/exchange/BoardTags.cpp" line="+22"/>
+        <source>The pattern needs a place for the number, such as {n} or {n:5}.</source>
+        <translation>パターンには、{n}や{n:5}のような番号の位置が必要です。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The pattern may hold only one place for the number.</source>
+        <translation>パターンに含められる番号の位置は1つだけです。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The number&apos;s width must lie between 1 and 18.</source>
+        <translation>番号の桁数は1～18の範囲で指定してください。</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <location line="+12"/>
+        <source>Can&apos;t read the tags: %1</source>
+        <translation>タグを読み込めません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="+109"/>
+        <source>Boards with the tag %1</source>
+        <translation>タグ%1の基板</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n boards have the tag %1. Choose one:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionFigures</name>
     <message>
         <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
@@ -1088,6 +1150,39 @@ What the check found:
     </message>
 </context>
 <context>
+    <name>FindBoardDlg</name>
+    <message>
+        <location filename="../src/inventory/FindBoardDlg.cpp" line="-97"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find board</source>
+        <translation>基板の検索</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Can&apos;t read records.</source>
+        <translation>レコードを読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No board has the tag %1.</source>
+        <translation>タグ%1の基板はありません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>GameDlg</name>
     <message>
         <location filename="../src/reference/GameDlg.cpp" line="+16"/>
@@ -1287,6 +1382,300 @@ What the check found:
         <location line="+2"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>ファイル%1の書き込みを完了できませんでした：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <source>A4 3×7, 63.5×38.1 mm</source>
+        <translation>A4 3×7（63.5×38.1 mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 3×8, 70×37 mm</source>
+        <translation>A4 3×8（70×37 mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A4 2×7, 99.1×38.1 mm</source>
+        <translation>A4 2×7（99.1×38.1 mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter 3×10, 2.625×1 in</source>
+        <translation>レター 3×10（2.625×1 in）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Letter 2×5, 4×2 in</source>
+        <translation>レター 2×5（4×2 in）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Roll 62×29 mm</source>
+        <translation>ロール 62×29 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll 89×36 mm</source>
+        <translation>ロール 89×36 mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+20"/>
+        <source>Can&apos;t read the boards: %1</source>
+        <translation>基板を読み込めません：%1</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
+        <source>No code could be made of the tag %1: %2</source>
+        <translation>タグ%1からコードを作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Cannot write %1.</source>
+        <translation>%1に書き込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsDlg</name>
+    <message>
+        <location filename="../src/exchange/LabelsDlg.cpp" line="+30"/>
+        <source>Stripe in the state&apos;s colour</source>
+        <translation>状態の色で帯を付ける</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give them tags…</source>
+        <translation>タグを付ける…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF…</source>
+        <translation>PDFとして保存…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Labels</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Matrix</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Data Matrix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code 128</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lines beside the code</source>
+        <translation>コードの横に印刷する項目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manufacturer - game</source>
+        <translation>メーカー - ゲーム</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sheet</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page width (mm)</source>
+        <translation>用紙の幅（mm）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height (mm)</source>
+        <translation>用紙の高さ（mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label width (mm)</source>
+        <translation>ラベルの幅（mm）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Label height (mm)</source>
+        <translation>ラベルの高さ（mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left margin (mm)</source>
+        <translation>左余白（mm）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Top margin (mm)</source>
+        <translation>上余白（mm）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gap across (mm)</source>
+        <translation>横の間隔（mm）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gap down (mm)</source>
+        <translation>縦の間隔（mm）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First free position</source>
+        <translation>最初の空き位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copies per board</source>
+        <translation>基板ごとの枚数</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+5"/>
+        <source>board %1</source>
+        <translation>基板%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+76"/>
+        <source>%1 of the %n boards have no tag and so no code.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+112"/>
+        <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-186"/>
+        <location line="+188"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>No label of this size fits the page with these margins.</source>
+        <translation>この余白では、このサイズのラベルは用紙に収まりません。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The tag %1 does not fit a Code 128 on this label: choose QR Code or Data Matrix.</source>
+        <translation>タグ%1はこのラベルのCode 128に収まりません：QR CodeまたはData Matrixを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>The labels could not be printed: %1</source>
+        <translation>ラベルを印刷できませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The labels could not be printed.
+Check the printer and try again.</source>
+        <translation>ラベルを印刷できませんでした。
+プリンターを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>PDFとして保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The labels were not saved.
+%1
+Choose another file name or folder.</source>
+        <translation>ラベルは保存されませんでした。
+%1
+別のファイル名またはフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Give them tags</source>
+        <translation>タグを付ける</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern of the new tags ({n} is the number, {n:5} the number with five digits):</source>
+        <translation>新しいタグのパターン（{n}は番号、{n:5}は5桁の番号）：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Can&apos;t update record.</source>
+        <translation>レコードを更新できません。</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1943,19 @@ What the check found:
     </message>
 </context>
 <context>
+    <name>PartFile</name>
+    <message>
+        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <source>Cannot write in the folder %1: %2</source>
+        <translation>フォルダー%1に書き込めません：%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot write %1.</source>
+        <translation>%1に書き込めません。</translation>
+    </message>
+</context>
+<context>
     <name>PcbDlg</name>
     <message>
         <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
@@ -1634,7 +2036,7 @@ What the check found:
     <message>
         <location line="+16"/>
         <location line="+33"/>
-        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+38"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+40"/>
         <source>This board no longer exists.</source>
         <translation>この基板はもう存在しません。</translation>
     </message>
@@ -1706,12 +2108,12 @@ What the check found:
         <translation>この記録はもう存在しません。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>This entry was changed by another program since you opened it.</source>
         <translation>この記録は、開いた後に他のプログラムによって変更されました。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Delete entry ?</source>
         <translation>記録を削除しますか？</translation>
     </message>
@@ -1855,7 +2257,7 @@ What the check found:
 <context>
     <name>PcbsDlg</name>
     <message>
-        <location filename="../src/inventory/PcbsDlg.cpp" line="+28"/>
+        <location filename="../src/inventory/PcbsDlg.cpp" line="+31"/>
         <source>Pcbs list</source>
         <translation>PCB一覧</translation>
     </message>
@@ -1880,7 +2282,7 @@ What the check found:
         <translation>保管場所</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -1926,6 +2328,16 @@ What the check found:
     </message>
     <message>
         <location line="+11"/>
+        <source>Labels…</source>
+        <translation>ラベル…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Labels for the list…</source>
+        <translation>一覧のラベル…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export list…</source>
         <translation>リストのエクスポート…</translation>
     </message>
@@ -1933,6 +2345,11 @@ What the check found:
         <location line="+2"/>
         <source>Attachments…</source>
         <translation>添付ファイル…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find board…</source>
+        <translation>基板の検索…</translation>
     </message>
 </context>
 <context>
@@ -1984,7 +2401,7 @@ What the check found:
 <context>
     <name>RefGrid</name>
     <message>
-        <location filename="../src/reference/RefChecks.cpp" line="+101"/>
+        <location filename="../src/reference/RefChecks.cpp" line="+102"/>
         <location filename="../src/reference/RefGrid.cpp" line="+20"/>
         <source>Entry can&apos;t be deleted, at least one record is using it.</source>
         <translation>この項目は使用中のレコードがあるため削除できません。</translation>
@@ -2008,12 +2425,12 @@ What the check found:
         <translation>レコードを読み込めません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>This record no longer exists.</source>
         <translation>このレコードはもう存在しません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This record was changed by another program since you opened it.</source>
         <translation>このレコードは、開いた後に他のプログラムによって変更されました。</translation>
     </message>
@@ -2134,7 +2551,7 @@ What the check found:
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+19"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
         <source>Print…</source>
         <translation>印刷…</translation>
     </message>
@@ -2168,23 +2585,13 @@ Check the printer and try again.</source>
     </message>
     <message>
         <location line="+10"/>
-        <source>Cannot write in the folder %1: %2</source>
-        <translation>フォルダー%1に書き込めません：%2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>Cannot write the PDF file: %1</source>
         <translation>PDFファイルに書き込めません：%1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Cannot write the PDF file.</source>
         <translation>PDFファイルに書き込めません。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cannot write %1.</source>
-        <translation>%1に書き込めません。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2751,7 +3158,7 @@ Its rows as they were before are kept in %2.</source>
 <context>
     <name>ServerCopy</name>
     <message>
-        <location filename="../src/exchange/ServerCopy.cpp" line="+71"/>
+        <location filename="../src/exchange/ServerCopy.cpp" line="+72"/>
         <source>no value, where the key belongs</source>
         <translation>キーが必要な箇所の空の値</translation>
     </message>
@@ -2786,7 +3193,7 @@ Its rows as they were before are kept in %2.</source>
         <translation>日時ではない「%1」</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+113"/>
         <source>(none)</source>
         <translation>（なし）</translation>
     </message>
@@ -2802,18 +3209,19 @@ Its rows as they were before are kept in %2.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+57"/>
+        <location line="+134"/>
+        <location line="+46"/>
         <source>The table %1 of the file cannot be read: %2</source>
         <translation>ファイルのテーブル%1を読み込めません：%2</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-169"/>
+        <location line="+8"/>
         <source>The server refused to start the copy: %1</source>
         <translation>サーバーがコピーの開始を拒否しました：%1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The server did not store the rows: %1</source>
         <translation>サーバーが行を保存しませんでした：%1</translation>
     </message>
@@ -2845,30 +3253,44 @@ Its rows as they were before are kept in %2.</source>
         <translation>サーバーの%1の行を削除できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source>The server refused the rows of %1 with ID %2 to %3: %4</source>
-        <translation>サーバーが%1のID %2～%3の行を拒否しました：%4</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+37"/>
         <source>The row of %1 with ID %2 holds in %3 %4, which the server&apos;s column does not take.</source>
         <translation>%1のID %2の行は、%3に%4を含んでおり、サーバーの列はこれを受け付けません。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+32"/>
+        <source>The server refused the rows of %1: %2</source>
+        <translation>サーバーが%1の行を拒否しました：%2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The key of %1 could not be moved past the copied rows: %2</source>
         <translation>%1のキーを、コピーした行より後に進められませんでした：%2</translation>
     </message>
 </context>
 <context>
+    <name>ServerWaitBox</name>
+    <message>
+        <location filename="../src/widgets/ServerWait.cpp" line="+45"/>
+        <location line="+3"/>
+        <source>Waiting for the server…</source>
+        <translation>サーバーを待っています…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>SharedInventoryDlg</name>
     <message>
-        <location filename="../src/app/SharedInventoryDlg.cpp" line="+34"/>
+        <location filename="../src/app/SharedInventoryDlg.cpp" line="+35"/>
         <source>Shared inventory</source>
         <translation>在庫の共有</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>The &quot;server&quot; line of %1 is not shown here.
 %2
 OK replaces it with the server of this form.</source>
@@ -2877,7 +3299,7 @@ OK replaces it with the server of this form.</source>
 「OK」を押すと、このフォームのサーバーで置き換えます。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+59"/>
         <source>Enter the database&apos;s name.</source>
         <translation>データベース名を入力してください。</translation>
     </message>
@@ -2953,6 +3375,11 @@ OK replaces it with the server of this form.</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>Read from a standby when there is one</source>
+        <translation>可能ならスタンバイから読み込む</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Test connection</source>
         <translation>接続テスト</translation>
     </message>
@@ -2993,13 +3420,15 @@ OK replaces it with the server of this form.</source>
 <context>
     <name>SqlArray</name>
     <message>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="+5"/>
         <location filename="../src/reference/RefGrid.cpp" line="-12"/>
         <location filename="../src/widgets/SqlArray.cpp" line="+295"/>
         <source>Can&apos;t delete record.</source>
         <translation>レコードを削除できません。</translation>
     </message>
     <message>
-        <location filename="../src/reference/RefWrites.cpp" line="+8"/>
+        <location line="-32"/>
+        <location filename="../src/reference/RefWrites.cpp" line="+7"/>
         <location filename="../src/widgets/SqlArray.cpp" line="-14"/>
         <source>Can&apos;t update record.</source>
         <translation>レコードを更新できません。</translation>
@@ -3020,12 +3449,14 @@ OK replaces it with the server of this form.</source>
         <translation>レコードを読み込めません。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location filename="../src/inventory/PcbTreeCommands.cpp" line="-57"/>
+        <location line="+29"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+97"/>
         <source>Can&apos;t insert record.</source>
         <translation>レコードを挿入できません。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../src/widgets/SqlArray.cpp" line="+33"/>
         <source>This record no longer exists.</source>
         <translation>このレコードはもう存在しません。</translation>
     </message>
@@ -3146,6 +3577,111 @@ OK replaces it with the server of this form.</source>
     </message>
 </context>
 <context>
+    <name>StocktakeDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <source>Undo last</source>
+        <translation>直前を取り消し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stocktake</source>
+        <translation>棚卸し</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t read the locations.</source>
+        <translation>保管場所を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Location</source>
+        <translation>保管場所</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Board</source>
+        <translation>基板</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old location</source>
+        <translation>元の保管場所</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>put back</source>
+        <translation>元に戻しました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>moved</source>
+        <translation>移動しました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already here</source>
+        <translation>既にここにあります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no board has this tag</source>
+        <translation>このタグの基板はありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>several boards have this tag: not moved</source>
+        <translation>このタグの基板が複数あります：移動していません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board removed meanwhile</source>
+        <translation>途中で基板が削除されました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board changed meanwhile: not moved</source>
+        <translation>途中で基板が変更されました：移動していません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not moved: the database failed</source>
+        <translation>移動していません：データベースエラー</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+19"/>
+        <source>Can&apos;t update record.</source>
+        <translation>レコードを更新できません。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t read records.</source>
+        <translation>レコードを読み込めません。</translation>
+    </message>
+</context>
+<context>
     <name>TESK</name>
     <message>
         <location filename="../src/app/Modules.cpp" line="+18"/>
@@ -3155,7 +3691,7 @@ Install TESK again with all its files.</source>
 すべてのファイルを含めてTESKを再インストールしてください。</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+76"/>
+        <location filename="../src/app/Startup.cpp" line="+77"/>
         <source>Can&apos;t create or open database file
 </source>
         <translation>データベースファイルを作成することも開くこともできません
@@ -3167,7 +3703,7 @@ Install TESK again with all its files.</source>
         <translation>%1には他のプログラムのテーブルがあり、TESKの在庫データはありませんでした。TESKは独自のテーブルを追加し、他のテーブルはそのまま残しました。元のファイルは%2に保管されています。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Can&apos;t open the database on the server %1: %2</source>
         <translation>サーバー%1のデータベースを開けません：%2</translation>
     </message>
@@ -3197,7 +3733,7 @@ Choose another server, or this computer&apos;s file?</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/TESK.cpp" line="+61"/>
+        <location filename="../src/app/TESK.cpp" line="+63"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -3263,6 +3799,16 @@ Choose another server, or this computer&apos;s file?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Find board…</source>
+        <translation>基板の検索…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stocktake…</source>
+        <translation>棚卸し…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Search notes…</source>
         <translation>メモの検索…</translation>
     </message>
@@ -3311,6 +3857,46 @@ Choose another server, or this computer&apos;s file?</source>
         <location line="+6"/>
         <source>Exit TESK ?</source>
         <translation>TESKを終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>UnscannedDlg</name>
+    <message>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+17"/>
+        <source>Export list…</source>
+        <translation>リストのエクスポート…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not scanned at %1</source>
+        <translation>%1で未スキャンの基板</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every board stored at %1 was scanned.</source>
+        <translation>%1に保管されているすべての基板をスキャンしました。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n boards stored at %1 were not scanned:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Board</source>
+        <translation>基板</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tag</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
