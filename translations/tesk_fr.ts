@@ -723,7 +723,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     <message>
         <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -738,7 +738,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     <message>
         <location line="+1"/>
         <source>This board was changed by another program since you scanned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette carte a été modifiée par un autre programme depuis sa lecture.</translation>
     </message>
 </context>
 <context>
@@ -762,7 +762,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
         <location line="+116"/>
         <location line="+12"/>
         <source>Can&apos;t read the tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les repères&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -775,9 +775,9 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     <message numerus="yes">
         <location line="+7"/>
         <source>%n boards have the tag %1. Choose one:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte porte le repère %1. Choisissez-la&#xa0;:</numerusform>
+            <numerusform>%n cartes portent le repère %1. Choisissez-en une&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -1396,53 +1396,54 @@ Résultat de la vérification&#xa0;:
     <message>
         <location filename="../src/exchange/Labels.cpp" line="+75"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×7, 63,5×38,1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 3×8, 70×37 mm</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>A4 3×8, 70×37 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 2×7, 99.1×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 2×7, 99,1×38,1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter 3×10, 2.625×1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US 3×10, 2,625×1 po</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Letter 2×5, 4×2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US 2×5, 4×2 po</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Roll 62×29 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau 62×29 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll 89×36 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau 89×36 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+20"/>
         <source>Can&apos;t read the boards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les cartes&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+230"/>
@@ -1606,9 +1607,9 @@ Résultat de la vérification&#xa0;:
     <message numerus="yes">
         <location line="+1"/>
         <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le repère %1 figure sur %n carte (%2)&#xa0;: une lecture ne pourrait pas les distinguer.</numerusform>
+            <numerusform>Le repère %1 figure sur %n cartes (%2)&#xa0;: une lecture ne pourrait pas les distinguer.</numerusform>
         </translation>
     </message>
     <message>
@@ -1630,9 +1631,9 @@ Résultat de la vérification&#xa0;:
     <message numerus="yes">
         <location line="+24"/>
         <source>%1 of the %n boards have no tag and so no code.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cartes sans repère, donc sans code&#xa0;: %1 sur %n.</numerusform>
+            <numerusform>Cartes sans repère, donc sans code&#xa0;: %1 sur %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -1684,9 +1685,9 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte a été modifiée ou supprimée entre-temps et n&apos;a pas reçu de repère (ID %1).</numerusform>
+            <numerusform>%n cartes ont été modifiées ou supprimées entre-temps et n&apos;ont pas reçu de repère (ID %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -3907,9 +3908,9 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n boards stored at %1 were not scanned:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte rangée dans %1 n&apos;a pas été lue&#xa0;:</numerusform>
+            <numerusform>%n cartes rangées dans %1 n&apos;ont pas été lues&#xa0;:</numerusform>
         </translation>
     </message>
     <message>

@@ -722,7 +722,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     <message>
         <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -737,7 +737,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     <message>
         <location line="+1"/>
         <source>This board was changed by another program since you scanned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scheda è stata modificata da un altro programma dopo la scansione.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
         <location line="+116"/>
         <location line="+12"/>
         <source>Can&apos;t read the tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le sigle: %1</translation>
     </message>
 </context>
 <context>
@@ -774,9 +774,9 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     <message numerus="yes">
         <location line="+7"/>
         <source>%n boards have the tag %1. Choose one:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scheda ha la sigla %1. Sceglierla:</numerusform>
+            <numerusform>%n schede hanno la sigla %1. Sceglierne una:</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,53 +1395,54 @@ Esito del controllo:
     <message>
         <location filename="../src/exchange/Labels.cpp" line="+75"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×7, 63,5×38,1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 3×8, 70×37 mm</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>A4 3×8, 70×37 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 2×7, 99.1×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 2×7, 99,1×38,1 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter 3×10, 2.625×1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettera 3×10, 2,625×1 pollici</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Letter 2×5, 4×2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettera 2×5, 4×2 pollici</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Roll 62×29 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotolo 62×29 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll 89×36 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotolo 89×36 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+20"/>
         <source>Can&apos;t read the boards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le schede: %1</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+230"/>
@@ -1603,9 +1604,9 @@ Esito del controllo:
     <message numerus="yes">
         <location line="+1"/>
         <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La sigla %1 è su %n scheda (%2): una scansione non potrebbe distinguerle.</numerusform>
+            <numerusform>La sigla %1 è su %n schede (%2): una scansione non potrebbe distinguerle.</numerusform>
         </translation>
     </message>
     <message>
@@ -1627,9 +1628,9 @@ Esito del controllo:
     <message numerus="yes">
         <location line="+24"/>
         <source>%1 of the %n boards have no tag and so no code.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schede senza sigla, e quindi senza codice: %1 su %n.</numerusform>
+            <numerusform>Schede senza sigla, e quindi senza codice: %1 su %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -1681,9 +1682,9 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scheda è stata modificata o rimossa nel frattempo e non ha ricevuto la sigla (ID %1).</numerusform>
+            <numerusform>%n schede sono state modificate o rimosse nel frattempo e non hanno ricevuto la sigla (ID %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -3903,9 +3904,9 @@ Scegliere un altro server o il file di questo computer?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n boards stored at %1 were not scanned:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scheda riposta in %1 non è stata scansionata:</numerusform>
+            <numerusform>%n schede riposte in %1 non sono state scansionate:</numerusform>
         </translation>
     </message>
     <message>
