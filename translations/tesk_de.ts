@@ -721,7 +721,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -736,7 +736,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message>
         <location line="+1"/>
         <source>This board was changed by another program since you scanned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Platine wurde seit dem Scannen von einem anderen Programm geändert.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
         <location line="+116"/>
         <location line="+12"/>
         <source>Can&apos;t read the tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennungen können nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -773,9 +773,9 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     <message numerus="yes">
         <location line="+7"/>
         <source>%n boards have the tag %1. Choose one:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Platine hat die Kennung %1. Wählen Sie sie aus:</numerusform>
+            <numerusform>%n Platinen haben die Kennung %1. Wählen Sie eine aus:</numerusform>
         </translation>
     </message>
 </context>
@@ -1405,53 +1405,53 @@ Ergebnis der Prüfung:
     <message>
         <location filename="../src/exchange/Labels.cpp" line="+75"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×7 (63,5×38,1 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 3×8, 70×37 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×8 (70×37 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 2×7, 99.1×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 2×7 (99,1×38,1 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter 3×10, 2.625×1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter 3×10 (2,625×1 Zoll)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Letter 2×5, 4×2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter 2×5 (4×2 Zoll)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Roll 62×29 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle 62×29 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll 89×36 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle 89×36 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+20"/>
         <source>Can&apos;t read the boards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platinen können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+230"/>
@@ -1613,9 +1613,9 @@ Ergebnis der Prüfung:
     <message numerus="yes">
         <location line="+1"/>
         <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Kennung %1 steht auf %n Platine (%2): Ein Scan könnte sie nicht unterscheiden.</numerusform>
+            <numerusform>Die Kennung %1 steht auf %n Platinen (%2): Ein Scan könnte sie nicht unterscheiden.</numerusform>
         </translation>
     </message>
     <message>
@@ -1637,9 +1637,9 @@ Ergebnis der Prüfung:
     <message numerus="yes">
         <location line="+24"/>
         <source>%1 of the %n boards have no tag and so no code.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Platine hat keine Kennung und daher keinen Code.</numerusform>
+            <numerusform>%1 der %n Platinen haben keine Kennung und daher keinen Code.</numerusform>
         </translation>
     </message>
     <message>
@@ -1691,9 +1691,9 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Platine wurde inzwischen geändert oder entfernt und hat keine Kennung erhalten (ID %1).</numerusform>
+            <numerusform>%n Platinen wurden inzwischen geändert oder entfernt und haben keine Kennung erhalten (IDs %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -3911,9 +3911,9 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n boards stored at %1 were not scanned:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in %1 gelagerte Platine wurde nicht gescannt:</numerusform>
+            <numerusform>%n in %1 gelagerte Platinen wurden nicht gescannt:</numerusform>
         </translation>
     </message>
     <message>

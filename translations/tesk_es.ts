@@ -721,7 +721,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     <message>
         <location filename="../src/inventory/BoardScan.cpp" line="+34"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -736,7 +736,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     <message>
         <location line="+1"/>
         <source>This board was changed by another program since you scanned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado esta placa desde que la escaneó.</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
         <location line="+116"/>
         <location line="+12"/>
         <source>Can&apos;t read the tags: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las referencias: %1</translation>
     </message>
 </context>
 <context>
@@ -773,9 +773,9 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     <message numerus="yes">
         <location line="+7"/>
         <source>%n boards have the tag %1. Choose one:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n placa tiene la referencia %1. Elíjala:</numerusform>
+            <numerusform>%n placas tienen la referencia %1. Elija una:</numerusform>
         </translation>
     </message>
 </context>
@@ -1393,53 +1393,53 @@ Lo que encontró la comprobación:
     <message>
         <location filename="../src/exchange/Labels.cpp" line="+75"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×7 (63,5×38,1 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 3×8, 70×37 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 3×8 (70×37 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A4 2×7, 99.1×38.1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 2×7 (99,1×38,1 mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter 3×10, 2.625×1 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta 3×10 (2,625×1 pulg.)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Letter 2×5, 4×2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta 2×5 (4×2 pulg.)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Roll 62×29 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollo 62×29 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Roll 89×36 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollo 89×36 mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+20"/>
         <source>Can&apos;t read the boards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las placas: %1</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+230"/>
@@ -1600,9 +1600,9 @@ Lo que encontró la comprobación:
     <message numerus="yes">
         <location line="+1"/>
         <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La referencia %1 está en %n placa (%2): un escaneo no podría distinguirlas.</numerusform>
+            <numerusform>La referencia %1 está en %n placas (%2): un escaneo no podría distinguirlas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1624,9 +1624,9 @@ Lo que encontró la comprobación:
     <message numerus="yes">
         <location line="+24"/>
         <source>%1 of the %n boards have no tag and so no code.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n placa no tiene referencia y, por tanto, tampoco código.</numerusform>
+            <numerusform>%1 de las %n placas no tienen referencia y, por tanto, tampoco código.</numerusform>
         </translation>
     </message>
     <message>
@@ -1678,9 +1678,9 @@ Elija otro nombre de archivo u otra carpeta.</translation>
     <message numerus="yes">
         <location line="+9"/>
         <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n placa se cambió o eliminó entretanto y no recibió referencia (ID %1).</numerusform>
+            <numerusform>%n placas se cambiaron o eliminaron entretanto y no recibieron referencia (ID %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -3895,9 +3895,9 @@ Choose another server, or this computer&apos;s file?</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n boards stored at %1 were not scanned:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n placa guardada en %1 no se escaneó:</numerusform>
+            <numerusform>%n placas guardadas en %1 no se escanearon:</numerusform>
         </translation>
     </message>
     <message>
