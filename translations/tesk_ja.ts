@@ -770,8 +770,8 @@ No copy was made; choose another file name or folder.</source>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n boards have the tag %1. Choose one:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タグ%1の基板が%n件あります。1つ選択してください：</numerusform>
         </translation>
     </message>
 </context>
@@ -1597,22 +1597,22 @@ What the check found:
     <message numerus="yes">
         <location line="+1"/>
         <source>The tag %1 is on %n boards (%2): a scan could not tell them apart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タグ%1は%n件の基板（%2）に付いています：スキャンでは区別できません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+76"/>
         <source>%1 of the %n boards have no tag and so no code.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件の基板のうち%1件はタグがないため、コードがありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+112"/>
         <source>%n boards were changed or removed meanwhile and got no tag (IDs %1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件の基板は途中で変更または削除されたため、タグが付きませんでした（ID：%1）。</numerusform>
         </translation>
     </message>
     <message>
@@ -3879,8 +3879,8 @@ Choose another server, or this computer&apos;s file?</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n boards stored at %1 were not scanned:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1に保管されている基板のうち、%n件がスキャンされていません：</numerusform>
         </translation>
     </message>
     <message>
