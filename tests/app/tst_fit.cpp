@@ -123,13 +123,15 @@ RecordId addBoardWithEntries(TestDb& db)
     return board;
 }
 
-QAction* menuEntry(TESK& w, int menu, int entry)
+// The main window's menu entry with this text, in the language the window speaks.
+QAction* menuEntry(TESK& w, const char* menu, const char* entry)
 {
-    const QList<QAction*> menus = w.menuBar()->actions();
-    if (menu >= menus.size() || !menus[menu]->menu())
-        return nullptr;
-    const QList<QAction*> entries = menus[menu]->menu()->actions();
-    return entry < entries.size() ? entries[entry] : nullptr;
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu() && top->text() == QCoreApplication::translate("TESK", menu))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == QCoreApplication::translate("TESK", entry))
+                    return a;
+    return nullptr;
 }
 } // namespace
 
@@ -244,7 +246,7 @@ void TestFit::addCases(const QList<int>& dpis)
         {"Statistics", running([] {
              TESK w;
              w.show();
-             if (QAction* statistics = menuEntry(w, 1, 2))
+             if (QAction* statistics = menuEntry(w, "PCB", "Statistics"))
                  statistics->trigger();
          })},
         {"report", built<ReportDlg>([] {
