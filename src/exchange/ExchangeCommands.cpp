@@ -196,14 +196,19 @@ QString askExportPath(QWidget* parent, const QString& caption, const QString& na
     return path;
 }
 
+void exportFailed(const QString& error)
+{
+    Exclamation(tr("The export failed: %1\nThe file was not changed. Choose a folder you can "
+                   "write to, or free disk space, and try again.")
+                    .arg(error));
+}
+
 bool write(const QString& path, const ExportTable& table, const QString& title)
 {
     QString error;
     if (writeExport(path, table, title, &error))
         return true;
-    Exclamation(tr("The export failed: %1\nThe file was not changed. Choose a folder you can "
-                   "write to, or free disk space, and try again.")
-                    .arg(error));
+    exportFailed(error);
     return false;
 }
 
@@ -225,22 +230,29 @@ bool exportInventoryTo(QWidget* parent, const QString& path)
         if (count.execute(QStringLiteral("select count(*) from PCB")) && count.fetch())
             boards = count[0].toInt();
     }
-    ExportTable table;
     QString error;
-    bool read;
+    ExportOutcome outcome;
     {
         Progress progress(parent, tr("Exporting the inventory…"), qMax(1, boards));
-        read = readInventory(
-            table, nullptr, [&](int done) { return progress.at(done); }, &error);
+        outcome = exportInventoryFile(
+            path, tr("TESK inventory"), nullptr, [&](int done) { return progress.at(done); },
+            &error);
     }
-    if (!read) {
-        if (!error.isEmpty())
-            Exclamation(tr("The boards could not be read: %1\nNothing was written. Close the "
-                           "other programs that use the database and try again.")
-                            .arg(error));
+    switch (outcome) {
+    case ExportOutcome::Written:
+        return true;
+    case ExportOutcome::Cancelled:
         return false;
+    case ExportOutcome::ReadFailed:
+        Exclamation(tr("The boards could not be read: %1\nNothing was written. Close the "
+                       "other programs that use the database and try again.")
+                        .arg(error));
+        return false;
+    case ExportOutcome::WriteFailed:
+        break;
     }
-    return write(path, table, tr("TESK inventory"));
+    exportFailed(error);
+    return false;
 }
 
 void exportList(QWidget* parent, const ArrayCtrl& grid)

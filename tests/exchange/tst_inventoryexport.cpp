@@ -67,6 +67,7 @@ private slots:
     void commandSaysWhatFailedAndWhatToDo();
     void sameFileAsReadBoardByBoard_data();
     void sameFileAsReadBoardByBoard();
+    void cancelledExportLeavesTheOldFile();
 };
 
 void TestInventoryExport::everyBoardWithItsColumns()
@@ -453,6 +454,32 @@ void TestInventoryExport::sameFileAsReadBoardByBoard()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), expected);
+}
+
+// The rows go to the file as they are read; a cancel half-way leaves the old file as it was and
+// nothing beside it.
+void TestInventoryExport::cancelledExportLeavesTheOldFile()
+{
+    TestDb db;
+    QVERIFY(db.session().execute(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1200) "
+        "insert into PCB(ID, TAG) select i, 'b' || i from n"));
+    const QString path = db.dir() + "/out/boards.csv";
+    QVERIFY(QDir(db.dir()).mkdir("out"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString error;
+    QCOMPARE(exportInventoryFile(path, "x", &db.session(), [](int done) { return done < 1000; },
+                                 &error),
+             ExportOutcome::Cancelled);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readTextFile(path), QStringLiteral("old"));
+    QCOMPARE(QDir(db.dir() + "/out").entryList(QDir::Files | QDir::Hidden),
+             QStringList{"boards.csv"});
+    QCOMPARE(exportInventoryFile(path, "x", &db.session(), {}, &error), ExportOutcome::Written);
+    QCOMPARE(readCsvWithPython(path).size(), 1201);
 }
 
 QTEST_MAIN(TestInventoryExport)
