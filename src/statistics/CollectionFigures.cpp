@@ -33,6 +33,22 @@ QString entriesPerMonth(SqlDialect d)
         .arg(d.yearMonthOf(QStringLiteral("ACTION_DATE")));
 }
 
+} // namespace
+
+SqlStatement boardsByStateQuery(const QDate& today, SqlDialect d)
+{
+    // More than a year old: before the same day a year ago. A text that is no date counts as
+    // never tested.
+    const QString testDate = d.dateOf(QStringLiteral("pcb.last_test_date"));
+    return {QStringLiteral("select pcb_state.id, count(*), "
+                           "sum(case when %1 is null or %1 < ? then 1 else 0 end) ")
+                    .arg(testDate) +
+                listedBoards + QStringLiteral("group by pcb_state.id"),
+            {today.addYears(-1)}};
+}
+
+namespace {
+
 const QString openActions =
     QStringLiteral("select count(*) from PCB_ACTION "
                    "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
@@ -95,7 +111,6 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     Failure failure{failedWhat, outcome};
     Failure* failed = &failure;
 
-    // Each state's count is the board list's own query for that state, counted.
     // Every read below runs on the default session, so in its dialect.
     const SqlDialect dialect = Session::dialectOf(nullptr);
     const SqlStatement states = listStatesSelect(dialect);
@@ -108,20 +123,21 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
         out.states.append(s);
     });
-    for (StateCount& s : out.states) {
-        if (!ok)
-            break;
+    // The boards of each state, all of them and the untested ones, in one grouped scan over
+    // the list's joins: the list of a state adds only "pcb.pcb_state_id = <id>" to them.
+    QHash<RecordId, qint64> perState;
+    const SqlStatement byState = boardsByStateQuery(today, dialect);
+    ok = ok && readRows(byState.text, byState.params, tr("the boards of a state"), failed,
+                        [&](Sql& q) {
+                            const qint64 boards = q[1].toLongLong();
+                            perState[q[0].toLongLong()] += boards;
+                            out.boards += boards;
+                            out.untested += q[2].toLongLong();
+                        });
+    for (StateCount& s : out.states)
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
-        if (s.id == 0)
-            continue;
-        const QString list = pcbListQuery(s.id, {}, true, dialect);
-        ok = readCount(QStringLiteral("select count(*) from (") + list + u')' +
-                           dialect.nameOf(QStringLiteral("listed")),
-                       {}, tr("the boards of a state"), failed, s.boards);
-    }
+        s.boards = s.id == 0 ? 0 : perState.value(s.id);
 
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {}, tr("the boards"),
-                         failed, out.boards);
     // Labels that are NULL stand first, as the file orders them.
     const QString typeLabel = QStringLiteral("PCB_TYPE.LABEL") + dialect.nulls();
     const QString makerName = QStringLiteral("MAKER.MAKER_NAME") + dialect.nulls();
@@ -138,12 +154,6 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
                                        .arg(CollectionFigures::MakerCount),
                                tr("the boards per manufacturer"), failed, out.makers);
 
-    // More than a year old: before the same day a year ago. A text that is no date counts as
-    // never tested.
-    const QString testDate = dialect.dateOf(QStringLiteral("pcb.last_test_date"));
-    const QString untested = QStringLiteral("and (%1 is null or %1 < ?)").arg(testDate);
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards + untested,
-                         {today.addYears(-1)}, tr("the test dates"), failed, out.untested);
     ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
 
     const QList<QDate> months = monthSpan(today);

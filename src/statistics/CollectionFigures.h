@@ -52,5 +52,9 @@ struct CollectionFigures {
 bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed = nullptr,
                            SqlResult* outcome = nullptr);
 
+// The boards the list shows, per state: its key, its boards, those of them untested as of
+// `today`.
+SqlStatement boardsByStateQuery(const QDate& today, SqlDialect d = {});
+
 // The first day of each month of the span that ends with today's month, oldest first.
 QList<QDate> monthSpan(const QDate& today);
