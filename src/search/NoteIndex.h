@@ -1,14 +1,14 @@
 #pragma once
 // The texts the notes search looks through, read once into memory: every analysis and action
 // comment, every board's tag, and the comment of each origin (found once for every board of that
-// origin). The comparison ignores case and the accents of Latin letters; every other character,
-// `%`, `_` and quotes included, is compared as it stands. Nothing typed ever reaches a statement:
-// the reads are fixed texts.
+// origin), compared as SearchText.h tells. Nothing typed ever reaches a statement: the reads are
+// fixed texts.
 //
 // Each text is held once, as stored, in one store of texts; a text with other than ASCII
 // characters has its folded form beside it, an ASCII text is compared without regard to case as
 // it stands. Board fields are held once per board, and the manufacturer and game once per game.
 
+#include "search/SearchText.h"
 #include "sql/Session.h"
 
 #include <QDateTime>
@@ -22,13 +22,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The text folded for comparison, as UTF-8 (lower case, Latin letters without their accents).
-std::string foldForSearch(const QString& text);
-// The same for a text held as UTF-8.
-std::string foldForSearch(std::string_view utf8);
-// The folded words of what was typed (split at white space; empty words dropped).
-std::vector<std::string> searchWords(const QString& typed);
 
 enum class NoteKind : quint8 { Analysis, OpenAction, FinishedAction, Tag, Origin };
 
@@ -130,14 +123,3 @@ struct NoteFilter {
 std::vector<NoteHit> searchNotes(const NoteIndex& index, const std::vector<std::string>& words,
                                  const NoteFilter& filter,
                                  const std::atomic<bool>* cancel = nullptr);
-
-// The line of a text that matches: the first line holding every word, else the first one holding
-// any, with the places of the words in it (start and length in the line's characters, in order,
-// not overlapping).
-struct MarkedLine {
-    QString text;
-    QList<QPair<int, int>> marks;
-    bool operator==(const MarkedLine& o) const { return text == o.text && marks == o.marks; }
-};
-Q_DECLARE_METATYPE(MarkedLine)
-MarkedLine matchingLine(const QString& text, const std::vector<std::string>& words);
