@@ -7,9 +7,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace {
 // What decides how two values compare: two values of one group compare by their own order,
@@ -60,6 +62,133 @@ std::vector<int> orderByRank(const std::vector<int>& rank, int ranks, bool desce
     for (size_t i = 0; i < rank.size(); ++i)
         order[size_t(start[size_t(descending ? ranks - 1 - rank[i] : rank[i])]++)] = int(i);
     return order;
+}
+
+// The weight each printable ASCII character has in the collation, from 1 up (characters the
+// collation takes as one get one weight; 0 for one it ignores), found by the collation itself.
+const std::array<unsigned char, 128>& asciiWeights()
+{
+    static const std::array<unsigned char, 128> weights = [] {
+        std::array<unsigned char, 128> w{};
+        const QCollator& c = stdTextCollator();
+        std::vector<QString> chars;
+        for (char16_t ch = 0x20; ch < 0x7F; ++ch)
+            chars.push_back(QString(QChar(ch)));
+        std::stable_sort(chars.begin(), chars.end(),
+                         [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+        unsigned char next = 0;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (i == 0 || c.compare(chars[i - 1], chars[i]) != 0)
+                ++next;
+            w[chars[i][0].unicode()] = c.compare(chars[i], QString()) == 0 ? 0 : next;
+        }
+        return w;
+    }();
+    return weights;
+}
+
+// A text's key as the weights of its characters; false for a text with other characters.
+bool asciiKey(const QString& text, std::string& key)
+{
+    const auto& weight = asciiWeights();
+    key.clear();
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= 0x7F)
+            return false;
+        if (weight[u])
+            key += char(weight[u]);
+    }
+    return true;
+}
+
+// The texts' positions in the standard order of texts, sorted by `less`, with `less` checked
+// against that order on neighbours: where the two disagree anywhere (a collation that takes two
+// characters as one, say), the texts are sorted by the standard comparison itself.
+template <class Less>
+void sortTexts(std::vector<int>& order, const std::vector<QString>& texts, Less less)
+{
+    std::sort(order.begin(), order.end(), less);
+    for (size_t i = 1; i < order.size(); ++i)
+        if (compareStdTexts(texts[size_t(order[i - 1])], texts[size_t(order[i])]) > 0) {
+            std::sort(order.begin(), order.end(), [&](int a, int b) {
+                return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0;
+            });
+            return;
+        }
+}
+
+// The rank of each text among the distinct texts (0 up, equal texts alike) and the number of
+// distinct texts. A text of printable ASCII characters is ranked by a key made once from its
+// characters' weights, the others by the standard comparison; the two runs are then merged by it.
+std::vector<int> rankTexts(const std::vector<QString>& texts, int& ranks)
+{
+    std::vector<std::string> keys(texts.size());
+    std::vector<int> keyed, other;
+    for (size_t i = 0; i < texts.size(); ++i)
+        (asciiKey(texts[i], keys[i]) ? keyed : other).push_back(int(i));
+    sortTexts(keyed, texts, [&](int a, int b) {
+        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
+        return c != 0 ? c < 0 : texts[size_t(a)].compare(texts[size_t(b)]) < 0;
+    });
+    keys = {};
+    sortTexts(other, texts, [&](int a, int b) {
+        return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0;
+    });
+    std::vector<int> order(texts.size());
+    std::merge(keyed.begin(), keyed.end(), other.begin(), other.end(), order.begin(),
+               [&](int a, int b) { return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0; });
+    std::vector<int> place(texts.size());
+    ranks = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || texts[size_t(order[i - 1])] != texts[size_t(order[i])])
+            ++ranks;
+        place[size_t(order[i])] = ranks - 1;
+    }
+    return place;
+}
+// Below this many distinct texts a column's texts are told apart by a table of them; a column
+// with more (a tag, a name) ranks every row's text by its key instead of keeping the table.
+constexpr int kFewTexts = 4096;
+
+// The rank of each row's text from 1 (rows whose group is Null keep 0); returns the ranks used.
+int textRanks(const std::vector<QVariant>& values, const std::vector<Group>& group,
+              std::vector<int>& rank)
+{
+    const size_t n = values.size();
+    QHash<QString, int> index;
+    std::vector<QString> texts;
+    for (size_t i = 0; i < n && texts.size() <= size_t(kFewTexts); ++i) {
+        if (group[i] == Group::Null)
+            continue;
+        const QString text = displayText(values[i]);
+        auto it = index.constFind(text);
+        if (it == index.constEnd()) {
+            it = index.insert(text, int(texts.size()));
+            texts.push_back(text);
+        }
+        rank[i] = *it;
+    }
+    int ranks = 0;
+    if (texts.size() <= size_t(kFewTexts)) {
+        const std::vector<int> place = rankTexts(texts, ranks);
+        for (size_t i = 0; i < n; ++i)
+            if (group[i] != Group::Null)
+                rank[i] = place[size_t(rank[i])] + 1;
+        return ranks;
+    }
+    index = {};
+    texts.clear();
+    std::vector<int> rowOfText;
+    for (size_t i = 0; i < n; ++i)
+        if (group[i] != Group::Null) {
+            texts.push_back(displayText(values[i]));
+            rowOfText.push_back(int(i));
+        }
+    const std::vector<int> place = rankTexts(texts, ranks);
+    for (size_t t = 0; t < place.size(); ++t)
+        rank[size_t(rowOfText[t])] = place[t] + 1;
+    return ranks;
 }
 } // namespace
 
@@ -125,29 +254,6 @@ std::vector<int> stdValueOrder(const std::vector<QVariant>& values, bool descend
 
     // Texts: each distinct text is ranked once (nulls take rank 0), the rows go by their rank.
     std::vector<int> rank(n, 0);
-    QHash<QString, int> index;
-    std::vector<QString> distinct;
-    for (size_t i = 0; i < n; ++i) {
-        if (group[i] == Group::Null)
-            continue;
-        const QString text = displayText(values[i]);
-        auto it = index.constFind(text);
-        if (it == index.constEnd()) {
-            it = index.insert(text, int(distinct.size()));
-            distinct.push_back(text);
-        }
-        rank[i] = *it;
-    }
-    std::vector<int> byText(distinct.size());
-    std::iota(byText.begin(), byText.end(), 0);
-    std::sort(byText.begin(), byText.end(), [&](int a, int b) {
-        return compareStdTexts(distinct[size_t(a)], distinct[size_t(b)]) < 0;
-    });
-    std::vector<int> place(distinct.size());
-    for (size_t r = 0; r < byText.size(); ++r)
-        place[size_t(byText[r])] = int(r) + 1;
-    for (size_t i = 0; i < n; ++i)
-        if (group[i] != Group::Null)
-            rank[i] = place[size_t(rank[i])];
-    return orderByRank(rank, int(distinct.size()) + 1, descending);
+    int ranks = textRanks(values, group, rank);
+    return orderByRank(rank, ranks + 1, descending);
 }

@@ -104,6 +104,21 @@ void TestGridRows::sortKeepsTheStandardOrder_data()
     QTest::newRow("texts: case, accents, equal texts, empty texts as nulls")
         << QVariantList{t("été"), t("Ete"), t("ete"), t(""), t("eté"), null, t("Été"), t("ete"),
                         t("e"), nullText, t("ETE"), t("zz"), t("Zz"), t("a b"), t("ab")};
+    {
+        // More distinct texts than a column of types or states has: printable ASCII ranked by
+        // the characters' weights, the others by the comparison, both merged.
+        QVariantList many;
+        const char* const odd[] = {"TAG-10", "TAG-9", "tag-1", "TAG_1", "TAG 1", "TAG.1", "~x",
+                                   "!x", "a-b", "ab", "a b", "A-B", "-", "_", "TAG-1 ", "Café",
+                                   "cafe", "CAFE", "cafè", "caff", "a\tb", "ab\x01", "ÅB", "$5",
+                                   "5$", "co-op", "coop", "co op", "Z", "z", "{", "\\"};
+        for (int i = 0; i < 5000; ++i)
+            many << QVariant(QString::fromUtf8(odd[i % std::size(odd)]) + QString::number(i % 7919))
+                 << null;
+        for (const char* o : odd)
+            many << t(o);
+        QTest::newRow("many distinct texts") << many;
+    }
     QTest::newRow("attributed and plain texts, a few distinct ones")
         << QVariantList{attr("Sega - Outrun", 1), t("Type A"), attr("Sega - Outrun", 2),
                         attr("", 3), t("type a"), attr("Capcom - 1942", 1), t("Type A"), null};
