@@ -2,6 +2,7 @@
 
 #include "exchange/InventoryExport.h"
 #include "sql/DbFailure.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -203,14 +204,6 @@ void exportFailed(const QString& error)
                     .arg(error));
 }
 
-bool write(const QString& path, const ExportTable& table, const QString& title)
-{
-    QString error;
-    if (writeExport(path, table, title, &error))
-        return true;
-    exportFailed(error);
-    return false;
-}
 
 } // namespace
 
@@ -258,6 +251,12 @@ bool exportInventoryTo(QWidget* parent, const QString& path)
 void exportList(QWidget* parent, const ArrayCtrl& grid)
 {
     const QString path = askExportPath(parent, tr("Export list"), QStringLiteral("TESK-list.csv"));
-    if (!path.isEmpty())
-        write(path, gridTable(grid), tr("Pcbs list"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    BusyCursor busy;
+    const bool written = exportGrid(path, grid, tr("Pcbs list"), &error);
+    busy.end();
+    if (!written)
+        exportFailed(error);
 }

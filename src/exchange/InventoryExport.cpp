@@ -214,28 +214,45 @@ bool readInventory(ExportTable& table, Session* session, const ExportProgress& p
         progress, error);
 }
 
+namespace {
+
+QStringList gridHeader(const ArrayCtrl& grid)
+{
+    QStringList header;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        header << grid.model()->headerData(c, Qt::Horizontal).toString();
+    return header;
+}
+
+// Row r of the grid as it shows it; the colours are those of the first coloured column, which
+// is found at the first coloured cell (-1 until then).
+ExportRow gridRow(const ArrayCtrl& grid, int r, int& colouredColumn)
+{
+    ExportRow row;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QVariant v = grid.shown(r, c);
+        if (v.userType() == qMetaTypeId<AttrText>()) {
+            const AttrText t = v.value<AttrText>();
+            if (colouredColumn < 0)
+                colouredColumn = c;
+            if (colouredColumn == c) {
+                row.ink = t.ink;
+                row.paper = t.paper;
+            }
+        }
+        row.cells << displayText(v);
+    }
+    return row;
+}
+
+} // namespace
+
 ExportTable gridTable(const ArrayCtrl& grid)
 {
     ExportTable table;
-    for (int c = 0; c < grid.columnCount(); ++c)
-        table.header << grid.model()->headerData(c, Qt::Horizontal).toString();
-    for (int r = 0; r < grid.count(); ++r) {
-        ExportRow row;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const QVariant v = grid.shown(r, c);
-            if (v.userType() == qMetaTypeId<AttrText>()) {
-                const AttrText t = v.value<AttrText>();
-                if (table.colouredColumn < 0)
-                    table.colouredColumn = c;
-                if (table.colouredColumn == c) {
-                    row.ink = t.ink;
-                    row.paper = t.paper;
-                }
-            }
-            row.cells << displayText(v);
-        }
-        table.rows << row;
-    }
+    table.header = gridHeader(grid);
+    for (int r = 0; r < grid.count(); ++r)
+        table.rows << gridRow(grid, r, table.colouredColumn);
     return table;
 }
 
@@ -394,6 +411,24 @@ bool writeExport(const QString& path, const ExportTable& table, const QString& t
     bool ok = out.begin(table.header, table.colouredColumn);
     for (qsizetype i = 0; ok && i < table.rows.size(); ++i)
         ok = out.add(table.rows[i]);
+    ok = ok && out.finish();
+    if (!ok && error)
+        *error = out.error();
+    return ok;
+}
+
+bool exportGrid(const QString& path, const ArrayCtrl& grid, const QString& title, QString* error)
+{
+    // Rows before the first coloured cell have no colours, so finding the column on the way
+    // writes what a table of every row would.
+    ExportWriter out(path, title);
+    int coloured = -1;
+    bool ok = out.begin(gridHeader(grid), coloured);
+    for (int r = 0; ok && r < grid.count(); ++r) {
+        const ExportRow row = gridRow(grid, r, coloured);
+        out.setColouredColumn(coloured);
+        ok = out.add(row);
+    }
     ok = ok && out.finish();
     if (!ok && error)
         *error = out.error();

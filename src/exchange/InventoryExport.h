@@ -78,6 +78,7 @@ public:
     bool begin(const QStringList& header, int colouredColumn);
     bool add(const ExportRow& row);
     bool finish();
+    void setColouredColumn(int column) { colouredColumn_ = column; }
     const QString& error() const { return error_; }
 
 private:
@@ -92,6 +93,10 @@ private:
     QByteArray buffer_;
     QString error_;
 };
+
+// The grid's rows as gridTable() gives them, written as each is read from the grid.
+bool exportGrid(const QString& path, const ArrayCtrl& grid, const QString& title,
+                QString* error = nullptr);
 
 enum class ExportOutcome { Written, Cancelled, ReadFailed, WriteFailed };
 

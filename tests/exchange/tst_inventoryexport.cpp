@@ -9,6 +9,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "exchange/InventoryExport.h"
 #include "sql/DateFormat.h"
+#include "widgets/ArrayCtrl.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -68,6 +69,8 @@ private slots:
     void sameFileAsReadBoardByBoard_data();
     void sameFileAsReadBoardByBoard();
     void cancelledExportLeavesTheOldFile();
+    void gridWrittenAsItsTable_data();
+    void gridWrittenAsItsTable();
 };
 
 void TestInventoryExport::everyBoardWithItsColumns()
@@ -480,6 +483,36 @@ void TestInventoryExport::cancelledExportLeavesTheOldFile()
              QStringList{"boards.csv"});
     QCOMPARE(exportInventoryFile(path, "x", &db.session(), {}, &error), ExportOutcome::Written);
     QCOMPARE(readCsvWithPython(path).size(), 1201);
+}
+
+// A grid is written row by row, the coloured column found on the way: the file is the one its
+// whole table gives, also when the first rows have no coloured cell.
+void TestInventoryExport::gridWrittenAsItsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "grid.csv";
+    QTest::newRow("html") << "grid.html";
+}
+
+void TestInventoryExport::gridWrittenAsItsTable()
+{
+    QFETCH(QString, name);
+    TestDb db;
+    ArrayCtrl grid;
+    grid.addColumn("Name");
+    grid.addColumn("State");
+    grid.addColumn("Other");
+    grid.add({"plain", "no colour", "x"});
+    grid.add({"=1", QVariant::fromValue(AttrText("Working", 0x112233, 0x445566)),
+              QVariant::fromValue(AttrText("second", 0xFF0000, NoColor))});
+    grid.add({"<b>", QVariant::fromValue(AttrText("Gone", NoColor, 0x00FF00)), "z"});
+    const QString streamed = db.dir() + "/streamed-" + name, whole = db.dir() + "/whole-" + name;
+    QString error;
+    QVERIFY2(exportGrid(streamed, grid, "List", &error), qPrintable(error));
+    QVERIFY(writeExport(whole, gridTable(grid), "List"));
+    QCOMPARE(readTextFile(streamed), readTextFile(whole));
+    if (isHtmlPath(name))
+        QVERIFY(readTextFile(streamed).contains("color: #332211;background-color: #665544;"));
 }
 
 QTEST_MAIN(TestInventoryExport)
