@@ -1,6 +1,7 @@
 #include "exchange/ReportDlg.h"
 
 #include "sql/Module.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Prompts.h"
 
 #include <QDir>
@@ -105,11 +106,14 @@ void ReportDlg::savePdf()
 void ShowBoardReport(RecordId pcbId, const ReportIcons& icons, QWidget* parent)
 {
     QString error;
+    BusyCursor busy; // until the report is on the screen
     QTextDocument* doc = boardReport(pcbId, icons, &error);
     if (!doc) {
+        busy.end();
         Exclamation(error);
         return;
     }
     ReportDlg dlg(doc, parent);
+    busy.untilPainted(&dlg);
     dlg.exec();
 }
