@@ -102,20 +102,84 @@ bool asciiKey(const QString& text, std::string& key)
     return true;
 }
 
-// The texts' positions in the standard order of texts, sorted by `less`, with `less` checked
-// against that order on neighbours: where the two disagree anywhere (a collation that takes two
-// characters as one, say), the texts are sorted by the standard comparison itself.
-template <class Less>
-void sortTexts(std::vector<int>& order, const std::vector<QString>& texts, Less less)
+// A text's key with its first bytes packed into one number, which decides most comparisons.
+struct KeyedText {
+    quint64 head = 0; // the key's first eight bytes, the first one highest
+    int text = 0;
+};
+
+quint64 keyHead(const std::string& key)
 {
-    std::sort(order.begin(), order.end(), less);
+    quint64 head = 0;
+    for (size_t i = 0; i < 8; ++i)
+        head = head << 8 | (i < key.size() ? quint64(static_cast<unsigned char>(key[i])) : 0);
+    return head;
+}
+
+// The texts sorted by their keys, then those that collate alike by their characters.
+std::vector<int> byKey(const std::vector<QString>& texts, const std::vector<std::string>& keys,
+                       const std::vector<int>& keyed)
+{
+    std::vector<KeyedText> order;
+    order.reserve(keyed.size());
+    for (int t : keyed)
+        order.push_back({keyHead(keys[size_t(t)]), t});
+    std::sort(order.begin(), order.end(), [&](const KeyedText& a, const KeyedText& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = keys[size_t(a.text)].compare(keys[size_t(b.text)]);
+        return c != 0 ? c < 0 : texts[size_t(a.text)].compare(texts[size_t(b.text)]) < 0;
+    });
+    std::vector<int> out(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        out[i] = order[i].text;
+    return out;
+}
+
+// Whether the keys order every text of printable ASCII as the collation does. They do unless
+// the collation takes two characters as one (as some languages take "ch" or "ll"), which shows
+// on the texts of one and two characters, checked once.
+bool asciiKeysExact()
+{
+    static const bool exact = [] {
+        std::vector<QString> texts;
+        for (char16_t a = 0x20; a < 0x7F; ++a) {
+            texts.push_back(QString(QChar(a)));
+            for (char16_t b = 0x20; b < 0x7F; ++b)
+                texts.push_back(QString(QChar(a)) + QChar(b));
+        }
+        std::vector<std::string> keys(texts.size());
+        std::vector<int> all(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            asciiKey(texts[i], keys[i]);
+            all[i] = int(i);
+        }
+        const std::vector<int> order = byKey(texts, keys, all);
+        for (size_t i = 1; i < order.size(); ++i)
+            if (compareStdTexts(texts[size_t(order[i - 1])], texts[size_t(order[i])]) > 0)
+                return false;
+        return true;
+    }();
+    return exact;
+}
+
+// The keyed texts in the standard order: by their keys, checked against the comparison on
+// neighbours where the keys are not known to be exact (and where any two disagree, sorted by
+// the comparison itself).
+std::vector<int> sortKeyed(const std::vector<QString>& texts, const std::vector<std::string>& keys,
+                           const std::vector<int>& keyed)
+{
+    std::vector<int> order = byKey(texts, keys, keyed);
+    if (asciiKeysExact())
+        return order;
     for (size_t i = 1; i < order.size(); ++i)
         if (compareStdTexts(texts[size_t(order[i - 1])], texts[size_t(order[i])]) > 0) {
             std::sort(order.begin(), order.end(), [&](int a, int b) {
                 return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0;
             });
-            return;
+            break;
         }
+    return order;
 }
 
 // The rank of each text among the distinct texts (0 up, equal texts alike) and the number of
@@ -127,17 +191,12 @@ std::vector<int> rankTexts(const std::vector<QString>& texts, int& ranks)
     std::vector<int> keyed, other;
     for (size_t i = 0; i < texts.size(); ++i)
         (asciiKey(texts[i], keys[i]) ? keyed : other).push_back(int(i));
-    sortTexts(keyed, texts, [&](int a, int b) {
-        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
-        return c != 0 ? c < 0 : texts[size_t(a)].compare(texts[size_t(b)]) < 0;
-    });
+    keyed = sortKeyed(texts, keys, keyed);
     keys = {};
-    sortTexts(other, texts, [&](int a, int b) {
-        return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0;
-    });
+    auto less = [&](int a, int b) { return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0; };
+    std::sort(other.begin(), other.end(), less);
     std::vector<int> order(texts.size());
-    std::merge(keyed.begin(), keyed.end(), other.begin(), other.end(), order.begin(),
-               [&](int a, int b) { return compareStdTexts(texts[size_t(a)], texts[size_t(b)]) < 0; });
+    std::merge(keyed.begin(), keyed.end(), other.begin(), other.end(), order.begin(), less);
     std::vector<int> place(texts.size());
     ranks = 0;
     for (size_t i = 0; i < order.size(); ++i) {
@@ -147,6 +206,7 @@ std::vector<int> rankTexts(const std::vector<QString>& texts, int& ranks)
     }
     return place;
 }
+
 // Below this many distinct texts a column's texts are told apart by a table of them; a column
 // with more (a tag, a name) ranks every row's text by its key instead of keeping the table.
 constexpr int kFewTexts = 4096;
