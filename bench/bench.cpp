@@ -12,8 +12,10 @@
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "attachmentsbench.h"
+#include "commandsbench.h"
 #include "generator.h"
 #include "importbench.h"
+#include "measure.h"
 #include "serverbench.h"
 
 #include "app/TESK.h"
@@ -51,72 +53,6 @@
 extern char** environ;
 
 namespace {
-struct Figure {
-    double median = 0, min = 0, max = 0;
-};
-
-std::map<QString, std::vector<double>> g_samples;
-
-void record(const QString& name, double ms)
-{
-    g_samples[name].push_back(ms);
-}
-
-double timed(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// A floor: its name and one run of it.
-struct Floor {
-    QString name;
-    std::function<void()> run;
-};
-
-// Runs `prepare` (not timed) and then `once` (timed) the given number of times. With a floor, a
-// run of the floor goes before each run, so that a figure and the floor it is compared with are
-// taken side by side, under the same load of the machine.
-void measure(const QString& name, int runs, const std::function<void()>& once,
-             const std::function<void()>& prepare = {}, const Floor* floor = nullptr)
-{
-    for (int i = 0; i < runs; ++i) {
-        if (floor) {
-            const double ms = timed(floor->run);
-            record(floor->name, ms);
-            record(QStringLiteral("floor beside ") + name, ms);
-        }
-        if (prepare)
-            prepare();
-        record(name, timed(once));
-    }
-}
-
-Figure figure(const QString& name)
-{
-    std::vector<double> ms = g_samples[name];
-    if (ms.empty())
-        return {};
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const QString& name)
-{
-    const Figure f = figure(name);
-    std::printf("%s: %.1f ms (min %.1f, max %.1f)\n", qPrintable(name), f.median, f.min, f.max);
-}
-
-// Lets the window finish what the last change started (deferred layouts, updates), then paints
-// it at once.
-void settle(QWidget* w)
-{
-    QCoreApplication::processEvents();
-    w->repaint();
-}
-
 // A whole process from exec to exit, its output thrown away; returns the milliseconds.
 double runProcess(const QString& program, const QStringList& args)
 {
@@ -143,48 +79,6 @@ double runProcess(const QString& program, const QStringList& args)
     const double ms = double(t.nsecsElapsed()) / 1e6;
     posix_spawn_file_actions_destroy(&actions);
     return ms;
-}
-
-// The list query as the list window sends it, prepared and stepped through the toolkit's thin
-// statement class (SQLite's own calls, one per cell, nothing kept), every column of every row
-// read. Returns a sum of what was read so that nothing is skipped.
-qint64 floorOnce(Session& session, const QString& sql)
-{
-    qint64 sum = 0;
-    SqlCursor st(&session);
-    if (!st.prepare(sql))
-        return -1;
-    const int cols = st.columnCount();
-    while (st.step()) {
-        for (int i = 0; i < cols; ++i) {
-            switch (st.columnType(i)) {
-            case SqlColumnType::Integer:
-                sum += st.int64(i);
-                break;
-            case SqlColumnType::Real:
-                sum += qint64(st.real(i));
-                break;
-            case SqlColumnType::Null:
-                break;
-            case SqlColumnType::Text:
-            case SqlColumnType::Blob:
-                sum += qint64(st.utf8(i).size());
-            }
-        }
-    }
-    return sum;
-}
-
-// Peak resident memory of this process so far, in kB.
-long peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // The mode in which the benchmark runs itself as a child: opens the list window on the file, the
@@ -239,12 +133,6 @@ void ratio(const QString& name, double value, const char* goal)
     std::printf("ratio %s: %.2f (goal: %s)\n", qPrintable(name), value, goal);
 }
 
-// A figure against the floor runs taken beside it.
-double overFloor(const QString& name)
-{
-    return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
-}
-
 // Makes the file anew, unless keep is given and it exists. False with a message on failure.
 bool makeFile(const QString& file, const InventorySize& size, bool keep)
 {
@@ -264,14 +152,32 @@ bool makeFile(const QString& file, const InventorySize& size, bool keep)
     return true;
 }
 
+// The board of 2,000 entries that the report figure prints, added once.
+int bigBoard(const QString& file)
+{
+    {
+        Sql q;
+        if (q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH-BIG'")) &&
+            q.fetch() && !q[0].isNull())
+            return q[0].toInt();
+    }
+    const int id = addBoardWithEntries(file, 2000, 20121207);
+    Sql tag;
+    if (!tag.execute(QStringLiteral("update PCB set TAG = 'BENCH-BIG' where ID = ?"), {id}))
+        std::fprintf(stderr, "cannot mark the board of 2,000 entries\n");
+    return id;
+}
+
 // floor, load and rss_list at 10,000, 100,000 and 1,000,000 boards, one file each beside the
-// benchmark, as a table with the cost per board, so that growth shows.
+// benchmark, as a table with the cost per board, so that growth shows; then the commands beside
+// the list on each file.
 int scaleTable(InventorySize size, int runs, bool keep)
 {
     struct Line {
         int boards;
         double floor, load;
         ChildOpen open;
+        CommandMemory commands;
     };
     std::vector<Line> lines;
     for (const int boards : {10000, 100000, 1000000}) {
@@ -302,8 +208,11 @@ int scaleTable(InventorySize size, int runs, bool keep)
                 },
                 {}, &floor);
         }
+        const QString suffix = QStringLiteral(" %1").arg(boards);
+        const CommandMemory commands = timeCommands(session, runs, suffix, bigBoard(file));
         Session::setDefault(nullptr);
-        lines.push_back({boards, figure(floor.name).median, figure(load).median, openInChild(file)});
+        lines.push_back(
+            {boards, figure(floor.name).median, figure(load).median, openInChild(file), commands});
     }
     std::printf("%10s %10s %10s %10s %14s %14s %10s %18s\n", "boards", "floor ms", "load ms",
                 "load/floor", "floor us/board", "load us/board", "rss MB", "rss kB/board");
@@ -312,6 +221,25 @@ int scaleTable(InventorySize size, int runs, bool keep)
                     l.load, l.load / l.floor, l.floor * 1000.0 / l.boards,
                     l.load * 1000.0 / l.boards, l.open.rssMb,
                     l.open.rows > 0 ? l.open.rssMb * 1024.0 / l.open.rows : -1.0);
+    // The commands beside the list, each over its floor; the notes' memory as added by reading
+    // them, the sort's as added by the first click.
+    std::printf("\n%10s %12s %8s %12s %8s %12s %8s %9s %10s %8s %8s %11s\n", "boards",
+                "export ms", "/floor", "stats ms", "/floor", "search ms", "/floor", "search MB",
+                "sort_tag ms", "/floor", "sort MB", "report ms");
+    for (const Line& l : lines) {
+        const QString n = QStringLiteral(" %1").arg(l.boards);
+        auto ms = [&](const char* name) { return figure(QLatin1String(name) + n).median; };
+        auto over = [&](const char* name, const char* floorName) {
+            return ms(name) / ms(floorName);
+        };
+        std::printf("%10d %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %9.1f %10.1f %8.2f %8.1f %11.1f\n",
+                    l.boards, ms("export_inventory"),
+                    over("export_inventory", "floor_export_inventory"), ms("statistics_open"),
+                    over("statistics_open", "floor_statistics"), ms("search_ready"),
+                    over("search_ready", "floor_search_ready"), l.commands.searchMb,
+                    ms("sort_tag"), over("sort_tag", "floor"), l.commands.sortTagMb,
+                    ms("report_big"));
+    }
     return 0;
 }
 
@@ -391,10 +319,13 @@ int main(int argc, char** argv)
         const QString dir = QCoreApplication::applicationDirPath();
         const QString probe = dir + QStringLiteral("/tesk_start_probe");
         const QString empty = dir + QStringLiteral("/empty_qt");
+        const QString menus = dir + QStringLiteral("/menus_qt");
         runProcess(probe, {file});
         runProcess(empty, {});
+        runProcess(menus, {});
         for (int i = 0; i < 5 * runs; ++i) {
             record(QStringLiteral("start"), runProcess(probe, {file}));
+            record(QStringLiteral("menus_qt"), runProcess(menus, {}));
             record(QStringLiteral("empty_qt"), runProcess(empty, {}));
         }
     }
@@ -534,6 +465,8 @@ int main(int argc, char** argv)
         notes = std::make_unique<SearchNotesDlg>();
         notes->show();
         settle(notes.get());
+        while (notes->isSearching()) // the texts are read
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         auto search = [&](const char* word) {
             notes->ES_Search->setText(QString::fromLatin1(word));
             notes->Search();
@@ -545,6 +478,9 @@ int main(int argc, char** argv)
         searchRows = notes->TAB_results->count();
         measure(QStringLiteral("search_none"), runs, [&] { search("zylog"); });
     }
+    // 13. the commands beside the list, each against its floor
+    const CommandMemory commands = timeCommands(session, runs, QString(), bigBoard(file));
+
     // 11. import: a 40,000-machine list read, compared and written into a fresh file
     for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
         record(QStringLiteral("import"), ms);
@@ -572,7 +508,7 @@ int main(int argc, char** argv)
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import", "attachments"})
+                             "menus_qt", "empty_qt", "import", "attachments"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -583,6 +519,7 @@ int main(int argc, char** argv)
                 "fault filter)\n",
                 boardsListed, sortedRows, stateRows, faultRows);
     std::printf("search_rows: %d\n", searchRows);
+    printCommandFigures(commands);
     std::printf("\n");
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
@@ -594,14 +531,17 @@ int main(int argc, char** argv)
     ratio(QStringLiteral("sort_type/floor"), overFloor(QStringLiteral("sort_type")), "<= 0.15");
     ratio(QStringLiteral("sort_type_warm/floor"), overFloor(QStringLiteral("sort_type_warm")),
           "<= 0.15");
-    ratio(QStringLiteral("start/empty_qt"),
-          figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
-          "<= 1.25");
+    ratio(QStringLiteral("start/menus_qt"),
+          figure(QStringLiteral("start")).median / figure(QStringLiteral("menus_qt")).median,
+          "<= 1.05");
+    std::printf("start/empty_qt: %.2f (for comparison)\n",
+                figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median);
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 15 MB per 100,000 boards");
+    printCommandRatios(commands);
     printServerFigures(session, runs);
     return 0;
 }

@@ -103,6 +103,11 @@ QString colourCss(int value)
 
 } // namespace
 
+QStringList inventoryExportQueries()
+{
+    return {inventoryQuery(), entriesQuery()};
+}
+
 QStringList inventoryHeader()
 {
     return QStringList{tr("Manufacturer"), tr("Game"),     tr("Type"),    tr("State"),

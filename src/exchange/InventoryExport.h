@@ -31,6 +31,10 @@ using ExportProgress = std::function<bool(int done)>;
 // Takes one row; false stops the reading.
 using ExportRowSink = std::function<bool(const ExportRow& row)>;
 
+// The two reads of the inventory export: the boards, and the count and last date of each one's
+// entries, both in the order of the board's key.
+QStringList inventoryExportQueries();
+
 // The columns of the inventory export, and the one shown in the state's colours.
 QStringList inventoryHeader();
 constexpr int InventoryColouredColumn = 3;

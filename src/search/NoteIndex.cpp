@@ -175,11 +175,39 @@ bool cancelled(const std::atomic<bool>* cancel, qint64 row)
 
 } // namespace
 
+namespace {
+
+QString originsQuery()
+{
+    return QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null");
+}
+
+QString boardsQuery()
+{
+    return QStringLiteral(
+        "select PCB.ID, PCB.GAME_ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
+        "PCB_STATE.PAPER, PCB.TAG, PCB.ORIGIN_ID from PCB "
+        "left join GAME on GAME.ID = PCB.GAME_ID left join MAKER on MAKER.ID = GAME.MAKER_ID "
+        "left join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID order by PCB.ID");
+}
+
+QString entriesQuery()
+{
+    return QStringLiteral("select ID, PCB_ID, ACTION_DATE, COMMENTARY, FINISHED, PARENT_ID "
+                          "from PCB_ACTION where COMMENTARY is not null");
+}
+
+} // namespace
+
+QStringList noteIndexQueries()
+{
+    return {originsQuery(), boardsQuery(), entriesQuery()};
+}
+
 bool NoteIndex::loadOrigins(Session* session, SqlError* error)
 {
     SqlCursor o(session);
-    if (!o.prepare(
-            QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null")))
+    if (!o.prepare(originsQuery()))
         return failed(o, error);
     while (o.step()) {
         const std::string_view text = o.utf8(1);
@@ -196,11 +224,7 @@ bool NoteIndex::loadBoards(Session* session, SqlError* error, const std::atomic<
         originOf.emplace(origins[i].id, qint32(i));
     qint32 noGame = -1; // the boards without a game key
     SqlCursor b(session);
-    if (!b.prepare(QStringLiteral(
-            "select PCB.ID, PCB.GAME_ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
-            "PCB_STATE.PAPER, PCB.TAG, PCB.ORIGIN_ID from PCB "
-            "left join GAME on GAME.ID = PCB.GAME_ID left join MAKER on MAKER.ID = GAME.MAKER_ID "
-            "left join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID order by PCB.ID")))
+    if (!b.prepare(boardsQuery()))
         return failed(b, error);
     while (b.step()) {
         if (cancelled(cancel, qint64(boards.size())))
@@ -242,8 +266,7 @@ int NoteIndex::boardIndex(RecordId id) const
 bool NoteIndex::loadEntries(Session* session, SqlError* error, const std::atomic<bool>* cancel)
 {
     SqlCursor a(session);
-    if (!a.prepare(QStringLiteral("select ID, PCB_ID, ACTION_DATE, COMMENTARY, FINISHED, PARENT_ID "
-                                  "from PCB_ACTION where COMMENTARY is not null")))
+    if (!a.prepare(entriesQuery()))
         return failed(a, error);
     RecordId lastKey = 0;
     int lastBoard = -1;

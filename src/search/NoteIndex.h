@@ -61,6 +61,9 @@ struct NoteOrigin {
     NoteText text;
 };
 
+// The reads of NoteIndex::load, in their order.
+QStringList noteIndexQueries();
+
 // The date and time of a stamp (null for 0).
 QDateTime stampDateTime(qint64 stamp);
 

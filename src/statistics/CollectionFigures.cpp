@@ -104,6 +104,32 @@ QList<QDate> monthSpan(const QDate& today)
     return months;
 }
 
+CollectionQueries collectionQueries(const QDate& today, SqlDialect d)
+{
+    CollectionQueries q;
+    q.states = listStatesSelect(d);
+    q.byState = boardsByStateQuery(today, d);
+    // Labels that are NULL stand first, as the file orders them.
+    q.types = {QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
+                   QStringLiteral("group by PCB_TYPE.ID order by 2 desc, PCB_TYPE.LABEL%1, "
+                                  "PCB_TYPE.ID")
+                       .arg(d.nulls()),
+               {}};
+    q.makers = {QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
+                    QStringLiteral("group by MAKER.ID order by 2 desc, MAKER.MAKER_NAME%1, "
+                                   "MAKER.ID limit %2")
+                        .arg(d.nulls())
+                        .arg(CollectionFigures::MakerCount),
+                {}};
+    q.openActions = {openActions, {}};
+    // The bounds are date-times as the column holds them, so that the comparison is the text's.
+    const QList<QDate> months = monthSpan(today);
+    q.months = {entriesPerMonth(d),
+                {months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
+                 months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}};
+    return q;
+}
+
 bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failedWhat,
                            SqlResult* outcome)
 {
@@ -112,8 +138,8 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     Failure* failed = &failure;
 
     // Every read below runs on the default session, so in its dialect.
-    const SqlDialect dialect = Session::dialectOf(nullptr);
-    const SqlStatement states = listStatesSelect(dialect);
+    const CollectionQueries queries = collectionQueries(today, Session::dialectOf(nullptr));
+    const SqlStatement& states = queries.states;
     bool ok = readRows(states.text, states.params, tr("the states"), failed, [&](Sql& q) {
         StateCount s;
         s.id = q[StateColumn::Id].toLongLong();
@@ -126,7 +152,7 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     // The boards of each state, all of them and the untested ones, in one grouped scan over
     // the list's joins: the list of a state adds only "pcb.pcb_state_id = <id>" to them.
     QHash<RecordId, qint64> perState;
-    const SqlStatement byState = boardsByStateQuery(today, dialect);
+    const SqlStatement& byState = queries.byState;
     ok = ok && readRows(byState.text, byState.params, tr("the boards of a state"), failed,
                         [&](Sql& q) {
                             const qint64 boards = q[1].toLongLong();
@@ -138,23 +164,11 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
         s.boards = s.id == 0 ? 0 : perState.value(s.id);
 
-    // Labels that are NULL stand first, as the file orders them.
-    const QString typeLabel = QStringLiteral("PCB_TYPE.LABEL") + dialect.nulls();
-    const QString makerName = QStringLiteral("MAKER.MAKER_NAME") + dialect.nulls();
-    ok = ok && readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
-                                   QStringLiteral("group by PCB_TYPE.ID "
-                                                  "order by 2 desc, %1, PCB_TYPE.ID")
-                                       .arg(typeLabel),
-                               tr("the boards per type"), failed, out.types);
-    ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
-                                   QStringLiteral("group by MAKER.ID "
-                                                  "order by 2 desc, %1, MAKER.ID "
-                                                  "limit %2")
-                                       .arg(makerName)
-                                       .arg(CollectionFigures::MakerCount),
-                               tr("the boards per manufacturer"), failed, out.makers);
-
-    ok = ok && readCount(openActions, {}, tr("the open actions"), failed, out.openActions);
+    ok = ok && readLabelCounts(queries.types.text, tr("the boards per type"), failed, out.types);
+    ok = ok && readLabelCounts(queries.makers.text, tr("the boards per manufacturer"), failed,
+                               out.makers);
+    ok = ok && readCount(queries.openActions.text, {}, tr("the open actions"), failed,
+                         out.openActions);
 
     const QList<QDate> months = monthSpan(today);
     QHash<QString, int> index;
@@ -162,10 +176,8 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         index.insert(m.toString(QStringLiteral("yyyy-MM")), int(out.months.size()));
         out.months.append({m, 0, 0});
     }
-    // The bounds are date-times as the column holds them, so that the comparison is the text's.
-    const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    ok = ok && readRows(entriesPerMonth(dialect), {from, to}, tr("the entries per month"), failed,
+    ok = ok && readRows(queries.months.text, queries.months.params, tr("the entries per month"),
+                        failed,
                         [&](Sql& q) {
                             const auto it = index.constFind(q[0].toString());
                             if (it == index.constEnd())

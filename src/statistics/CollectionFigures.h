@@ -52,6 +52,13 @@ struct CollectionFigures {
 bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed = nullptr,
                            SqlResult* outcome = nullptr);
 
+// The statements the figures are read with, in the order they run (each of the grouped ones is
+// one scan).
+struct CollectionQueries {
+    SqlStatement states, byState, types, makers, openActions, months;
+};
+CollectionQueries collectionQueries(const QDate& today, SqlDialect d = {});
+
 // The boards the list shows, per state: its key, its boards, those of them untested as of
 // `today`.
 SqlStatement boardsByStateQuery(const QDate& today, SqlDialect d = {});
