@@ -317,3 +317,77 @@ std::vector<int> stdValueOrder(const std::vector<QVariant>& values, bool descend
     int ranks = textRanks(values, group, rank);
     return orderByRank(rank, ranks + 1, descending);
 }
+
+namespace {
+
+// The next weight of a key read from its text, from `at` on; 0 at the end.
+unsigned char nextWeight(std::string_view t, size_t& at, const std::array<unsigned char, 128>& w)
+{
+    while (at < t.size()) {
+        const unsigned char c = w[static_cast<unsigned char>(t[at++])];
+        if (c)
+            return c;
+    }
+    return 0;
+}
+
+// Two printable ASCII texts in the standard order: by their keys, then by their characters.
+bool asciiLess(std::string_view a, std::string_view b, const std::array<unsigned char, 128>& w)
+{
+    size_t i = 0, j = 0;
+    for (;;) {
+        const unsigned char x = nextWeight(a, i, w), y = nextWeight(b, j, w);
+        if (x != y)
+            return x < y;
+        if (x == 0)
+            return a < b;
+    }
+}
+
+} // namespace
+
+bool stdTextOrder(int n, const Utf8Text& textOf, bool descending, std::vector<int>& order)
+{
+    if (!asciiKeysExact())
+        return false;
+    const auto& weight = asciiWeights();
+    std::vector<KeyedText> keyed;
+    keyed.reserve(size_t(n));
+    std::string_view t;
+    for (int i = 0; i < n; ++i) {
+        if (!textOf(i, t) || t.empty())
+            continue; // a null, ranked first
+        quint64 head = 0;
+        int bytes = 0;
+        for (char ch : t) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x7F)
+                return false;
+            if (bytes < 8 && weight[c]) {
+                head = head << 8 | weight[c];
+                ++bytes;
+            }
+        }
+        keyed.push_back({bytes ? head << (8 * (8 - bytes)) : 0, i});
+    }
+    std::string_view x, y;
+    std::sort(keyed.begin(), keyed.end(), [&](const KeyedText& a, const KeyedText& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        textOf(a.text, x);
+        textOf(b.text, y);
+        return asciiLess(x, y, weight);
+    });
+    std::vector<int> rank(size_t(n), 0);
+    int ranks = 0;
+    for (size_t k = 0; k < keyed.size(); ++k) {
+        textOf(keyed[k].text, x);
+        if (k == 0 || x != y)
+            ++ranks;
+        rank[size_t(keyed[k].text)] = ranks;
+        y = x;
+    }
+    keyed = {};
+    order = orderByRank(rank, ranks + 1, descending);
+    return true;
+}

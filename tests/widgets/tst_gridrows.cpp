@@ -5,6 +5,8 @@
 #include <QTest>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace {
 constexpr qint64 big = 9007199254740992LL; // 2^53: the first integer a double cannot tell apart
@@ -36,6 +38,8 @@ private slots:
     void sort();
     void sortKeepsTheStandardOrder_data();
     void sortKeepsTheStandardOrder();
+    void storeTextsSortAsTheirValues_data();
+    void storeTextsSortAsTheirValues();
     void find_data();
     void find();
     void insertRemoveSet();
@@ -263,6 +267,84 @@ struct CountingStore : RowStore {
     }
 };
 } // namespace
+
+namespace {
+// A store of UTF-8 texts (position 1; nullopt is NULL) that hands them out as texts too.
+struct TextStore : RowStore {
+    std::vector<std::optional<std::string>> texts;
+    int count() const override { return int(texts.size()); }
+    QVariant value(int row, int pos) const override
+    {
+        if (pos == 0)
+            return row;
+        const auto& t = texts[size_t(row)];
+        return pos == 1 && t ? QVariant(QString::fromStdString(*t)) : QVariant();
+    }
+    bool text(int row, int pos, std::string_view& utf8, bool* isText) const override
+    {
+        *isText = pos == 1;
+        const auto& t = texts[size_t(row)];
+        if (!*isText || !t)
+            return false;
+        utf8 = *t;
+        return true;
+    }
+};
+} // namespace
+
+// A column whose texts the store holds sorts as the same values would: printable ASCII from the
+// store's own texts, other texts (or rows written to) by their values.
+void TestGridRows::storeTextsSortAsTheirValues_data()
+{
+    QTest::addColumn<QStringList>("texts"); // "<null>" for NULL
+    QTest::addColumn<bool>("writeOne");
+    const QStringList ascii{"TAG-10", "tag-9",  "<null>", "TAG-1", "",      "Tag-1", "TAG_1",
+                            "TAG 1",  "TAG.1",  "~x",     "!x",    "a-b",   "ab",    "a b",
+                            "A-B",    "-",      "TAG-10", "co-op", "coop",  "co op", "<null>",
+                            "Z",      "z",      "{",      "\\",   "TAG-1 ", "abcdefghij",
+                            "abcdefghi", "ABCDEFGHIJ", "abcdefgh"};
+    QTest::newRow("printable ASCII") << ascii << false;
+    QTest::newRow("one text with a tab") << (QStringList(ascii) << "a\tb") << false;
+    QTest::newRow("one text not ASCII") << (QStringList(ascii) << "Café") << false;
+    QTest::newRow("a row written to") << ascii << true;
+}
+
+void TestGridRows::storeTextsSortAsTheirValues()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, writeOne);
+    auto store = std::make_shared<TextStore>();
+    QVariantList values;
+    for (const QString& t : texts) {
+        if (t == "<null>")
+            store->texts.push_back(std::nullopt);
+        else
+            store->texts.push_back(t.toStdString());
+        values << (t == "<null>" ? QVariant() : QVariant(t));
+    }
+    for (const bool descending : {false, true}) {
+        GridRows rows;
+        rows.addKey(SqlId("ID"));
+        rows.addColumn(SqlId("V"), QStringLiteral("V"));
+        rows.setStore(store);
+        QVariantList shown = values;
+        if (writeOne) {
+            rows.setValue(3, 1, QStringLiteral("TAG-0"));
+            shown[3] = QStringLiteral("TAG-0");
+        }
+        QList<int> expected(shown.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int c = stdValueCompare(shown[a], shown[b]);
+            return descending ? c > 0 : c < 0;
+        });
+        rows.sort(0, descending);
+        QList<int> keys;
+        for (int r = 0; r < rows.count(); ++r)
+            keys << rows.value(r, 0).toInt();
+        QCOMPARE(keys, expected);
+    }
+}
 
 // Rows read from a store behave as rows of their own: they sort, are found, and a write gives
 // only that row values of its own.
