@@ -481,9 +481,18 @@ int main(int argc, char** argv)
     // 13. the commands beside the list, each against its floor
     const CommandMemory commands = timeCommands(session, runs, QString(), bigBoard(file));
 
-    // 11. import: a 40,000-machine list read, compared and written into a fresh file
-    for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 5)))
-        record(QStringLiteral("import"), ms);
+    // 11. import: a list of the emulator's full list's shape and size read, compared and written
+    // into a fresh file, beside a read of the same file by QXmlStreamReader alone
+    {
+        std::vector<double> xml;
+        for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 3),
+                                    45000, true, &xml))
+            record(QStringLiteral("import"), ms);
+        for (double ms : xml) {
+            record(QStringLiteral("floor_import"), ms);
+            record(QStringLiteral("floor beside import"), ms);
+        }
+    }
     // 12. attachments: the window opened on an entry with 200 photos
     for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), runs))
         record(QStringLiteral("attachments"), ms);
@@ -508,7 +517,7 @@ int main(int argc, char** argv)
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "menus_qt", "empty_qt", "import", "attachments"})
+                             "menus_qt", "empty_qt", "floor_import", "import", "attachments"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -541,6 +550,7 @@ int main(int argc, char** argv)
                     figure(QString::fromLatin1(name)).median);
     ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
           "<= 15 MB per 100,000 boards");
+    ratio(QStringLiteral("import/floor_import"), overFloor(QStringLiteral("import")), "<= 1.10");
     printCommandRatios(commands);
     printServerFigures(session, runs);
     return 0;
