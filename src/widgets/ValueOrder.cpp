@@ -105,6 +105,7 @@ bool asciiKey(const QString& text, std::string& key)
 // A text's key with its first bytes packed into one number, which decides most comparisons.
 struct KeyedText {
     quint64 head = 0; // the key's first eight bytes, the first one highest
+    quint64 next = 0; // the eight after them (in stdTextOrder; 0 elsewhere)
     int text = 0;
 };
 
@@ -123,7 +124,7 @@ std::vector<int> byKey(const std::vector<QString>& texts, const std::vector<std:
     std::vector<KeyedText> order;
     order.reserve(keyed.size());
     for (int t : keyed)
-        order.push_back({keyHead(keys[size_t(t)]), t});
+        order.push_back({keyHead(keys[size_t(t)]), 0, t});
     std::sort(order.begin(), order.end(), [&](const KeyedText& a, const KeyedText& b) {
         if (a.head != b.head)
             return a.head < b.head;
@@ -357,23 +358,25 @@ bool stdTextOrder(int n, const Utf8Text& textOf, bool descending, std::vector<in
     for (int i = 0; i < n; ++i) {
         if (!textOf(i, t) || t.empty())
             continue; // a null, ranked first
-        quint64 head = 0;
+        quint64 words[2] = {0, 0};
         int bytes = 0;
         for (char ch : t) {
             const unsigned char c = static_cast<unsigned char>(ch);
             if (c < 0x20 || c >= 0x7F)
                 return false;
-            if (bytes < 8 && weight[c]) {
-                head = head << 8 | weight[c];
+            if (bytes < 16 && weight[c]) {
+                words[bytes / 8] |= quint64(weight[c]) << (8 * (7 - bytes % 8));
                 ++bytes;
             }
         }
-        keyed.push_back({bytes ? head << (8 * (8 - bytes)) : 0, i});
+        keyed.push_back({words[0], words[1], i});
     }
     std::string_view x, y;
     std::sort(keyed.begin(), keyed.end(), [&](const KeyedText& a, const KeyedText& b) {
         if (a.head != b.head)
             return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
         textOf(a.text, x);
         textOf(b.text, y);
         return asciiLess(x, y, weight);

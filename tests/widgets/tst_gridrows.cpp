@@ -302,7 +302,8 @@ void TestGridRows::storeTextsSortAsTheirValues_data()
                             "TAG 1",  "TAG.1",  "~x",     "!x",    "a-b",   "ab",    "a b",
                             "A-B",    "-",      "TAG-10", "co-op", "coop",  "co op", "<null>",
                             "Z",      "z",      "{",      "\\",   "TAG-1 ", "abcdefghij",
-                            "abcdefghi", "ABCDEFGHIJ", "abcdefgh"};
+                            "abcdefghi", "ABCDEFGHIJ", "abcdefgh", "abcdefghijklmnopX",
+                            "abcdefghijklmnopx", "ABCDEFGHIJKLMNOP", "abcdefghijklmnop-q"};
     QTest::newRow("printable ASCII") << ascii << false;
     QTest::newRow("one text with a tab") << (QStringList(ascii) << "a\tb") << false;
     QTest::newRow("one text not ASCII") << (QStringList(ascii) << "Café") << false;
