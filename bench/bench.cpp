@@ -6,17 +6,19 @@
 //
 // --keep reuses the file when it exists; --pairs also prints the floor runs taken beside each
 // figure that is compared with a floor. --scale prints only floor, load and rss_list at
-// 10,000, 100,000 and 1,000,000 boards (files bench-scale-N.db beside the benchmark), with the
+// 10,000, 100,000 and 1,000,000 boards (files bench-scale-N.db beside the benchmark), then the
+// commands beside the list (export_inventory, statistics_open, search_ready, sort_tag, report_big) on each, with the
 // cost per board.
 //
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "attachmentsbench.h"
 #include "commandsbench.h"
+#include "figures.h"
 #include "generator.h"
 #include "importbench.h"
-#include "measure.h"
 #include "serverbench.h"
+#include "windowbench.h"
 
 #include "app/TESK.h"
 #include "db/Ids.h"
@@ -128,11 +130,6 @@ ChildOpen openInChild(const QString& file)
     return {out[0].toDouble() / 1024.0, out[1].toInt(), out[2].toDouble()};
 }
 
-void ratio(const QString& name, double value, const char* goal)
-{
-    std::printf("ratio %s: %.2f (goal: %s)\n", qPrintable(name), value, goal);
-}
-
 // Makes the file anew, unless keep is given and it exists. False with a message on failure.
 bool makeFile(const QString& file, const InventorySize& size, bool keep)
 {
@@ -160,12 +157,34 @@ int bigBoard(const QString& file)
         if (q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH-BIG'")) &&
             q.fetch() && !q[0].isNull())
             return q[0].toInt();
-    }
+    } // the query ends here: the board is written through a connection of its own
     const int id = addBoardWithEntries(file, 2000, 20121207);
     Sql tag;
     if (!tag.execute(QStringLiteral("update PCB set TAG = 'BENCH-BIG' where ID = ?"), {id}))
         std::fprintf(stderr, "cannot mark the board of 2,000 entries\n");
     return id;
+}
+
+// The commands beside the list on each file of the scale table, each over its floor; the notes'
+// memory as reading them adds it, the sort's as the first click adds it.
+void printScaleCommands(const std::vector<std::pair<int, CommandMemory>>& lines)
+{
+    std::printf("\n%10s %12s %8s %12s %8s %12s %8s %9s %10s %8s %8s %11s\n", "boards",
+                "export ms", "/floor", "stats ms", "/floor", "search ms", "/floor", "search MB",
+                "sort_tag ms", "/floor", "sort MB", "report ms");
+    for (const auto& [boards, memory] : lines) {
+        const QString n = QStringLiteral(" %1").arg(boards);
+        auto ms = [&](const char* name) { return figure(QLatin1String(name) + n).median; };
+        auto over = [&](const char* name, const char* floorName) {
+            return ms(name) / ms(floorName);
+        };
+        std::printf("%10d %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %9.1f %10.1f %8.2f %8.1f %11.1f\n",
+                    boards, ms("export_inventory"),
+                    over("export_inventory", "floor_export_inventory"), ms("statistics_open"),
+                    over("statistics_open", "floor_statistics"), ms("search_ready"),
+                    over("search_ready", "floor_search_ready"), memory.searchMb, ms("sort_tag"),
+                    over("sort_tag", "floor"), memory.sortTagMb, ms("report_big"));
+    }
 }
 
 // floor, load and rss_list at 10,000, 100,000 and 1,000,000 boards, one file each beside the
@@ -177,8 +196,8 @@ int scaleTable(InventorySize size, int runs, bool keep)
         int boards;
         double floor, load;
         ChildOpen open;
-        CommandMemory commands;
     };
+    std::vector<std::pair<int, CommandMemory>> commands;
     std::vector<Line> lines;
     for (const int boards : {10000, 100000, 1000000}) {
         size.boards = boards;
@@ -208,11 +227,10 @@ int scaleTable(InventorySize size, int runs, bool keep)
                 },
                 {}, &floor);
         }
-        const QString suffix = QStringLiteral(" %1").arg(boards);
-        const CommandMemory commands = timeCommands(session, runs, suffix, bigBoard(file));
+        commands.push_back(
+            {boards, timeCommands(session, runs, QStringLiteral(" %1").arg(boards), bigBoard(file))});
         Session::setDefault(nullptr);
-        lines.push_back(
-            {boards, figure(floor.name).median, figure(load).median, openInChild(file), commands});
+        lines.push_back({boards, figure(floor.name).median, figure(load).median, openInChild(file)});
     }
     std::printf("%10s %10s %10s %10s %14s %14s %10s %18s\n", "boards", "floor ms", "load ms",
                 "load/floor", "floor us/board", "load us/board", "rss MB", "rss kB/board");
@@ -221,25 +239,7 @@ int scaleTable(InventorySize size, int runs, bool keep)
                     l.load, l.load / l.floor, l.floor * 1000.0 / l.boards,
                     l.load * 1000.0 / l.boards, l.open.rssMb,
                     l.open.rows > 0 ? l.open.rssMb * 1024.0 / l.open.rows : -1.0);
-    // The commands beside the list, each over its floor; the notes' memory as added by reading
-    // them, the sort's as added by the first click.
-    std::printf("\n%10s %12s %8s %12s %8s %12s %8s %9s %10s %8s %8s %11s\n", "boards",
-                "export ms", "/floor", "stats ms", "/floor", "search ms", "/floor", "search MB",
-                "sort_tag ms", "/floor", "sort MB", "report ms");
-    for (const Line& l : lines) {
-        const QString n = QStringLiteral(" %1").arg(l.boards);
-        auto ms = [&](const char* name) { return figure(QLatin1String(name) + n).median; };
-        auto over = [&](const char* name, const char* floorName) {
-            return ms(name) / ms(floorName);
-        };
-        std::printf("%10d %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %9.1f %10.1f %8.2f %8.1f %11.1f\n",
-                    l.boards, ms("export_inventory"),
-                    over("export_inventory", "floor_export_inventory"), ms("statistics_open"),
-                    over("statistics_open", "floor_statistics"), ms("search_ready"),
-                    over("search_ready", "floor_search_ready"), l.commands.searchMb,
-                    ms("sort_tag"), over("sort_tag", "floor"), l.commands.sortTagMb,
-                    ms("report_big"));
-    }
+    printScaleCommands(commands);
     return 0;
 }
 
@@ -253,253 +253,105 @@ int benchBoard(const QString& file, int entries)
     } // the query ends here: the board is written through a connection of its own
     return addBoardWithEntries(file, entries, 20121206);
 }
-} // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+// What the command line asks for.
+struct Options {
     InventorySize size;
     int runs = 11;
     bool keep = false;
     bool showPairs = false;
     bool scale = false;
     bool fileGiven = false;
-    QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
-        return rssChild(args[2]);
+    QString file;
+};
+
+// Reads the options; false (with a message) for one that is unknown or a size that is not one.
+bool readOptions(const QStringList& args, Options* o)
+{
+    o->file = QDir(QCoreApplication::applicationDirPath())
+                  .filePath(QStringLiteral("bench-inventory.db"));
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&] { return i + 1 < args.size() ? args[++i].toInt() : 0; };
-        if (a == QLatin1String("--boards")) size.boards = next();
-        else if (a == QLatin1String("--games")) size.games = next();
-        else if (a == QLatin1String("--makers")) size.makers = next();
-        else if (a == QLatin1String("--faults")) size.faults = next();
-        else if (a == QLatin1String("--entries")) size.entriesPerBoard = next();
-        else if (a == QLatin1String("--runs")) runs = std::max(1, next());
+        if (a == QLatin1String("--boards")) o->size.boards = next();
+        else if (a == QLatin1String("--games")) o->size.games = next();
+        else if (a == QLatin1String("--makers")) o->size.makers = next();
+        else if (a == QLatin1String("--faults")) o->size.faults = next();
+        else if (a == QLatin1String("--entries")) o->size.entriesPerBoard = next();
+        else if (a == QLatin1String("--runs")) o->runs = std::max(1, next());
         else if (a == QLatin1String("--file") && i + 1 < args.size()) {
-            file = args[++i];
-            fileGiven = true;
+            o->file = args[++i];
+            o->fileGiven = true;
         }
-        else if (a == QLatin1String("--keep")) keep = true;
-        else if (a == QLatin1String("--pairs")) showPairs = true;
-        else if (a == QLatin1String("--scale")) scale = true;
+        else if (a == QLatin1String("--keep")) o->keep = true;
+        else if (a == QLatin1String("--pairs")) o->showPairs = true;
+        else if (a == QLatin1String("--scale")) o->scale = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
-            return 2;
+            return false;
         }
     }
-    if (QFileInfo(file).fileName().compare(QLatin1String("TESK.db"), Qt::CaseInsensitive) == 0) {
+    if (QFileInfo(o->file).fileName().compare(QLatin1String("TESK.db"), Qt::CaseInsensitive) == 0) {
         std::fprintf(stderr, "the benchmark's file is never named TESK.db\n");
-        return 2;
+        return false;
     }
+    const InventorySize& size = o->size;
     if (size.boards < 1 || size.games < 1 || size.makers < 1 || size.faults < 6) {
         std::fprintf(stderr, "sizes: at least one board, game and maker, and six fault kinds\n");
-        return 2;
+        return false;
     }
-
     // A file named on the command line is never replaced: it is made when it does not exist,
     // and used as it is with --keep.
-    if (fileGiven && !keep && QFile::exists(file)) {
+    if (o->fileGiven && !o->keep && QFile::exists(o->file)) {
         std::fprintf(stderr, "%s exists: remove it, or give --keep to use it as it is\n",
-                     qPrintable(file));
-        return 2;
+                     qPrintable(o->file));
+        return false;
     }
-    if (scale)
-        return scaleTable(size, runs, keep);
-    // The benchmark's own file: made anew unless --keep is given and it exists.
-    if (!makeFile(file, size, keep))
-        return 1;
+    return true;
+}
 
-    // 8. start, first, while this process is still small: the two programs take turns, so
-    // that a change in the machine's load falls on both alike.
-    {
-        const QString dir = QCoreApplication::applicationDirPath();
-        const QString probe = dir + QStringLiteral("/tesk_start_probe");
-        const QString empty = dir + QStringLiteral("/empty_qt");
-        const QString menus = dir + QStringLiteral("/menus_qt");
-        runProcess(probe, {file});
-        runProcess(empty, {});
-        runProcess(menus, {});
-        for (int i = 0; i < 5 * runs; ++i) {
-            record(QStringLiteral("start"), runProcess(probe, {file}));
-            record(QStringLiteral("menus_qt"), runProcess(menus, {}));
-            record(QStringLiteral("empty_qt"), runProcess(empty, {}));
-        }
+// start, first, while this process is still small: the programs take turns, so that a change
+// in the machine's load falls on all alike.
+void timeStart(const QString& file, int runs)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString probe = dir + QStringLiteral("/tesk_start_probe");
+    const QString empty = dir + QStringLiteral("/empty_qt");
+    const QString menus = dir + QStringLiteral("/menus_qt");
+    runProcess(probe, {file});
+    runProcess(empty, {});
+    runProcess(menus, {});
+    for (int i = 0; i < 5 * runs; ++i) {
+        record(QStringLiteral("start"), runProcess(probe, {file}));
+        record(QStringLiteral("menus_qt"), runProcess(menus, {}));
+        record(QStringLiteral("empty_qt"), runProcess(empty, {}));
     }
+}
 
-    Session session;
-    if (!session.open(file)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(file));
-        return 1;
+// import: a list of the emulator's full list's shape and size read, compared and written into a
+// fresh file, beside a read of the same file by QXmlStreamReader alone.
+void timeFullImport(int runs)
+{
+    std::vector<double> xml;
+    for (double ms :
+         timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 3), 45000, true, &xml))
+        record(QStringLiteral("import"), ms);
+    for (double ms : xml) {
+        record(QStringLiteral("floor_import"), ms);
+        record(QStringLiteral("floor beside import"), ms);
     }
-    Session::setDefault(&session);
-    registerImages();
-    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
-    setDateScan(QStringLiteral("dmy"));
-    const int editorBoard = benchBoard(file, 200);
+}
 
-    // 1. floor
-    const QString listSql = pcbListQuery(0, {}, true);
-    const Floor floor{QStringLiteral("floor"), [&] { floorOnce(session, listSql); }};
-    floor.run();
-    measure(floor.name, runs, floor.run);
+// open_cold and rss_list, each run in a child process of its own, a floor run beside it.
+struct ColdOpen {
+    double rssMb = -1; // the median
+    int rows = 0;
+};
 
-    int boardsListed = 0, sortedRows = 0, stateRows = 0, faultRows = 0;
-    {
-        PcbsDlg list;
-        list.show();
-        settle(&list);
-
-        // 2. load
-        measure(
-            QStringLiteral("load"), runs,
-            [&] {
-                list.LoadPcbs(true);
-                settle(&list);
-            },
-            {}, &floor);
-        const int rows = list.TAB_pcbs->count();
-
-        // 4. filters, from the list as it opens, each against the floor of its own query
-        auto reset = [&] {
-            for (int i = 0; i < list.faultFilters()->count(); ++i)
-                list.faultFilters()->box(i)->setChecked(false);
-            list.DL_State->setValue(0); // "All"
-            list.FilterChanged();
-            settle(&list);
-        };
-        auto pickState = [&] {
-            list.DL_State->setCurrentIndex(1);
-            emit list.DL_State->activated(1);
-            settle(&list);
-        };
-        auto tickFaults = [&] {
-            list.faultFilters()->box(0)->click();
-            list.faultFilters()->box(1)->click();
-            settle(&list);
-        };
-        // The statements the two filters send, taken from the window itself.
-        auto listQuery = [&] {
-            return pcbListQuery(list.stateFilter, list.faultFilters()->checkedIds(), list.ascending);
-        };
-        pickState();
-        const QString stateSql = listQuery();
-        stateRows = list.TAB_pcbs->count();
-        // Each of the two ticks reloads the list: the floor is both queries.
-        reset();
-        list.faultFilters()->box(0)->click();
-        const QString oneFaultSql = listQuery();
-        list.faultFilters()->box(1)->click();
-        const QString twoFaultsSql = listQuery();
-        faultRows = list.TAB_pcbs->count();
-        reset();
-        const Floor floorState{QStringLiteral("floor_state"), [&] { floorOnce(session, stateSql); }};
-        const Floor floorFaults{QStringLiteral("floor_faults"), [&] {
-                                    floorOnce(session, oneFaultSql);
-                                    floorOnce(session, twoFaultsSql);
-                                }};
-        measure(QStringLiteral("filter_state"), runs, pickState, reset, &floorState);
-        measure(QStringLiteral("filter_faults"), runs, tickFaults, reset, &floorFaults);
-
-        // 5. sort_type: a first click on the "Type" header of a freshly loaded list; and
-        // sort_type_warm: clicks on rows already sorted by type, each reversing the last one
-        auto clickType = [&] {
-            emit list.TAB_pcbs->horizontalHeader()->sectionClicked(1);
-            settle(&list);
-        };
-        reset();
-        sortedRows = list.TAB_pcbs->count();
-        measure(QStringLiteral("sort_type"), runs, clickType, reset, &floor);
-        measure(QStringLiteral("sort_type_warm"), runs, clickType, {}, &floor);
-        boardsListed = rows;
-    }
-
-    // 3. open, after the loads above in this process; open_cold below is a fresh process's first
-    std::unique_ptr<PcbsDlg> opened;
-    measure(
-        QStringLiteral("open"), runs,
-        [&] {
-            opened = std::make_unique<PcbsDlg>();
-            opened->show();
-            settle(opened.get());
-        },
-        [&] { opened.reset(); }, &floor);
-    opened.reset();
-
-    // 6. editor: "Edit PCB" on the board with 200 entries, until its window has painted
-    measure(QStringLiteral("editor"), runs, [&] {
-        PcbDlg dlg;
-        QTimer::singleShot(0, &dlg, [&dlg] {
-            settle(&dlg);
-            dlg.breakLoop(TopWindow::IDCANCEL);
-        });
-        dlg.RunEdit(editorBoard);
-    });
-
-    // 7. games: the games editor opened and its "Manufacturer" header clicked once
-    measure(QStringLiteral("games"), runs, [&] {
-        GameDlg dlg;
-        dlg.show();
-        settle(&dlg);
-        emit dlg.TAB_game->horizontalHeader()->sectionClicked(0);
-        settle(&dlg);
-    });
-
-    // 10. search: the notes window's search for a word in a few hundred tags ("999": TAG-999,
-    // TAG-1999, ...) and for one found nowhere, from the typed text to the rows painted; and
-    // opening that window, which reads every text into memory.
-    int searchRows = 0;
-    {
-        std::unique_ptr<SearchNotesDlg> notes;
-        measure(
-            QStringLiteral("search_open"), runs,
-            [&] {
-                notes = std::make_unique<SearchNotesDlg>();
-                notes->show();
-                settle(notes.get());
-            },
-            [&] { notes.reset(); });
-        notes = std::make_unique<SearchNotesDlg>();
-        notes->show();
-        settle(notes.get());
-        while (notes->isSearching()) // the texts are read
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        auto search = [&](const char* word) {
-            notes->ES_Search->setText(QString::fromLatin1(word));
-            notes->Search();
-            while (notes->isSearching())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            settle(notes.get());
-        };
-        measure(QStringLiteral("search"), runs, [&] { search("999"); });
-        searchRows = notes->TAB_results->count();
-        measure(QStringLiteral("search_none"), runs, [&] { search("zylog"); });
-    }
-    // 13. the commands beside the list, each against its floor
-    const CommandMemory commands = timeCommands(session, runs, QString(), bigBoard(file));
-
-    // 11. import: a list of the emulator's full list's shape and size read, compared and written
-    // into a fresh file, beside a read of the same file by QXmlStreamReader alone
-    {
-        std::vector<double> xml;
-        for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 3),
-                                    45000, true, &xml))
-            record(QStringLiteral("import"), ms);
-        for (double ms : xml) {
-            record(QStringLiteral("floor_import"), ms);
-            record(QStringLiteral("floor beside import"), ms);
-        }
-    }
-    // 12. attachments: the window opened on an entry with 200 photos
-    for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), runs))
-        record(QStringLiteral("attachments"), ms);
-
-    // 9. open_cold and rss_list, each run in a child process of its own, a floor run beside it
+ColdOpen timeColdOpen(const QString& file, int runs, const Floor& floor)
+{
     std::vector<double> rss;
-    int rssRows = 0;
+    ColdOpen out;
     for (int i = 0; i < runs; ++i) {
         const double f = timed(floor.run);
         record(floor.name, f);
@@ -509,11 +361,17 @@ int main(int argc, char** argv)
             continue;
         record(QStringLiteral("open_cold"), c.ms);
         rss.push_back(c.rssMb);
-        rssRows = c.rows;
+        out.rows = c.rows;
     }
     std::sort(rss.begin(), rss.end());
-    const double rssMb = rss.empty() ? -1 : rss[rss.size() / 2];
+    if (!rss.empty())
+        out.rssMb = rss[rss.size() / 2];
+    return out;
+}
 
+void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold,
+                  const CommandMemory& commands)
+{
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
@@ -523,13 +381,17 @@ int main(int argc, char** argv)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
                                  "sort_type", "sort_type_warm"})
             print(QStringLiteral("floor beside ") + QLatin1String(name));
-    std::printf("rss_list: %.1f MB (%d boards listed)\n", rssMb, rssRows);
+    std::printf("rss_list: %.1f MB (%d boards listed)\n", cold.rssMb, cold.rows);
     std::printf("boards_listed: %d (%d re-sorted by sort_type, %d by the state filter, %d by the "
                 "fault filter)\n",
-                boardsListed, sortedRows, stateRows, faultRows);
+                list.listed, list.sorted, list.state, list.faults);
     std::printf("search_rows: %d\n", searchRows);
     printCommandFigures(commands);
     std::printf("\n");
+}
+
+void printRatios(const ColdOpen& cold, const CommandMemory& commands)
+{
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
     ratio(QStringLiteral("open_cold/floor"), overFloor(QStringLiteral("open_cold")), "<= 1.25");
@@ -548,10 +410,61 @@ int main(int argc, char** argv)
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
-    ratio(QStringLiteral("rss_list"), rssRows > 0 ? rssMb * 100000.0 / rssRows : -1,
+    ratio(QStringLiteral("rss_list"), cold.rows > 0 ? cold.rssMb * 100000.0 / cold.rows : -1,
           "<= 15 MB per 100,000 boards");
     ratio(QStringLiteral("import/floor_import"), overFloor(QStringLiteral("import")), "<= 1.10");
     printCommandRatios(commands);
-    printServerFigures(session, runs);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--rss-child"))
+        return rssChild(args[2]);
+    Options o;
+    if (!readOptions(args, &o))
+        return 2;
+    if (o.scale)
+        return scaleTable(o.size, o.runs, o.keep);
+    // The benchmark's own file: made anew unless --keep is given and it exists.
+    if (!makeFile(o.file, o.size, o.keep))
+        return 1;
+
+    timeStart(o.file, o.runs);
+
+    Session session;
+    if (const SqlResult opened = session.open(o.file); !opened) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(o.file), qPrintable(opened.text()));
+        return 1;
+    }
+    Session::setDefault(&session);
+    registerImages();
+    setDateFormat(QStringLiteral("%3:02d/%2:02d/%1:4d"));
+    setDateScan(QStringLiteral("dmy"));
+    const int editorBoard = benchBoard(o.file, 200);
+
+    const QString listSql = pcbListQuery(0, {}, true);
+    const Floor floor{QStringLiteral("floor"), [&] { floorOnce(session, listSql); }};
+    floor.run();
+    measure(floor.name, o.runs, floor.run);
+
+    const ListRows list = timeBoardList(session, o.runs, floor);
+    timeWindows(o.runs, floor, editorBoard);
+    const int searchRows = timeSearchNotes(o.runs);
+    // the commands beside the list, each against its floor
+    const CommandMemory commands = timeCommands(session, o.runs, QString(), bigBoard(o.file));
+    timeFullImport(o.runs);
+    // attachments: the window opened on an entry with 200 photos
+    for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), o.runs))
+        record(QStringLiteral("attachments"), ms);
+    const ColdOpen cold = timeColdOpen(o.file, o.runs, floor);
+
+    printFigures(o.showPairs, list, searchRows, cold, commands);
+    printRatios(cold, commands);
+    printServerFigures(session, o.runs);
     return 0;
 }

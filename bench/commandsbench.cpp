@@ -1,6 +1,6 @@
 #include "commandsbench.h"
 
-#include "measure.h"
+#include "figures.h"
 
 #include "exchange/InventoryExport.h"
 #include "exchange/Report.h"

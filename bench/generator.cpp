@@ -69,6 +69,69 @@ void fillBoardEntries(Inserter& action, std::mt19937& rng, int board, int entrie
             .run();
     }
 }
+
+// The reference rows beyond the seeded ones: fault kinds, manufacturers, games, locations and
+// origins.
+void writeReferenceRows(Session& db, std::mt19937& rng, const InventorySize& size)
+{
+    Inserter fault(db, "insert into PCB_FAULT(LABEL) values (?)");
+    for (int f = 7; f <= size.faults; ++f)
+        fault.t("Fault kind " + QByteArray::number(f)).run();
+
+    Inserter maker(db, "insert into MAKER(MAKER_NAME) values (?)");
+    for (int m = 1; m <= size.makers; ++m)
+        maker.t(words(rng, 1) + " " + QByteArray::number(m)).run();
+
+    Inserter game(db, "insert into GAME(MAKER_ID, GAME_NAME) values (?, ?)");
+    std::uniform_int_distribution<int> anyMaker(1, size.makers);
+    for (int g = 1; g <= size.games; ++g)
+        game.i(anyMaker(rng)).t(words(rng, 3)).run();
+
+    Inserter location(db, "insert into LOCATION(LABEL) values (?)");
+    for (int l = 1; l <= size.locations; ++l)
+        location.t("Shelf " + QByteArray::number(l)).run();
+    Inserter origin(db, "insert into ORIGIN(NAME, ORIGIN, COMMENTARY) values (?, ?, ?)");
+    for (int o = 1; o <= size.origins; ++o)
+        origin.t("Seller " + QByteArray::number(o)).t("Market " + QByteArray::number(o)).t("").run();
+}
+
+// The boards, each with its entries; their fault texts name the kinds in label order, as the
+// board editor writes them.
+void writeBoards(Session& db, std::mt19937& rng, const InventorySize& size)
+{
+    std::vector<int> faultOrder;
+    {
+        SqlCursor st(&db);
+        st.prepare(QStringLiteral("select ID from PCB_FAULT order by LABEL"));
+        while (st.step())
+            faultOrder.push_back(int(st.int64(0)));
+    }
+
+    Inserter board(db,
+                   "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+                   "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    Inserter action(db,
+                    "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                    "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
+    std::uniform_int_distribution<int> anyGame(1, size.games), anyType(1, 3), anyState(1, 8),
+        anyLocation(0, size.locations), anyOrigin(0, size.origins), tick(0, 5),
+        entries(0, 2 * size.entriesPerBoard), day(0, 5000);
+    for (int b = 1; b <= size.boards; ++b) {
+        QByteArray faults;
+        for (int f : faultOrder)
+            faults += QByteArray::number(f) + ':' + (tick(rng) == 0 ? '1' : '0') + ';';
+        board.i(anyGame(rng))
+            .i(anyType(rng))
+            .i(anyState(rng))
+            .t(faults)
+            .t("TAG-" + QByteArray::number(b))
+            .i(anyLocation(rng))
+            .i(anyOrigin(rng))
+            .t(QDate(2008, 1, 1).addDays(day(rng)).toString(Qt::ISODate).toUtf8())
+            .run();
+        fillBoardEntries(action, rng, b, entries(rng));
+    }
+}
 } // namespace
 
 bool generateInventory(const QString& path, const InventorySize& size, QString* error)
@@ -78,12 +141,15 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
         return false;
     }
     Session session;
-    if (!session.open(path)) {
-        *error = QStringLiteral("cannot create %1").arg(path);
+    if (const SqlResult opened = session.open(path); !opened) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, opened.text());
         return false;
     }
     Session::setDefault(&session);
-    upgradeSchema(&session);
+    if (const SqlResult made = upgradeSchema(&session); !made) {
+        *error = QStringLiteral("cannot make the tables of %1: %2").arg(path, made.text());
+        return false;
+    }
     seedDefaults();
     Session& db = session;
     std::mt19937 rng(size.seed);
@@ -92,61 +158,8 @@ bool generateInventory(const QString& path, const InventorySize& size, QString* 
         Session::setDefault(nullptr);
         return false;
     }
-    {
-        Inserter fault(db, "insert into PCB_FAULT(LABEL) values (?)");
-        for (int f = 7; f <= size.faults; ++f)
-            fault.t("Fault kind " + QByteArray::number(f)).run();
-
-        Inserter maker(db, "insert into MAKER(MAKER_NAME) values (?)");
-        for (int m = 1; m <= size.makers; ++m)
-            maker.t(words(rng, 1) + " " + QByteArray::number(m)).run();
-
-        Inserter game(db, "insert into GAME(MAKER_ID, GAME_NAME) values (?, ?)");
-        std::uniform_int_distribution<int> anyMaker(1, size.makers);
-        for (int g = 1; g <= size.games; ++g)
-            game.i(anyMaker(rng)).t(words(rng, 3)).run();
-
-        Inserter location(db, "insert into LOCATION(LABEL) values (?)");
-        for (int l = 1; l <= size.locations; ++l)
-            location.t("Shelf " + QByteArray::number(l)).run();
-        Inserter origin(db, "insert into ORIGIN(NAME, ORIGIN, COMMENTARY) values (?, ?, ?)");
-        for (int o = 1; o <= size.origins; ++o)
-            origin.t("Seller " + QByteArray::number(o)).t("Market " + QByteArray::number(o)).t("").run();
-
-        // Fault kinds in label order, as the board editor writes them.
-        std::vector<int> faultOrder;
-        {
-            SqlCursor st(&session);
-            st.prepare(QStringLiteral("select ID from PCB_FAULT order by LABEL"));
-            while (st.step())
-                faultOrder.push_back(int(st.int64(0)));
-        }
-
-        Inserter board(db,
-                       "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
-                       "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (?, ?, ?, ?, ?, ?, ?, ?)");
-        Inserter action(db,
-                        "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
-                        "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
-        std::uniform_int_distribution<int> anyGame(1, size.games), anyType(1, 3), anyState(1, 8),
-            anyLocation(0, size.locations), anyOrigin(0, size.origins), tick(0, 5),
-            entries(0, 2 * size.entriesPerBoard), day(0, 5000);
-        for (int b = 1; b <= size.boards; ++b) {
-            QByteArray faults;
-            for (int f : faultOrder)
-                faults += QByteArray::number(f) + ':' + (tick(rng) == 0 ? '1' : '0') + ';';
-            board.i(anyGame(rng))
-                .i(anyType(rng))
-                .i(anyState(rng))
-                .t(faults)
-                .t("TAG-" + QByteArray::number(b))
-                .i(anyLocation(rng))
-                .i(anyOrigin(rng))
-                .t(QDate(2008, 1, 1).addDays(day(rng)).toString(Qt::ISODate).toUtf8())
-                .run();
-            fillBoardEntries(action, rng, b, entries(rng));
-        }
-    }
+    writeReferenceRows(db, rng, size);
+    writeBoards(db, rng, size);
     const SqlResult committed = session.commit();
     const bool ok = committed.ok();
     if (!ok)

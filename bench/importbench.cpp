@@ -164,14 +164,13 @@ std::vector<double> timeImport(const QString& folder, int runs, int machines, bo
             std::fprintf(stderr, "import: cannot make %s\n", qPrintable(file));
             return {};
         }
-        session.clearError();
         QElapsedTimer t;
         t.start();
         const GameListRead read = readGameList(list);
         const ImportPlan plan = planImport(read, true, &session);
-        QString error;
+        SqlError error;
         if (!read.ok || applyImport(plan, &session, {}, &error) != ImportOutcome::Written) {
-            std::fprintf(stderr, "import: %s\n", qPrintable(read.ok ? error : read.error));
+            std::fprintf(stderr, "import: %s\n", qPrintable(read.ok ? error.text : read.error));
             return {};
         }
         times.push_back(double(t.nsecsElapsed()) / 1e6);

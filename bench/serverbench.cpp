@@ -70,9 +70,10 @@ void printServerFigures(Session& file, int runs)
     }
     const QString db = pg.createDatabase();
     Session server;
-    if (db.isEmpty() || !server.openServer(pg.conninfo(db))) {
+    const SqlResult opened = db.isEmpty() ? SqlResult() : server.openServer(pg.conninfo(db));
+    if (db.isEmpty() || !opened) {
         std::printf("server_floor, server_load: skipped (%s)\n",
-                    qPrintable((db.isEmpty() ? pg.reason() : server.errorText()).simplified()));
+                    qPrintable((db.isEmpty() ? pg.reason() : opened.text()).simplified()));
         return;
     }
     ServerCopyOutcome copied;
@@ -83,8 +84,8 @@ void printServerFigures(Session& file, int runs)
                     qPrintable(copied.error.simplified()));
         return;
     }
-    if (!server.execute(QStringLiteral("analyze")))
-        std::fprintf(stderr, "analyze failed: %s\n", qPrintable(server.errorText()));
+    if (const SqlResult analyzed = server.execute(QStringLiteral("analyze")); !analyzed)
+        std::fprintf(stderr, "analyze failed: %s\n", qPrintable(analyzed.text()));
     PGconn* conn = PQconnectdb(pg.conninfo(db).toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         std::printf("server_floor, server_load: skipped (%s)\n", PQerrorMessage(conn));

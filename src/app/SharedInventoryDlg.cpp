@@ -111,19 +111,18 @@ void SharedInventoryDlg::testConnection()
         return;
     }
     const QString shown = buildConninfo(f, false);
-    QString reason;
-    bool connected = false;
+    SqlResult connected;
     {
         BusyCursor busy;
         Session probe;
         connected = probe.openServer(buildConninfo(f, true));
-        reason = probe.errorText();
         probe.close();
     }
     if (connected) {
         PromptOK(tr("Connected to %1.").arg(shown));
         return;
     }
+    QString reason = connected.text();
     if (!f.password.isEmpty())
         reason.replace(f.password, QStringLiteral("***"));
     Exclamation(tr("Can't connect to %1:\n%2").arg(shown, reason.trimmed()));

@@ -113,6 +113,8 @@ bool openDatabase(Session& session, const QString& path, QString* reason, QStrin
                              "its own tables to it and left the others as they were; the file as "
                              "it was is kept in %2.")
                      .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy));
+    // The start tells only that the file cannot be used: the reasons the open and the upgrade
+    // hand back are the database's words, which the one start-up message leaves out.
     if (session.open(path)) {
         Session::setDefault(&session);
         if (upgradeSchema(&session))
@@ -170,7 +172,7 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
     Session session;
     if (g_trace)
         session.setTrace(g_trace);
-    bool opened = session.openServer(server);
+    SqlResult opened = session.openServer(server);
     if (opened) {
         Session::setDefault(&session);
         opened = upgradeSchema(&session);
@@ -178,7 +180,7 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
     if (!opened) {
         // The reason comes from the server or the library; the password is kept out of it all
         // the same, and the server is named without it.
-        QString reason = session.errorText();
+        QString reason = opened.text();
         ServerFields f;
         if (parseConninfo(server, &f) && !f.password.isEmpty())
             reason.replace(f.password, QStringLiteral("***"));

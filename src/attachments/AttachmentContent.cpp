@@ -1,11 +1,58 @@
 #include "attachments/AttachmentContent.h"
 
+#include "attachments/AttachmentStore.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
 
 namespace attachmentContent {
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AttachmentStore", text);
+}
+
+std::nullopt_t refuse(AttachmentError* error, const QString& message, const QString& detail = {})
+{
+    if (error)
+        *error = {message, detail};
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<QByteArray> readAttachable(const QString& filePath, qint64 maxSize,
+                                         AttachmentError* error)
+{
+    const QFileInfo info(filePath);
+    if (!info.isFile())
+        return refuse(error, tr("%1 is not a file.").arg(quoted(filePath)));
+    const QString tooLarge =
+        tr("%1 is larger than 50 MB and can't be attached.").arg(quoted(filePath));
+    if (info.size() > maxSize)
+        return refuse(error, tooLarge);
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+    // At most one byte more than allowed: a file that grew meanwhile is refused as well.
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
+    if (bytes.size() > maxSize)
+        return refuse(error, tooLarge);
+    return bytes;
+}
+
+QString quoted(const QString& path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
 
 QByteArray sha256(const QByteArray& bytes)
 {

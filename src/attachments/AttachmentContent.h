@@ -1,14 +1,26 @@
 #pragma once
-// What the store works out from a file's bytes: its digest, its type and its thumbnail.
+// What the store works out from a file: its bytes, read once, their digest, their type and a
+// thumbnail.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
+
+struct AttachmentError;
 
 namespace attachmentContent {
 
 // Longest side of a stored thumbnail, in pixels.
 constexpr int thumbnailSide = 256;
+
+// The bytes of a file to attach. None, with the reason in `error`, when it is no file, can't be
+// read, or holds more than `maxSize` bytes (also when it grew to that while it was read).
+std::optional<QByteArray> readAttachable(const QString& filePath, qint64 maxSize,
+                                         AttachmentError* error);
+
+// A path as messages name it: native separators, in double quotes.
+QString quoted(const QString& path);
 
 // The hex SHA-256 digest of the bytes.
 QByteArray sha256(const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "attachments/AttachmentStore.h"
 
 #include "attachments/AttachmentContent.h"
+#include "attachments/AttachmentsFileSql.h"
 #include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
 #include "sql/DbFailure.h"
@@ -15,41 +16,8 @@
 
 namespace {
 
-// The companion file's tables: each content once by its digest, and the links that name it.
-const SqlId FILE_BLOB("FILE_BLOB");
-const SqlId FILE_LINK("FILE_LINK");
 using namespace attachmentColumns;
-
-const AttachmentsSql& fileSql()
-{
-    static const AttachmentsSql sql{
-        FILE_BLOB,
-        FILE_LINK,
-        QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in (?, ?)"),
-        {FILE_BLOB.toString(), FILE_LINK.toString()},
-        {
-            QStringLiteral("create table if not exists FILE_BLOB (SHA256 text primary key, CONTENT "
-                           "blob not null, BYTES integer not null, THUMBNAIL blob)"),
-            QStringLiteral("create table if not exists FILE_LINK (ID integer primary key, PCB_ID "
-                           "integer not null, ENTRY_ID integer, SHA256 text not null, FILE_NAME "
-                           "text, MIME_TYPE text, ADDED datetime, CAPTION text)"),
-            QStringLiteral("create index if not exists FILE_LINK_OWNER on FILE_LINK (PCB_ID, "
-                           "ENTRY_ID)"),
-            QStringLiteral("create index if not exists FILE_LINK_SHA256 on FILE_LINK (SHA256)"),
-        },
-        QStringLiteral("select l.ID, l.SHA256, l.FILE_NAME, l.MIME_TYPE, b.BYTES, l.ADDED, "
-                       "l.CAPTION, b.THUMBNAIL from FILE_LINK l join FILE_BLOB b on b.SHA256 = "
-                       "l.SHA256 where l.PCB_ID = ? and l.ENTRY_ID is ? order by l.ID"),
-        QStringLiteral("select distinct ENTRY_ID from FILE_LINK where PCB_ID = ?"),
-        QStringLiteral("select CONTENT from FILE_BLOB where SHA256 = ?"),
-        QStringLiteral("select count(*) from FILE_BLOB where SHA256 = ?"),
-        QString(),
-        QStringLiteral("delete from FILE_BLOB where SHA256 not in (select SHA256 from FILE_LINK)"),
-        QStringLiteral("select ID, PCB_ID, ENTRY_ID, FILE_NAME from FILE_LINK order by ID"),
-        QString(),
-    };
-    return sql;
-}
+using attachmentContent::quoted;
 
 QString tr(const char* text)
 {
@@ -74,14 +42,9 @@ QString serverPlace()
     return tr("the server's database");
 }
 
-QVariant entryValue(const std::optional<qint64>& entry)
+QVariant entryValue(const std::optional<RecordId>& entry)
 {
     return entry ? QVariant(qlonglong(*entry)) : QVariant();
-}
-
-QString quoted(const QString& path)
-{
-    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -90,7 +53,7 @@ struct AttachmentStore::Impl {
     QString path;
     Session own;               // the companion file's connection
     Session* server = nullptr; // the inventory's own session, on a server
-    const AttachmentsSql* sql = &fileSql();
+    const AttachmentsSql* sql = &AttachmentsFileSql::statements();
     bool ready = false; // open, with its tables
 
     Session& session() { return server ? *server : own; }
@@ -110,9 +73,12 @@ struct AttachmentStore::Impl {
     bool hasTables(AttachmentError* error, bool& failure)
     {
         Sql probe(&session());
-        if (!probe.execute(sql->tables, {sql->tableNames.value(0), sql->tableNames.value(1)})) {
-            failed(error, either(tr("The attachments file %1 can't be read.").arg(quoted(path)),
-                                 tr("The attachments can't be read from the server's database.")));
+        const SqlResult read =
+            probe.execute(sql->tables, {sql->tableNames.value(0), sql->tableNames.value(1)});
+        if (!read) {
+            failed(error, read,
+                   either(tr("The attachments file %1 can't be read.").arg(quoted(path)),
+                          tr("The attachments can't be read from the server's database.")));
             if (!server)
                 own.close();
             failure = true;
@@ -131,8 +97,7 @@ struct AttachmentStore::Impl {
         bool dummy = false;
         bool& failure = failedToOpen ? *failedToOpen : dummy;
         failure = false;
-        Session& s = session();
-        if (ready && s.isOpen())
+        if (ready && session().isOpen())
             return true;
         if (server && !server->isOpen()) {
             setError(error, tr("The inventory is not open."));
@@ -141,14 +106,17 @@ struct AttachmentStore::Impl {
         }
         if (!server && !create && !QFileInfo::exists(path))
             return false;
-        if (!server && !own.isOpen() && !own.open(path)) {
-            setError(error,
-                     tr("The attachments file %1 can't be opened: it is damaged, read-only or "
-                        "not a database file. The inventory itself is not affected.")
-                         .arg(quoted(path)),
-                     own.errorText());
-            failure = true;
-            return false;
+        if (!server && !own.isOpen()) {
+            const SqlResult opened = own.open(path);
+            if (!opened) {
+                setError(error,
+                         tr("The attachments file %1 can't be opened: it is damaged, read-only or "
+                            "not a database file. The inventory itself is not affected.")
+                             .arg(quoted(path)),
+                         opened.text());
+                failure = true;
+                return false;
+            }
         }
         if (hasTables(error, failure)) {
             ready = settled();
@@ -156,33 +124,40 @@ struct AttachmentStore::Impl {
         }
         if (failure || !create)
             return false;
-        const QString cantWrite =
-            either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
-                   tr("The attachments' tables can't be made in the server's database."));
-        StoreWrite w(s);
-        if (!w.begin()) {
-            failed(error, cantWrite);
-            failure = true;
-            return false;
-        }
-        bool made = true;
-        for (const QString& st : sql->schema)
-            if (!(made = s.execute(st).ok()))
-                break;
-        if (made && w.commit()) {
+        if (makeTables(error)) {
             ready = settled();
             return true;
         }
-        rollback(w, error, cantWrite);
+        failure = true;
+        return false;
+    }
+
+    // Makes the tables in one write; false with the error set when they can't be made.
+    bool makeTables(AttachmentError* error)
+    {
+        const QString cantWrite =
+            either(tr("The attachments file %1 can't be written.").arg(quoted(path)),
+                   tr("The attachments' tables can't be made in the server's database."));
+        Session& s = session();
+        StoreWrite w(s);
+        SqlResult made = w.begin();
+        if (!made) {
+            failed(error, made, cantWrite);
+            return false;
+        }
+        for (const QString& st : sql->schema)
+            if (!(made = s.execute(st)))
+                break;
+        if (made && (made = w.commit()))
+            return true;
+        rollback(w, error, made, cantWrite);
         // Another copy of the program on the same server may have made them at the same moment.
         AttachmentError ignored;
         bool probeFailed = false;
         if (server && hasTables(&ignored, probeFailed)) {
             setError(error, {});
-            ready = settled();
             return true;
         }
-        failure = true;
         return false;
     }
 
@@ -195,14 +170,12 @@ struct AttachmentStore::Impl {
                  judged(c.error(), tr("The attachments can't be read from %1.").arg(place()),
                         DbStep::Read),
                  c.error().text);
-        session().clearError();
         return true;
     }
 
     // On a server, a user whose role may only read is told so instead of a change's failure; a
     // lost connection is told with what to do, then as the step goes on.
-    QString judged(const Session::Error& e, const QString& message,
-                   DbStep step = DbStep::Change) const
+    QString judged(const SqlError& e, const QString& message, DbStep step = DbStep::Change) const
     {
         if (!server)
             return message;
@@ -214,21 +187,19 @@ struct AttachmentStore::Impl {
         return message;
     }
 
-    void failed(AttachmentError* error, const QString& message)
+    // Sets the error of a change that failed with `outcome`.
+    void failed(AttachmentError* error, const SqlResult& outcome, const QString& message) const
     {
-        Session& s = session();
-        setError(error, judged(s.error(), message), s.errorText());
-        s.clearError();
+        setError(error, judged(outcome.error(), message), outcome.text());
     }
 
-    // Rolls the open transaction back, keeping the failure that caused it.
-    bool rollback(StoreWrite& w, AttachmentError* error, const QString& message)
+    // Rolls the open transaction back after `cause`, which is the failure reported.
+    bool rollback(StoreWrite& w, AttachmentError* error, const SqlResult& cause,
+                  const QString& message) const
     {
-        Session& s = session();
-        const Session::Error cause = s.error();
-        w.rollback();
-        s.clearError();
-        setError(error, judged(cause, message), cause.text);
+        // A rollback that fails as well (a lost connection) tells nothing more than the cause.
+        (void)w.rollback();
+        failed(error, cause, message);
         return false;
     }
 
@@ -240,17 +211,19 @@ struct AttachmentStore::Impl {
         if (!open(false, error, &failure))
             return !failure; // no file: nothing stored, nothing to change
         StoreWrite w(session());
-        if (!w.begin()) {
-            failed(error, message);
+        if (const SqlResult begun = w.begin(); !begun) {
+            failed(error, begun, message);
             return false;
         }
         for (const SqlStatement& st : statements) {
             const bool dropsUnused = server && st.text == sql->unusedContents;
-            if (!(dropsUnused ? AttachmentsPgSql::dropUnusedContents(*server)
-                              : SqlExecute(st, &session()).ok()))
-                return rollback(w, error, message);
+            const SqlResult done = dropsUnused ? AttachmentsPgSql::dropUnusedContents(*server)
+                                               : SqlExecute(st, &session());
+            if (!done)
+                return rollback(w, error, done, message);
         }
-        return w.commit() || rollback(w, error, message);
+        const SqlResult committed = w.commit();
+        return committed || rollback(w, error, committed, message);
     }
 
     // Drops the contents that no link names any more.
@@ -268,7 +241,7 @@ QString AttachmentStore::companionPath(const QString& inventoryPath)
 
 QStringList AttachmentStore::fileSchema()
 {
-    return fileSql().schema;
+    return AttachmentsFileSql::statements().schema;
 }
 
 namespace {
@@ -364,13 +337,13 @@ QList<Attachment> AttachmentStore::listUndecoded(const AttachmentOwner& owner,
     return found;
 }
 
-QSet<qint64> AttachmentStore::entriesWithAttachments(qint64 board, bool* boardHasFiles,
-                                                     AttachmentError* error)
+QSet<RecordId> AttachmentStore::entriesWithAttachments(RecordId board, bool* boardHasFiles,
+                                                       AttachmentError* error)
 {
     setError(error, {});
     if (boardHasFiles)
         *boardHasFiles = false;
-    QSet<qint64> entries;
+    QSet<RecordId> entries;
     if (!d->open(false, error))
         return entries;
     SqlCursor c(&d->session());
@@ -413,40 +386,16 @@ QByteArray AttachmentStore::content(const QByteArray& sha256, AttachmentError* e
     return {};
 }
 
-qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePath,
-                            AttachmentError* error)
+RecordId AttachmentStore::add(const AttachmentOwner& owner, const QString& filePath,
+                              AttachmentError* error)
 {
     setError(error, {});
-    const QFileInfo info(filePath);
-    const QString name = info.fileName();
-    if (!info.isFile()) {
-        setError(error, tr("%1 is not a file.").arg(quoted(filePath)));
+    const std::optional<QByteArray> read =
+        attachmentContent::readAttachable(filePath, maxFileSize, error);
+    if (!read || !d->open(true, error))
         return 0;
-    }
-    const QString tooLarge =
-        tr("%1 is larger than 50 MB and can't be attached.").arg(quoted(filePath));
-    if (info.size() > maxFileSize) {
-        setError(error, tooLarge);
-        return 0;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
-        return 0;
-    }
-    // At most one byte more than allowed: a file that grew meanwhile is refused as well.
-    const QByteArray bytes = file.read(maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, tr("%1 can't be read.").arg(quoted(filePath)), file.errorString());
-        return 0;
-    }
-    if (bytes.size() > maxFileSize) {
-        setError(error, tooLarge);
-        return 0;
-    }
-    if (!d->open(true, error))
-        return 0;
-
+    const QByteArray& bytes = *read;
+    const QString name = QFileInfo(filePath).fileName();
     const QByteArray digest = attachmentContent::sha256(bytes);
     const QString message =
         d->either(tr("%1 can't be stored in the attachments file %2.")
@@ -454,13 +403,14 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
                   tr("%1 can't be stored in the server's database.").arg(quoted(filePath)));
     Session& s = d->session();
     StoreWrite w(s);
-    if (!w.begin()) {
-        d->failed(error, message);
+    if (const SqlResult begun = w.begin(); !begun) {
+        d->failed(error, begun, message);
         return 0;
     }
     Sql known(&s);
-    if (!known.execute(d->sql->known, {QString::fromLatin1(digest)})) {
-        d->rollback(w, error, message);
+    if (const SqlResult asked = known.execute(d->sql->known, {QString::fromLatin1(digest)});
+        !asked) {
+        d->rollback(w, error, asked, message);
         return 0;
     }
     known.fetch();
@@ -470,30 +420,31 @@ qint64 AttachmentStore::add(const AttachmentOwner& owner, const QString& filePat
             CONTENT, bytes)(BYTES, qlonglong(bytes.size()))(
             THUMBNAIL, thumb.isEmpty() ? QVariant() : QVariant(thumb));
         blob.text += d->sql->blobInsertTail;
-        if (!SqlExecute(blob, &s)) {
-            d->rollback(w, error, message);
+        if (const SqlResult stored = SqlExecute(blob, &s); !stored) {
+            d->rollback(w, error, stored, message);
             return 0;
         }
     }
     const QString type = attachmentContent::mimeType(name, bytes);
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    if (!SqlExecute(SqlInsert(d->sql->links)(PCB_ID, qlonglong(owner.board))(
-                        ENTRY_ID, entryValue(owner.entry))(SHA256, QString::fromLatin1(digest))(
-                        FILE_NAME, name)(MIME_TYPE, type)(ADDED, now),
-                    &s)) {
-        d->rollback(w, error, message);
+    SqlInsert row(d->sql->links);
+    row(PCB_ID, qlonglong(owner.board))(ENTRY_ID, entryValue(owner.entry));
+    row(SHA256, QString::fromLatin1(digest))(FILE_NAME, name)(MIME_TYPE, type)(ADDED, now);
+    const SqlResult linked = SqlExecute(row, &s);
+    if (!linked) {
+        d->rollback(w, error, linked, message);
         return 0;
     }
-    const qint64 link = s.lastInsertId();
-    if (!w.commit()) {
-        d->rollback(w, error, message);
+    const RecordId link = s.lastInsertId();
+    if (const SqlResult committed = w.commit(); !committed) {
+        d->rollback(w, error, committed, message);
         return 0;
     }
     return link;
 }
 
-bool AttachmentStore::setCaption(qint64 link, const QString& caption, AttachmentError* error)
+bool AttachmentStore::setCaption(RecordId link, const QString& caption, AttachmentError* error)
 {
     setError(error, {});
     bool failure = false;
@@ -509,12 +460,12 @@ bool AttachmentStore::setCaption(qint64 link, const QString& caption, Attachment
                               tr("The caption can't be stored in the server's database.")));
 }
 
-bool AttachmentStore::remove(qint64 link, AttachmentError* error)
+bool AttachmentStore::remove(RecordId link, AttachmentError* error)
 {
     return removeLinks({link}, error);
 }
 
-bool AttachmentStore::removeBoardLinks(qint64 board, AttachmentError* error)
+bool AttachmentStore::removeBoardLinks(RecordId board, AttachmentError* error)
 {
     setError(error, {});
     return d->write(
@@ -522,16 +473,16 @@ bool AttachmentStore::removeBoardLinks(qint64 board, AttachmentError* error)
         tr("The board's attachments can't be removed from %1.").arg(d->place()));
 }
 
-bool AttachmentStore::removeEntryLinks(qint64 board, const QList<qint64>& entries,
+bool AttachmentStore::removeEntryLinks(RecordId board, const QList<RecordId>& entries,
                                        AttachmentError* error)
 {
     setError(error, {});
     if (entries.isEmpty())
         return true;
     QList<SqlStatement> statements;
-    for (qint64 entry : entries)
-        statements << SqlDelete(d->sql->links).where(PCB_ID == qlonglong(board) &&
-                                                     ENTRY_ID == qlonglong(entry));
+    for (RecordId entry : entries)
+        statements << SqlDelete(d->sql->links)
+                          .where(PCB_ID == qlonglong(board) && ENTRY_ID == qlonglong(entry));
     statements << d->unusedContents();
     return d->write(statements, error,
                     tr("The entry's attachments can't be removed from %1.").arg(d->place()));
@@ -573,8 +524,8 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
             return {};
         return found;
     }
-    QSet<qint64> boards;
-    QHash<qint64, qint64> entryBoard; // entry -> its board
+    QSet<RecordId> boards;
+    QHash<RecordId, RecordId> entryBoard; // entry -> its board
     {
         SqlCursor c(inventory);
         if (c.prepare(QStringLiteral("select ID from PCB")))
@@ -587,7 +538,6 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
         if (c.failed() || e.failed()) {
             setError(error, tr("The inventory can't be read."),
                      (c.failed() ? c.error() : e.error()).text);
-            inventory->clearError();
             return {};
         }
     }
@@ -607,13 +557,13 @@ QList<OrphanLink> AttachmentStore::orphans(Session* inventory, AttachmentError* 
     return found;
 }
 
-bool AttachmentStore::removeLinks(const QList<qint64>& links, AttachmentError* error)
+bool AttachmentStore::removeLinks(const QList<RecordId>& links, AttachmentError* error)
 {
     setError(error, {});
     if (links.isEmpty())
         return true;
     QList<SqlStatement> statements;
-    for (qint64 link : links)
+    for (RecordId link : links)
         statements << SqlDelete(d->sql->links).where(ID == qlonglong(link));
     statements << d->unusedContents();
     return d->write(statements, error,

@@ -41,29 +41,29 @@ bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
 
 // Where a file is linked: a board, and one entry of its tree or none for the board itself.
 struct AttachmentOwner {
-    qint64 board = 0;
-    std::optional<qint64> entry; // empty: the board's own files
+    RecordId board = 0;
+    std::optional<RecordId> entry; // empty: the board's own files
     bool operator==(const AttachmentOwner& o) const { return board == o.board && entry == o.entry; }
 };
 
 // One link as the window shows it (the content itself is read on demand).
 struct Attachment {
-    qint64 link = 0;      // key of the link row
-    QByteArray sha256;    // hex digest of the content (the blob's key)
-    QString name;         // file name as it was added, exactly
-    QString type;         // MIME type guessed from the content, falling back to the name
-    qint64 size = 0;      // bytes
-    QDateTime added;      // when it was linked
-    QString caption;      // may be empty
-    QImage thumbnail;     // null when none could be made (the window shows a type icon)
+    RecordId link = 0;       // key of the link row
+    QByteArray sha256;       // hex digest of the content (the blob's key)
+    QString name;            // file name as it was added, exactly
+    QString type;            // MIME type guessed from the content, falling back to the name
+    qint64 size = 0;         // bytes
+    QDateTime added;         // when it was linked
+    QString caption;         // may be empty
+    QImage thumbnail;        // null when none could be made (the window shows a type icon)
     QByteArray thumbnailPng; // the stored thumbnail as PNG bytes (empty when there is none)
 };
 
 // A link whose board or entry no longer exists in the inventory.
 struct OrphanLink {
-    qint64 link = 0;
-    qint64 board = 0;
-    std::optional<qint64> entry;
+    RecordId link = 0;
+    RecordId board = 0;
+    std::optional<RecordId> entry;
     QString name;
 };
 
@@ -107,27 +107,29 @@ public:
     QList<Attachment> listUndecoded(const AttachmentOwner& owner, AttachmentError* error = nullptr);
     // Entries of a board that have at least one attachment (for the tree's clip mark); the board
     // itself is included as a null entry key when it has files of its own.
-    QSet<qint64> entriesWithAttachments(qint64 board, bool* boardHasFiles = nullptr,
-                                        AttachmentError* error = nullptr);
+    QSet<RecordId> entriesWithAttachments(RecordId board, bool* boardHasFiles = nullptr,
+                                          AttachmentError* error = nullptr);
     QByteArray content(const QByteArray& sha256, AttachmentError* error = nullptr);
 
     // Writing. add() reads the file, refuses one larger than maxFileSize, stores its content once
     // (by hash) with a thumbnail, and links it; returns the new link's key, or 0 with error set.
-    qint64 add(const AttachmentOwner& owner, const QString& filePath, AttachmentError* error = nullptr);
-    bool setCaption(qint64 link, const QString& caption, AttachmentError* error = nullptr);
+    RecordId add(const AttachmentOwner& owner, const QString& filePath,
+                 AttachmentError* error = nullptr);
+    bool setCaption(RecordId link, const QString& caption, AttachmentError* error = nullptr);
     // Removes the link; the content goes too when no other link uses it.
-    bool remove(qint64 link, AttachmentError* error = nullptr);
+    bool remove(RecordId link, AttachmentError* error = nullptr);
 
     // Keeping links in step with the inventory. Called after the inventory's own statements:
     // a removed board takes all its links, a removed entry its own; a newly created board or
     // entry first drops any links that name its (reused) key.
-    bool removeBoardLinks(qint64 board, AttachmentError* error = nullptr);
-    bool removeEntryLinks(qint64 board, const QList<qint64>& entries, AttachmentError* error = nullptr);
+    bool removeBoardLinks(RecordId board, AttachmentError* error = nullptr);
+    bool removeEntryLinks(RecordId board, const QList<RecordId>& entries,
+                          AttachmentError* error = nullptr);
 
     // Links whose board or entry is gone from the inventory of `inventory` (the default session
     // when null), and their removal.
     QList<OrphanLink> orphans(Session* inventory = nullptr, AttachmentError* error = nullptr);
-    bool removeLinks(const QList<qint64>& links, AttachmentError* error = nullptr);
+    bool removeLinks(const QList<RecordId>& links, AttachmentError* error = nullptr);
 
 private:
     friend struct AttachmentCopy; // AttachmentsServerCopy.cpp

@@ -141,7 +141,7 @@ void AttachmentsDlg::setUp()
     connect(L_Viewer, &AttachmentViewer::closeWanted, this, &AttachmentsDlg::CloseViewer);
 }
 
-void AttachmentsDlg::reload(qint64 selectLink)
+void AttachmentsDlg::reload(RecordId selectLink)
 {
     AttachmentError error;
     const bool ok = model_->reload(&error);
@@ -214,7 +214,7 @@ void AttachmentsDlg::Add()
 void AttachmentsDlg::AddFiles(const QStringList& paths)
 {
     QStringList failures;
-    qint64 last = 0;
+    RecordId last = 0;
     {
         QProgressDialog progress(tr("Adding files…"), tr("Cancel"), 0, int(paths.size()), this);
         progress.setWindowTitle(tr("Attachments"));
@@ -232,7 +232,7 @@ void AttachmentsDlg::AddFiles(const QStringList& paths)
                                       .arg(i + 1)
                                       .arg(paths.size()));
             AttachmentError error;
-            const qint64 link = store_.add(owner_, paths[i], &error);
+            const RecordId link = store_.add(owner_, paths[i], &error);
             if (link > 0)
                 last = link;
             else
@@ -312,7 +312,7 @@ void AttachmentsDlg::Remove()
     const Attachment* a = model_->at(row);
     if (!a)
         return;
-    const qint64 link = a->link;
+    const RecordId link = a->link;
     if (!PromptYesNo(tr("Remove \"%1\"?").arg(a->name)))
         return;
     AttachmentError error;
@@ -361,7 +361,7 @@ void AttachmentsDlg::CleanUp()
         tr("Remove them?");
     if (!PromptYesNo(question))
         return;
-    QList<qint64> links;
+    QList<RecordId> links;
     for (const OrphanLink& o : orphans)
         links << o.link;
     if (!store_.removeLinks(links, &error)) {

@@ -44,7 +44,7 @@ protected:
 
 private:
     void setUp();
-    void reload(qint64 selectLink = 0);
+    void reload(RecordId selectLink = 0);
     void showFailure(const AttachmentError& error);
     void updateButtons();
     void stepViewer(int direction);

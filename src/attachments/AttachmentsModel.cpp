@@ -40,7 +40,7 @@ bool AttachmentsModel::hasThumbnail(int row) const
     return a && !a->thumbnailPng.isEmpty();
 }
 
-int AttachmentsModel::rowOfLink(qint64 link) const
+int AttachmentsModel::rowOfLink(RecordId link) const
 {
     for (int i = 0; i < rows_.size(); ++i)
         if (rows_[i].link == link)

@@ -20,7 +20,7 @@ public:
     const Attachment* at(int row) const;
     // Whether the file has a thumbnail (a picture the viewer can show).
     bool hasThumbnail(int row) const;
-    int rowOfLink(qint64 link) const;
+    int rowOfLink(RecordId link) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

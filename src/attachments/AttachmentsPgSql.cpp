@@ -50,41 +50,34 @@ const QString savepoint = QStringLiteral("ATTACHMENTS");
 const QString unusedSavepoint = QStringLiteral("ATTACHMENTS_UNUSED");
 } // namespace
 
-bool AttachmentsPgSql::dropUnusedContents(Session& s)
+SqlResult AttachmentsPgSql::dropUnusedContents(Session& s)
 {
-    if (!s.execute(QStringLiteral("savepoint ") + unusedSavepoint))
-        return false;
-    if (!s.execute(statements().unusedContents)) {
-        const QByteArray state = s.error().sqlState;
+    if (SqlResult r = s.execute(QStringLiteral("savepoint ") + unusedSavepoint); !r)
+        return r;
+    if (const SqlResult dropped = s.execute(statements().unusedContents); !dropped) {
+        const QByteArray& state = dropped.sqlState();
         // A lock not granted in time, or a link that names the content now.
         if (state != "55P03" && state != "40P01" && state != "23503")
-            return false;
-        s.clearError();
-        if (!s.execute(QStringLiteral("rollback to savepoint ") + unusedSavepoint))
-            return false;
+            return dropped;
+        if (SqlResult r = s.execute(QStringLiteral("rollback to savepoint ") + unusedSavepoint); !r)
+            return r;
     }
-    return s.execute(QStringLiteral("release savepoint ") + unusedSavepoint).ok();
+    return s.execute(QStringLiteral("release savepoint ") + unusedSavepoint);
 }
 
-bool StoreWrite::begin()
+SqlResult StoreWrite::begin()
 {
     nested_ = s_.inTransaction();
-    return (nested_ ? s_.execute(QStringLiteral("savepoint ") + savepoint) : s_.begin()).ok();
+    return nested_ ? s_.execute(QStringLiteral("savepoint ") + savepoint) : s_.begin();
 }
 
-bool StoreWrite::commit()
+SqlResult StoreWrite::commit()
 {
-    return (nested_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint) : s_.commit())
-        .ok();
+    return nested_ ? s_.execute(QStringLiteral("release savepoint ") + savepoint) : s_.commit();
 }
 
-void StoreWrite::rollback()
+SqlResult StoreWrite::rollback()
 {
-    // The failure kept is the one that made the write go back, whatever becomes of this.
-    const Session::Error cause = s_.error();
-    if (nested_)
-        (void)s_.execute(QStringLiteral("rollback to savepoint ") + savepoint);
-    else
-        (void)s_.rollback();
-    s_.restoreError(cause);
+    return nested_ ? s_.execute(QStringLiteral("rollback to savepoint ") + savepoint)
+                   : s_.rollback();
 }

@@ -52,9 +52,9 @@ const AttachmentsSql& statements();
 // Runs the statements' `unusedContents` inside the open transaction. Another user may link a
 // content at the moment it seems unused here: the link holds the content's row, so the removal
 // waits for that user at most the lock timeout and then keeps the content, as it does when the
-// link is stored meanwhile (a later removal takes it once it is unused indeed). False, with the
-// session's error, on any other failure.
-bool dropUnusedContents(Session& session);
+// link is stored meanwhile (a later removal takes it once it is unused indeed). Any other failure
+// is handed back.
+[[nodiscard]] SqlResult dropUnusedContents(Session& session);
 } // namespace AttachmentsPgSql
 
 // One write of the store: a transaction of its own, or, when the caller has one open on the same
@@ -63,10 +63,10 @@ bool dropUnusedContents(Session& session);
 class StoreWrite {
 public:
     explicit StoreWrite(Session& session) : s_(session) {}
-    bool begin();
-    bool commit();
-    void rollback(); // leaves the session's error state as it was
-    Session& session() const { return s_; }
+    [[nodiscard]] SqlResult begin();
+    [[nodiscard]] SqlResult commit();
+    // Undoes the write after a failure. What a caller reports is that failure, not this outcome.
+    [[nodiscard]] SqlResult rollback();
 
 private:
     Session& s_;

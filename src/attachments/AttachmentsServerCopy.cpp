@@ -2,6 +2,7 @@
 #include "attachments/AttachmentsServerCopy.h"
 
 #include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsFileSql.h"
 #include "attachments/AttachmentsPgSql.h"
 #include "db/Ids.h"
 #include "db/PgDialect.h"
@@ -25,11 +26,17 @@ void setError(AttachmentError* error, const QString& message, const QString& det
         *error = {message, detail};
 }
 
-qint64 countOf(Session* s, const SqlId& table, bool* ok)
+// The rows of a table; none, with the outcome, when they can't be counted.
+std::optional<qint64> countOf(Session* s, const SqlId& table, SqlResult& outcome)
 {
     Sql q(s);
-    *ok = q.execute(QStringLiteral("select count(*) from ") + table.toString()) && q.fetch();
-    return *ok ? q[0].toLongLong() : 0;
+    outcome = q.execute(QStringLiteral("select count(*) from ") + table.toString());
+    if (!outcome || !q.fetch()) {
+        if (outcome)
+            outcome = q.error(); // no row is a failure of the fetch
+        return std::nullopt;
+    }
+    return q[0].toLongLong();
 }
 
 // A text cell as it is stored: NULL stays NULL.
@@ -69,12 +76,6 @@ struct AttachmentCopy {
     std::function<bool(qint64, qint64)> progress;
     AttachmentError* error;
 
-    static const AttachmentsSql& fileStatements()
-    {
-        // The statements are the store's own, which outlive any store.
-        return AttachmentStore(QString()).statements();
-    }
-
     bool run(AttachmentStore& source, bool* written)
     {
         setError(error, {});
@@ -85,132 +86,178 @@ struct AttachmentCopy {
         if (!from)
             return !failure; // no tables: no attachments
         const AttachmentsSql& in = source.statements();
-        bool ok = false;
-        const qint64 blobs = countOf(from, in.blobs, &ok);
-        const qint64 total = ok ? blobs + countOf(from, in.links, &ok) : 0;
-        if (!ok) {
-            setError(error, texts.readFailed, from->errorText());
-            from->clearError();
+        SqlResult counted;
+        const std::optional<qint64> blobs = countOf(from, in.blobs, counted);
+        const std::optional<qint64> links = blobs ? countOf(from, in.links, counted) : std::nullopt;
+        if (!links) {
+            setError(error, texts.readFailed, counted.text());
             return false;
         }
+        const qint64 total = *blobs + *links;
         if (total == 0)
             return true;
-        qint64 done = 0;
-        const auto step = [&] { return !progress || progress(done, total); };
-        if (!step()) {
+        Rows rows{*this, *from, in, StoreWrite(to), total};
+        if (!rows.step()) {
             setError(error, texts.cancelled);
             return false;
         }
-        StoreWrite w(to);
-        const auto abandon = [&](const QString& message) {
-            const QString detail = to.errorText();
-            w.rollback();
-            to.clearError();
-            setError(error, message, detail);
+        if (!rows.copy())
             return false;
-        };
-        const auto refused = [&](const SqlId& table, const QString& row, const SqlId& column) {
-            return abandon(texts.refused.arg(table.toString(), row, column.toString()));
-        };
-        // A read of the source that failed: the target's part undone, the source's reason kept.
-        const auto unreadable = [&](const SqlCursor& c) {
-            const QString detail = c.error().text;
-            from->clearError();
-            abandon(texts.readFailed);
-            setError(error, texts.readFailed, detail);
-            return false;
-        };
-        if (!w.begin())
-            return abandon(texts.cantWrite);
-        for (const QString& st : out.schema)
-            if (!to.execute(st))
-                return abandon(texts.cantWrite);
-
-        // Each content once: one already there (the same digest) is the same bytes. The contents
-        // are read one at a time (a server hands a query's rows over all at once).
-        SqlCursor b(from);
-        if (b.prepare(QStringLiteral("select SHA256 from ") + in.blobs.toString() +
-                      QStringLiteral(" order by SHA256"))) {
-            while (b.step()) {
-                if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
-                    return refused(in.blobs, b.text(0), SHA256);
-                const QString digest = b.text(0);
-                Sql known(&to);
-                if (!known.execute(out.known, {digest}) || !known.fetch())
-                    return abandon(texts.cantWrite);
-                if (known[0].toLongLong() == 0) {
-                    SqlCursor c(from);
-                    if (!c.prepare(QStringLiteral("select CONTENT, THUMBNAIL from ") +
-                                       in.blobs.toString() + QStringLiteral(" where SHA256 = ?"),
-                                   {digest}) ||
-                        !c.step())
-                        return c.failed() ? unreadable(c) : refused(in.blobs, digest, CONTENT);
-                    if (c.isNull(0))
-                        return refused(in.blobs, digest, CONTENT);
-                    const QByteArray bytes = c.blob(0);
-                    SqlStatement st = SqlInsert(out.blobs)(SHA256, digest)(CONTENT, bytes)(
-                        BYTES, qlonglong(bytes.size()))(
-                        THUMBNAIL, c.isNull(1) ? QVariant() : QVariant(c.blob(1)));
-                    st.text += out.blobInsertTail;
-                    if (!SqlExecute(st, &to))
-                        return abandon(texts.cantWrite);
-                }
-                ++done;
-                if (!step())
-                    return abandon(texts.cancelled);
-            }
-        }
-        if (b.failed())
-            return unreadable(b);
-
-        SqlCursor l(from);
-        if (l.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, SHA256, FILE_NAME, MIME_TYPE, "
-                                     "ADDED, CAPTION from ") +
-                      in.links.toString() + QStringLiteral(" order by ID"))) {
-            while (l.step()) {
-                const QString row = l.text(0);
-                if (l.columnType(0) != SqlColumnType::Integer)
-                    return refused(in.links, row, ID);
-                if (l.columnType(1) != SqlColumnType::Integer)
-                    return refused(in.links, row, PCB_ID);
-                if (!l.isNull(2) && l.columnType(2) != SqlColumnType::Integer)
-                    return refused(in.links, row, ENTRY_ID);
-                if (l.columnType(3) != SqlColumnType::Text)
-                    return refused(in.links, row, SHA256);
-                QVariant added;
-                if (!l.isNull(6)) {
-                    const QDateTime t = linkedAt(l.text(6));
-                    if (!t.isValid())
-                        return refused(in.links, row, ADDED);
-                    added = t;
-                }
-                const SqlStatement st = SqlInsert(out.links)(ID, qlonglong(l.int64(0)))(
-                    PCB_ID, qlonglong(l.int64(1)))(
-                    ENTRY_ID, l.isNull(2) ? QVariant() : QVariant(qlonglong(l.int64(2))))(
-                    SHA256, l.text(3))(FILE_NAME, textOrNull(l, 4))(MIME_TYPE, textOrNull(l, 5))(
-                    ADDED, added)(CAPTION, textOrNull(l, 7));
-                if (!SqlExecute(st, &to))
-                    // A link to a content the source does not hold.
-                    return to.error().sqlState == "23503" ? refused(in.links, row, SHA256)
-                                                          : abandon(texts.cantWrite);
-                ++done;
-                if (!step())
-                    return abandon(texts.cancelled);
-            }
-        }
-        if (l.failed())
-            return unreadable(l);
-        if (to.kind() == SessionKind::Postgres) {
-            Sql past(&to);
-            if (!past.execute(PgDialect::moveKeyPast(out.links)))
-                return abandon(texts.cantWrite);
-        }
-        if (!w.commit())
-            return abandon(texts.cantWrite);
         if (written)
             *written = true;
         return true;
     }
+
+    // The rows of one copy, written in one write of the target.
+    struct Rows {
+        AttachmentCopy& job;
+        Session& from;
+        const AttachmentsSql& in;
+        StoreWrite w;
+        qint64 total;
+        qint64 done = 0;
+
+        bool step() const { return !job.progress || job.progress(done, total); }
+
+        // The target's part undone; `cause` is the failure reported (none for a refused value or
+        // a cancelled copy).
+        bool abandon(const QString& message, const SqlResult& cause = {})
+        {
+            // A rollback that fails as well tells nothing more than the cause.
+            (void)w.rollback();
+            setError(job.error, message, cause.text());
+            return false;
+        }
+        bool cantWrite(const SqlResult& cause) { return abandon(job.texts.cantWrite, cause); }
+        // A read of the source that failed: the source's reason is kept.
+        bool unreadable(const SqlCursor& c) { return abandon(job.texts.readFailed, c.error()); }
+        bool refused(const SqlId& table, const QString& row, const SqlId& column)
+        {
+            return abandon(job.texts.refused.arg(table.toString(), row, column.toString()));
+        }
+
+        // The target's tables, then the contents and the links, in one write.
+        bool copy()
+        {
+            if (const SqlResult begun = w.begin(); !begun)
+                return cantWrite(begun);
+            for (const QString& st : job.out.schema)
+                if (const SqlResult made = job.to.execute(st); !made)
+                    return cantWrite(made);
+            if (!contents() || !linkRows())
+                return false;
+            if (job.to.kind() == SessionKind::Postgres) {
+                Sql past(&job.to);
+                if (const SqlResult moved = past.execute(PgDialect::moveKeyPast(job.out.links));
+                    !moved)
+                    return cantWrite(moved);
+            }
+            const SqlResult committed = w.commit();
+            return committed || cantWrite(committed);
+        }
+
+        // Steps the source's rows of `text`, each handed to `copyRow` and counted when done.
+        template <typename CopyRow>
+        bool eachRow(const QString& text, CopyRow copyRow)
+        {
+            SqlCursor c(&from);
+            if (c.prepare(text)) {
+                while (c.step()) {
+                    if (!copyRow(c))
+                        return false;
+                    ++done;
+                    if (!step())
+                        return abandon(job.texts.cancelled);
+                }
+            }
+            return !c.failed() || unreadable(c);
+        }
+
+        // Each content once: one already there (the same digest) is the same bytes. The contents
+        // are read one at a time (a server hands a query's rows over all at once).
+        bool contents()
+        {
+            return eachRow(QStringLiteral("select SHA256 from ") + in.blobs.toString() +
+                               QStringLiteral(" order by SHA256"),
+                           [this](const SqlCursor& b) {
+                               if (b.columnType(0) != SqlColumnType::Text || b.text(0).isEmpty())
+                                   return refused(in.blobs, b.text(0), SHA256);
+                               return content(b.text(0));
+                           });
+        }
+
+        // The content of one digest, unless the target holds it.
+        bool content(const QString& digest)
+        {
+            Sql known(&job.to);
+            if (const SqlResult asked = known.execute(job.out.known, {digest}); !asked)
+                return cantWrite(asked);
+            if (!known.fetch())
+                return cantWrite(known.error());
+            if (known[0].toLongLong() != 0)
+                return true;
+            SqlCursor c(&from);
+            if (!c.prepare(QStringLiteral("select CONTENT, THUMBNAIL from ") + in.blobs.toString() +
+                               QStringLiteral(" where SHA256 = ?"),
+                           {digest}) ||
+                !c.step())
+                return c.failed() ? unreadable(c) : refused(in.blobs, digest, CONTENT);
+            if (c.isNull(0))
+                return refused(in.blobs, digest, CONTENT);
+            const QByteArray bytes = c.blob(0);
+            const QVariant thumbnail = c.isNull(1) ? QVariant() : QVariant(c.blob(1));
+            SqlInsert insert(job.out.blobs);
+            insert(SHA256, digest)(CONTENT, bytes)(BYTES, qlonglong(bytes.size()));
+            SqlStatement st = insert(THUMBNAIL, thumbnail);
+            st.text += job.out.blobInsertTail;
+            const SqlResult stored = SqlExecute(st, &job.to);
+            return stored || cantWrite(stored);
+        }
+
+        // Every link with its key.
+        bool linkRows()
+        {
+            return eachRow(QStringLiteral("select ID, PCB_ID, ENTRY_ID, SHA256, FILE_NAME, "
+                                          "MIME_TYPE, ADDED, CAPTION from ") +
+                               in.links.toString() + QStringLiteral(" order by ID"),
+                           [this](const SqlCursor& l) { return link(l); });
+        }
+
+        // The link of the row `l` stands on.
+        bool link(const SqlCursor& l)
+        {
+            const QString row = l.text(0);
+            if (l.columnType(0) != SqlColumnType::Integer)
+                return refused(in.links, row, ID);
+            if (l.columnType(1) != SqlColumnType::Integer)
+                return refused(in.links, row, PCB_ID);
+            if (!l.isNull(2) && l.columnType(2) != SqlColumnType::Integer)
+                return refused(in.links, row, ENTRY_ID);
+            if (l.columnType(3) != SqlColumnType::Text)
+                return refused(in.links, row, SHA256);
+            QVariant added;
+            if (!l.isNull(6)) {
+                const QDateTime t = linkedAt(l.text(6));
+                if (!t.isValid())
+                    return refused(in.links, row, ADDED);
+                added = t;
+            }
+            const RecordId key = l.int64(0);
+            const RecordId board = l.int64(1);
+            const QVariant entry = l.isNull(2) ? QVariant() : QVariant(qlonglong(l.int64(2)));
+            SqlInsert insert(job.out.links);
+            insert(ID, qlonglong(key))(PCB_ID, qlonglong(board))(ENTRY_ID, entry);
+            insert(SHA256, l.text(3))(FILE_NAME, textOrNull(l, 4))(MIME_TYPE, textOrNull(l, 5));
+            insert(ADDED, added)(CAPTION, textOrNull(l, 7));
+            const SqlStatement st = insert;
+            const SqlResult stored = SqlExecute(st, &job.to);
+            if (stored)
+                return true;
+            // A link to a content the source does not hold.
+            return stored.sqlState() == "23503" ? refused(in.links, row, SHA256)
+                                                : cantWrite(stored);
+        }
+    };
 };
 
 bool copyAttachmentsToServer(AttachmentStore& file, Session& server,
@@ -246,9 +293,9 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
     }
     const QString target = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(companionFile));
     Session file;
-    if (!file.open(companionFile)) {
+    if (const SqlResult opened = file.open(companionFile); !opened) {
         setError(error, tr("The copy of the attachments %1 can't be written.").arg(target),
-                 file.errorText());
+                 opened.text());
         return false;
     }
     const CopyTexts texts{
@@ -260,58 +307,79 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
     };
     AttachmentStore serverStore(server);
     const bool copied =
-        AttachmentCopy{file, AttachmentCopy::fileStatements(), texts, std::move(progress), error}
+        AttachmentCopy{file, AttachmentsFileSql::statements(), texts, std::move(progress), error}
             .run(serverStore, written);
     file.close();
     return copied;
 }
 
 namespace {
-// Whether the server database has the attachments' tables; false with `failed` set when that
+// Whether the server database has the attachments' tables; false with `failure` set when that
 // cannot be read.
-bool hasServerTables(Session& server, bool* failed)
+bool hasServerTables(Session& server, SqlError& failure)
 {
     const AttachmentsSql& sql = AttachmentsPgSql::statements();
     Sql q(&server);
-    *failed = !q.execute(sql.tables, {sql.tableNames.value(0), sql.tableNames.value(1)}) ||
-              !q.fetch();
-    return !*failed && q[0].toLongLong() == 2;
+    if (const SqlResult read =
+            q.execute(sql.tables, {sql.tableNames.value(0), sql.tableNames.value(1)});
+        !read) {
+        failure = read.error();
+        return false;
+    }
+    if (!q.fetch()) {
+        failure = q.error();
+        return false;
+    }
+    return q[0].toLongLong() == 2;
 }
 } // namespace
 
-bool serverHasAttachments(Session& server, bool* failed)
+bool serverHasAttachments(Session& server, SqlError* failure)
 {
-    bool dummy = false;
-    bool& failure = failed ? *failed : dummy;
-    if (!hasServerTables(server, &failure))
+    SqlError unused;
+    SqlError& failed = failure ? *failure : unused;
+    failed = {};
+    if (!hasServerTables(server, failed))
         return false;
     const AttachmentsSql& sql = AttachmentsPgSql::statements();
     Sql q(&server);
-    failure = !q.execute(QStringLiteral("select (select count(*) from %1) + (select count(*) "
-                                        "from %2)")
-                             .arg(sql.links.toString(), sql.blobs.toString())) ||
-              !q.fetch();
-    return !failure && q[0].toLongLong() > 0;
+    const SqlResult read = q.execute(QStringLiteral("select (select count(*) from %1) + (select "
+                                                    "count(*) from %2)")
+                                         .arg(sql.links.toString(), sql.blobs.toString()));
+    if (!read) {
+        failed = read.error();
+        return false;
+    }
+    if (!q.fetch()) {
+        failed = q.error();
+        return false;
+    }
+    return q[0].toLongLong() > 0;
 }
 
 bool removeServerAttachments(Session& server, AttachmentError* error)
 {
     setError(error, {});
     const QString cantRemove = tr("The attachments can't be removed from the server's database.");
-    bool failed = false;
-    if (!hasServerTables(server, &failed)) {
-        if (failed)
-            setError(error, cantRemove, server.errorText());
-        return !failed;
+    SqlError unreadable;
+    if (!hasServerTables(server, unreadable)) {
+        if (unreadable.failed())
+            setError(error, cantRemove, unreadable.text);
+        return !unreadable.failed();
     }
     const AttachmentsSql& sql = AttachmentsPgSql::statements();
     StoreWrite w(server);
-    if (w.begin() && server.execute(QStringLiteral("delete from ") + sql.links.toString()) &&
-        server.execute(QStringLiteral("delete from ") + sql.blobs.toString()) && w.commit())
+    SqlResult removed = w.begin();
+    if (removed)
+        removed = server.execute(QStringLiteral("delete from ") + sql.links.toString());
+    if (removed)
+        removed = server.execute(QStringLiteral("delete from ") + sql.blobs.toString());
+    if (removed)
+        removed = w.commit();
+    if (removed)
         return true;
-    const QString detail = server.errorText();
-    w.rollback();
-    server.clearError();
-    setError(error, cantRemove, detail);
+    // A rollback that fails as well tells nothing more than the failure that made it.
+    (void)w.rollback();
+    setError(error, cantRemove, removed.text());
     return false;
 }

@@ -9,6 +9,7 @@
 
 class Session;
 struct AttachmentError;
+struct SqlError;
 
 // Writes every attachment of the server database of `server` (contents by digest, links with
 // their keys, captions, thumbnails, times) into the database file `companionFile`, which must be
@@ -21,9 +22,9 @@ bool copyAttachmentsFromServer(Session& server, const QString& companionFile,
                                std::function<bool(qint64, qint64)> progress,
                                AttachmentError* error = nullptr, bool* written = nullptr);
 
-// Whether the server database holds attachments (links or contents); false with `failed` set
+// Whether the server database holds attachments (links or contents); false with `failure` set
 // when that cannot be read.
-bool serverHasAttachments(Session& server, bool* failed = nullptr);
+bool serverHasAttachments(Session& server, SqlError* failure = nullptr);
 
 // Removes every link and content of the server database, inside the server session's open
 // transaction when there is one (a restore), else in one of its own. A server without the

@@ -18,10 +18,12 @@ QString boardsChannel()
     return QStringLiteral("tesk_boards");
 }
 
-bool notifyBoardsChanged(Session* session)
+SqlResult notifyBoardsChanged(Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
-    return s && s->notify(boardsChannel(), QStringLiteral("PCB"));
+    if (!s)
+        return notOpenError();
+    return s->notify(boardsChannel(), QStringLiteral("PCB"));
 }
 
 BoardWatch::BoardWatch(std::function<void()> changed, Session* session)
@@ -30,8 +32,8 @@ BoardWatch::BoardWatch(std::function<void()> changed, Session* session)
     Session* s = session ? session : Session::defaultSession();
     if (!s || s->kind() != SessionKind::Postgres)
         return;
-    // A refused LISTEN leaves the session's error state as it was: the window works as before,
-    // only without hearing of other sessions' writes.
+    // A refused LISTEN leaves the window working as before, only without hearing of other
+    // sessions' writes.
     if (!s->listen(boardsChannel()))
         return;
     session_ = s;

@@ -12,8 +12,8 @@
 QString boardsChannel();
 
 // Announces, inside the session's open transaction, that boards were written. Succeeds without a
-// statement on a file. False (the session keeps the error) when the server refused it.
-bool notifyBoardsChanged(Session* session);
+// statement on a file. Hands back the server's refusal when it refused it.
+[[nodiscard]] SqlResult notifyBoardsChanged(Session* session);
 
 // Calls `changed` from the event loop each time another session of the server announces written
 // boards; the session's own announcements are not passed on. Inert on a file and where the server

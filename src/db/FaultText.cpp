@@ -40,7 +40,7 @@ QString writeFaultText(const QList<FaultOption>& options)
     return text;
 }
 
-bool isFaultChecked(const QString& text, qint64 faultId)
+bool isFaultChecked(const QString& text, RecordId faultId)
 {
     qsizetype pos = 0;
     for (;;) {

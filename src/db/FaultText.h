@@ -3,11 +3,13 @@
 // kind, in the order of the editor's check boxes (by label), with nothing between the entries.
 // A text without entries is empty.
 
+#include "sql/RecordId.h"
+
 #include <QList>
 #include <QString>
 
 struct FaultOption {
-    qint64 id = 0; // a PCB_FAULT.ID, 64-bit like every key
+    RecordId id = 0; // a PCB_FAULT.ID
     bool checked = false;
 };
 
@@ -16,4 +18,4 @@ QString writeFaultText(const QList<FaultOption>& options);
 
 // Whether the text marks the fault kind as shown: the first entry naming the ID counts; text
 // after the last ";" is not an entry.
-bool isFaultChecked(const QString& text, qint64 faultId);
+bool isFaultChecked(const QString& text, RecordId faultId);

@@ -38,18 +38,18 @@ QString indexStatement(const SqlId& table, const ColumnDecl& column)
     return text;
 }
 
-bool readNames(Session* s, const QString& sql, int columns, QSet<QString>* out)
+SqlResult readNames(Session* s, const QString& sql, int columns, QSet<QString>* out)
 {
     Sql q(s);
-    if (!q.execute(sql))
-        return false;
+    if (SqlResult read = q.execute(sql); !read)
+        return read;
     while (q.fetch()) {
         QString name = q[0].toString();
         if (columns == 2)
             name += u'.' + q[1].toString();
         out->insert(name);
     }
-    return !q.failed();
+    return q.failed() ? SqlResult(q.error()) : SqlResult();
 }
 } // namespace
 
@@ -71,11 +71,14 @@ const QString indexes =
     QStringLiteral("select indexname from pg_indexes where schemaname = current_schema()");
 } // namespace CatalogSql
 
-bool readCatalog(Session* s, Catalog* c)
+SqlResult readCatalog(Session* s, Catalog* c)
 {
-    return readNames(s, CatalogSql::tables, 1, &c->tables) &&
-           readNames(s, CatalogSql::columns, 2, &c->columns) &&
-           readNames(s, CatalogSql::indexes, 1, &c->indexes);
+    SqlResult read = readNames(s, CatalogSql::tables, 1, &c->tables);
+    if (read)
+        read = readNames(s, CatalogSql::columns, 2, &c->columns);
+    if (read)
+        read = readNames(s, CatalogSql::indexes, 1, &c->indexes);
+    return read;
 }
 
 QString columnType(const char* declared)
@@ -116,31 +119,27 @@ QStringList schemaStatements(const Catalog& present)
     return tables + indexes;
 }
 
-bool completeSchema(Session* s)
+SqlResult completeSchema(Session* s)
 {
     if (!s)
-        return false;
+        return notOpenError();
     Catalog present;
-    if (!readCatalog(s, &present))
-        return false;
+    if (SqlResult read = readCatalog(s, &present); !read)
+        return read;
     const QStringList statements = schemaStatements(present);
-    if (statements.isEmpty()) {
-        s->clearError();
-        return true;
-    }
+    if (statements.isEmpty())
+        return SqlResult();
     QList<SqlStatement> all;
     for (const QString& st : statements)
         all.append({st, {}});
     if (const SqlResult made = SqlTransaction(all, s); !made) {
         // Two copies started on a new database at once: the other one may have made it all.
+        // Else what start-up tells is why the tables could not be made, not a later read.
         Catalog now;
-        if (!readCatalog(s, &now) || !schemaStatements(now).isEmpty()) {
-            s->restoreError(made.error()); // what start-up tells
-            return false;
-        }
+        if (!readCatalog(s, &now) || !schemaStatements(now).isEmpty())
+            return made;
     }
-    s->clearError();
-    return true;
+    return SqlResult();
 }
 
 QString moveKeyPast(const SqlId& table)

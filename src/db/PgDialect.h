@@ -23,8 +23,8 @@ struct Catalog {
     QSet<QString> columns;
     QSet<QString> indexes;
 };
-// Reads it from information_schema and pg_indexes; false (with the session's error) on failure.
-bool readCatalog(Session* session, Catalog* catalog);
+// Reads it from information_schema and pg_indexes; hands back the read that failed.
+SqlResult readCatalog(Session* session, Catalog* catalog);
 // The three reads of it: table names; table and column names; index names.
 namespace CatalogSql {
 extern const QString tables;
@@ -45,9 +45,9 @@ QString columnType(const char* declared);
 QStringList schemaStatements(const Catalog& present);
 
 // Makes what the database lacks, in one transaction. A database completed at the same moment by
-// another copy of the program counts as done. False (the session keeps the error) when the
-// tables could not be made, for example for a role that may not create them.
-bool completeSchema(Session* session);
+// another copy of the program counts as done. Hands back the failure when the tables could not
+// be made, for example for a role that may not create them.
+SqlResult completeSchema(Session* session);
 
 // A statement that moves the table's key generator past the largest key it holds, so that the
 // next row without a key gets one more than the largest (1 in an empty table).

@@ -38,14 +38,18 @@ SqlStatement holding(SqlStatement st, Session* s, const char* lock)
 }
 } // namespace
 
-Stored storedRow(const SqlStatement& select, const QVariantList& before, Session* session,
-                 QVariantList* now)
+Stored storedRow(const SqlStatement& select, const QVariantList& before, SqlError* error,
+                 Session* session, QVariantList* now)
 {
     Sql q(session);
-    if (!q.execute(holding(select, q.session(), " for update")))
+    const bool found = q.execute(holding(select, q.session(), " for update")) && q.fetch();
+    if (q.failed()) {
+        if (error)
+            *error = q.error();
         return Stored::Failed;
-    if (!q.fetch())
-        return q.failed() ? Stored::Failed : Stored::Gone;
+    }
+    if (!found)
+        return Stored::Gone;
     const QVariantList row = q.row();
     if (now)
         *now = row;
@@ -57,6 +61,21 @@ Stored storedRow(const SqlStatement& select, const QVariantList& before, Session
     return Stored::Same;
 }
 
+SqlResult checkStored(const SqlStatement& select, const QVariantList& before,
+                      const StoredRefusals& refusals, QString* refusal, Session* session,
+                      Stored* stored)
+{
+    SqlError failed;
+    const Stored found = storedRow(select, before, &failed, session);
+    if (stored)
+        *stored = found;
+    if (found == Stored::Gone)
+        *refusal = refusals.gone;
+    else if (found == Stored::Changed)
+        *refusal = refusals.changed;
+    return found == Stored::Failed ? SqlResult(failed) : SqlResult();
+}
+
 bool namesARow(const QVariant& key)
 {
     if (!key.isValid() || key.isNull())
@@ -66,43 +85,42 @@ bool namesARow(const QVariant& key)
     return !ok || n != 0;
 }
 
-bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session)
+SqlResult rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session)
 {
     Sql q(session);
-    if (!q.execute(holding(SqlSelect({ID}).from(table).where(ID == key), q.session(),
-                           " for key share")))
-        return false;
+    if (SqlResult read = q.execute(
+            holding(SqlSelect({ID}).from(table).where(ID == key), q.session(), " for key share"));
+        !read)
+        return read;
     *exists = q.fetch();
-    return !q.failed();
+    return q.failed() ? SqlResult(q.error()) : SqlResult();
 }
 
-bool referencesExist(const QList<Reference>& refs, QString* gone, Session* session)
+SqlResult referencesExist(const QList<Reference>& refs, QString* gone, Session* session)
 {
     gone->clear();
     for (const Reference& r : refs) {
         if (!namesARow(r.key))
             continue;
         bool exists = false;
-        if (!rowExists(r.table, r.key, &exists, session))
-            return false;
+        if (SqlResult read = rowExists(r.table, r.key, &exists, session); !read)
+            return read;
         if (!exists) {
             *gone = r.goneText;
-            return true;
+            break;
         }
     }
-    return true;
+    return SqlResult();
 }
 
-bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
-                  const QList<SqlStatement>& statements, QString* refusal, Session::Error* error,
-                  qint64* insertedId, Session* session)
+bool writeChecked(const WriteCheck& check, const QList<SqlStatement>& statements, QString* refusal,
+                  SqlError* error, RecordId* insertedId, Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     refusal->clear();
-    *error = Session::Error();
+    *error = SqlError();
     if (!s)
         return false;
-    s->clearError(); // a select of the check that fails leaves its error there
     auto fail = [&](const SqlResult& outcome) {
         *error = outcome.error();
         (void)s->rollback(); // the failure told is the one before it
@@ -110,8 +128,8 @@ bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check
     };
     if (const SqlResult begun = s->begin(); !begun)
         return fail(begun);
-    if (!check(s, refusal))
-        return fail(s->error());
+    if (const SqlResult checked = check(s, refusal); !checked)
+        return fail(checked);
     if (!refusal->isEmpty())
         return fail(SqlResult());
     for (const SqlStatement& st : statements) {

@@ -12,7 +12,7 @@
 // A read that failed: what could not be read, and the outcome the read got.
 struct ReadFailure {
     QString what;
-    Session::Error error;
+    SqlError error;
     bool failed() const { return !what.isEmpty(); }
 };
 
@@ -43,13 +43,25 @@ enum class Stored {
     Same,    // the row holds the values the window read
     Changed, // it holds other values
     Gone,    // no row comes back
-    Failed,  // the select failed; the session keeps the error
+    Failed,  // the select failed
 };
 
 // Runs the select of one row and compares what comes back with `before`, the values the window
-// read with the same select.
-Stored storedRow(const SqlStatement& select, const QVariantList& before, Session* session = nullptr,
-                 QVariantList* now = nullptr);
+// read with the same select. When it is Failed, *error (when given) holds the select's failure.
+Stored storedRow(const SqlStatement& select, const QVariantList& before, SqlError* error,
+                 Session* session = nullptr, QVariantList* now = nullptr);
+
+// What the user is told when a row the window read is gone, or holds other values.
+struct StoredRefusals {
+    QString gone;
+    QString changed;
+};
+
+// storedRow as a write's check: hands back the select's failure; *refusal is set from `refusals`
+// when the row is gone or changed, and *stored (when given) tells how the row was found.
+SqlResult checkStored(const SqlStatement& select, const QVariantList& before,
+                      const StoredRefusals& refusals, QString* refusal, Session* session = nullptr,
+                      Stored* stored = nullptr);
 
 // Whether two stored values are the same (NULL equals NULL).
 bool sameStored(const QVariant& a, const QVariant& b);
@@ -57,9 +69,10 @@ bool sameStored(const QVariant& a, const QVariant& b);
 // A value that names a row of another table: NULL and the key 0 ("Not selected") name nothing.
 bool namesARow(const QVariant& key);
 
-// "select ID from <table> where ID = ?". Existing is true when the row is there; false when the
-// select failed (the session keeps the error).
-bool rowExists(const SqlId& table, const QVariant& key, bool* exists, Session* session = nullptr);
+// "select ID from <table> where ID = ?". *exists is true when the row is there; the outcome is
+// the select's.
+SqlResult rowExists(const SqlId& table, const QVariant& key, bool* exists,
+                    Session* session = nullptr);
 
 // One reference a new value makes: the key, the table it names, and what the user is told when
 // the row is gone.
@@ -69,15 +82,18 @@ struct Reference {
     QString goneText;
 };
 
-// Checks every reference that names a row. Returns false when a select failed; *gone is the
-// refusal text of the first reference whose row is missing (empty when all are there).
-bool referencesExist(const QList<Reference>& refs, QString* gone, Session* session = nullptr);
+// Checks every reference that names a row. Hands back the failure of a select that failed; *gone
+// is the refusal text of the first reference whose row is missing (empty when all are there).
+SqlResult referencesExist(const QList<Reference>& refs, QString* gone, Session* session = nullptr);
 
-// A write that re-checks what the window read: begin; check (the selects that re-check; it gives
-// false when one of them failed, or sets *refusal when the write must not be made); the
+// What a write checks again inside its transaction: the outcome of its selects (the first that
+// failed), and *refusal set when the write must not be made.
+using WriteCheck = std::function<SqlResult(Session* s, QString* refusal)>;
+
+// A write that re-checks what the window read: begin; check (the selects that re-check; it hands
+// back the failure of one of them, or sets *refusal when the write must not be made); the
 // statements; commit. A refusal or a failure rolls everything back. Returns true once committed;
 // otherwise *refusal is set for a refusal, and *error holds the failure (the outcome of the step
 // that failed, not the rollback's). *insertedId (when given) receives the ID of the last insert.
-bool writeChecked(const std::function<bool(Session* s, QString* refusal)>& check,
-                  const QList<SqlStatement>& statements, QString* refusal, Session::Error* error,
-                  qint64* insertedId = nullptr, Session* session = nullptr);
+bool writeChecked(const WriteCheck& check, const QList<SqlStatement>& statements, QString* refusal,
+                  SqlError* error, RecordId* insertedId = nullptr, Session* session = nullptr);

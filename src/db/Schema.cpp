@@ -4,8 +4,6 @@
 #include "db/PgDialect.h"
 #include "db/Statements.h"
 
-#include <algorithm>
-
 const QList<TableDecl>& schemaDeclaration()
 {
     static const QList<TableDecl> tables = {
@@ -64,20 +62,21 @@ void declareSchema(SqlSchema& s)
     }
 }
 
-bool upgradeSchema(Session* session)
+SqlResult upgradeSchema(Session* session)
 {
     Session* s = session ? session : Session::defaultSession();
     if (Session::dialectOf(s).isServer())
         return PgDialect::completeSchema(s);
     SqlSchema schema(SqlSchema::SQLITE3);
     declareSchema(schema);
-    const QList<ScriptOutcome> upgrade = runScript(schema.upgrade(), s);
-    runScript(schema.indexes(), s);
-    if (s)
-        s->clearError();
-    // A table or column that is already there fails with an ordinary SQL error, and another
-    // program's lock leaves the file as usable as it was (each window then sees the lock); every
-    // other failure (a full disk, a file that cannot be written) means it could not be made.
-    return std::all_of(upgrade.begin(), upgrade.end(),
-                       [](ScriptOutcome result) { return result != ScriptOutcome::Failed; });
+    // Every statement is sent, each one's outcome judged by itself. A table or column that is
+    // already there fails with an ordinary SQL error, and another program's lock leaves the file
+    // as usable as it was (each window then sees the lock): those are dropped. Every other
+    // failure (a full disk, a file that cannot be written) means the file could not be made,
+    // and is handed back.
+    const SqlResult made = runScript(schema.upgrade(), s);
+    // The index script's outcomes are all dropped: an index that is there fails at every start
+    // but the first, and a file without one of its indexes is only slower to read.
+    (void)runScript(schema.indexes(), s);
+    return made;
 }

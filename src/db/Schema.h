@@ -25,9 +25,9 @@ const QList<TableDecl>& schemaDeclaration();
 void declareSchema(SqlSchema& schema);
 
 // Runs the upgrade script and then the index script on the session, skipping every failing
-// statement, and clears the session's error state afterwards. Returns whether the file has its
-// tables and columns: false when a statement of the upgrade script failed for another reason
-// than finding its table or column already there (a full disk, a lock, an I/O error).
+// statement. Hands back whether the file has its tables and columns: the failure of the first
+// statement of the upgrade script that failed for another reason than finding its table or
+// column already there or another program's lock (a full disk, an I/O error).
 // On a server, the tables, columns and indexes the database lacks are made in one transaction;
-// false (with the session's error) when they could not be made.
-bool upgradeSchema(Session* session = nullptr);
+// the failure when they could not be made.
+SqlResult upgradeSchema(Session* session = nullptr);

@@ -75,9 +75,17 @@ ImportSummaryDlg::ImportSummaryDlg(const GameListRead& list, Session* session, Q
 
 void ImportSummaryDlg::replan()
 {
-    plan_ = planImport(list_, includeClones_->isChecked(), session_);
-    summary_->setText(importSummary(plan_));
-    import_->setEnabled(!plan_.newGames.isEmpty() || !plan_.newMakers.isEmpty());
+    SqlError unread;
+    plan_ = planImport(list_, includeClones_->isChecked(), session_, &unread);
+    // A plan made without the database's games would show every game as new.
+    summary_->setText(unread.failed()
+                          ? tr("The database's games cannot be read: %1\nNothing can be "
+                               "imported now. Close the other programs that use the database "
+                               "and try again.")
+                                .arg(unread.text)
+                          : importSummary(plan_));
+    import_->setEnabled(!unread.failed() &&
+                        (!plan_.newGames.isEmpty() || !plan_.newMakers.isEmpty()));
 }
 
 void importGames(QWidget* parent)
@@ -159,7 +167,7 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
     if (summary.exec() != QDialog::Accepted)
         return ImportOutcome::Cancelled;
     const ImportPlan& plan = summary.plan();
-    QString error;
+    SqlError error;
     ImportOutcome outcome;
     {
         Progress writing(parent, tr("Importing games…"),
@@ -171,9 +179,9 @@ ImportOutcome importGamesFrom(QWidget* parent, const QString& path)
         // What failed and what to do about it, as the other failed writes say it.
         const Session* s = Session::defaultSession();
         const QString advice =
-            dbFailureAdvice(dbFailureKind(s->error(), s->path()), DbStep::Change, s->kind());
+            dbFailureAdvice(dbFailureKind(error, s->path()), DbStep::Change, s->kind());
         Exclamation(tr("The games could not be written, so nothing was imported.\n%1\n%2")
-                        .arg(advice, error));
+                        .arg(advice, error.text));
     } else if (outcome == ImportOutcome::Written) {
         PromptOK(tr("%1 manufacturers and %2 games were imported.")
                      .arg(plan.newMakers.size())

@@ -70,8 +70,10 @@ struct ImportPlan {
 
 // Compares the list with the database of the session: a manufacturer exists when a MAKER row
 // has its name; a game exists when its manufacturer has a GAME row of the same name. Names are
-// compared exactly, as the games window does. Clones count as skipped unless included.
-ImportPlan planImport(const GameListRead& list, bool includeClones, Session* session = nullptr);
+// compared exactly, as the games window does. Clones count as skipped unless included. When the
+// database cannot be read the plan holds nothing new, and `error` (when given) gets the failure.
+ImportPlan planImport(const GameListRead& list, bool includeClones, Session* session = nullptr,
+                      SqlError* error = nullptr);
 
 // "412 manufacturers and 9,830 games are new; 57 games already exist and are kept; 1,204 sets
 // skipped"
@@ -84,6 +86,6 @@ enum class ImportOutcome { Written, Cancelled, Failed };
 
 // Writes the plan in one transaction: every new manufacturer, then every new game under the
 // first manufacturer (lowest ID) of its name. On failure or cancel nothing is kept; *error gets
-// the database's message on failure, and the session keeps its error.
+// the failure (of reading what the database holds, of an insert or of the commit).
 ImportOutcome applyImport(const ImportPlan& plan, Session* session = nullptr,
-                          const WriteProgress& progress = {}, QString* error = nullptr);
+                          const WriteProgress& progress = {}, SqlError* error = nullptr);

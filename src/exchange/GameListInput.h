@@ -25,8 +25,6 @@ public:
     void close() override;
     bool isSequential() const override { return true; }
 
-    qint64 knownSize() const { return size_; }
-    qint64 bytesRead() const { return read_; }
     Stop stopped() const { return stop_; }
     // The reason of a Failed stop, as the system gives it.
     QString failure() const { return failure_; }

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 
@@ -29,11 +30,13 @@ QString dayText(const QString& stored)
 }
 
 struct FaultKind {
-    qint64 id;
+    RecordId id;
     QString label;
 };
 
-QList<FaultKind> faultKinds(Session* session)
+// The fault kinds by label; nothing, with the reason in `error`, when they cannot be read (an
+// export without them would tell that no board has a fault).
+std::optional<QList<FaultKind>> faultKinds(Session* session, QString* error)
 {
     QList<FaultKind> kinds;
     SqlCursor q(session);
@@ -41,6 +44,11 @@ QList<FaultKind> faultKinds(Session* session)
                       .arg(ID.toString(), LABEL.toString(), PCB_FAULT.toString())))
         while (q.step())
             kinds << FaultKind{q.int64(0), q.text(1)};
+    if (q.failed()) {
+        if (error)
+            *error = q.error().text;
+        return std::nullopt;
+    }
     return kinds;
 }
 
@@ -158,7 +166,9 @@ bool readInventory(Session* session, const ExportRowSink& sink, const ExportProg
             *error = q.error().text;
         return false;
     };
-    const QList<FaultKind> kinds = faultKinds(session);
+    const std::optional<QList<FaultKind>> kinds = faultKinds(session, error);
+    if (!kinds)
+        return false;
     SqlCursor q(session);
     if (!q.prepare(inventoryQuery()))
         return failed(q);
@@ -171,7 +181,7 @@ bool readInventory(Session* session, const ExportRowSink& sink, const ExportProg
     while (q.step()) {
         QStringList faults;
         const QString faultText = q.text(Faults);
-        for (const FaultKind& k : kinds)
+        for (const FaultKind& k : *kinds)
             if (isFaultChecked(faultText, k.id))
                 faults << k.label;
         entries.of(q.int64(BoardId), count, last);

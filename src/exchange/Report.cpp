@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTextDocument>
 #include <QUrl>
+#include <optional>
 
 namespace {
 QString tr(const char* text)
@@ -56,7 +57,8 @@ QString stateCell(const QVariant& label, const QVariant& ink, const QVariant& pa
 }
 
 struct Entry {
-    QVariant parent, comment, finished, date, id;
+    QVariant parent, comment, finished, date;
+    RecordId id = 0;
 };
 
 // The thumbnails of the board and of its entries, named in the page "thumb:<n>".
@@ -66,7 +68,7 @@ public:
 
     // The owner's thumbnails as a table of pictures with their captions (or names), indented
     // like the entry they belong to; nothing when it has none.
-    QString html(const std::optional<qint64>& entry, int indent)
+    QString html(const std::optional<RecordId>& entry, int indent)
     {
         AttachmentStore* store = files_.existing();
         if (!store || !error_.isEmpty())
@@ -147,7 +149,7 @@ void appendTree(const QList<Entry>& rows, Thumbnails& thumbs, QString& html)
                                "height=\"16\"> %3 [%4] %5</p>")
                     .arg(QString::number(20 * depth), icon, esc(e.date), mark.toHtmlEscaped(),
                          esc(e.comment));
-        html += thumbs.html(e.id.toLongLong(), 20 * depth + 20);
+        html += thumbs.html(e.id, 20 * depth + 20);
         for (auto it = children[row + 1].crbegin(); it != children[row + 1].crend(); ++it)
             stack << std::pair{*it, depth + 1};
     }
@@ -155,7 +157,9 @@ void appendTree(const QList<Entry>& rows, Thumbnails& thumbs, QString& html)
 } // namespace
 
 namespace {
-bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session, Thumbnails& thumbs)
+// The board's row, its references read through: game, manufacturer, type, state with its
+// colours, faults, location, origin with its comment, tag, last test.
+std::optional<QVariantList> readBoard(RecordId pcbId, Session* session, QString* error)
 {
     Sql q(session);
     if (!q.execute(QStringLiteral(
@@ -168,27 +172,35 @@ bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session,
             "left join ORIGIN O on O.ID = P.ORIGIN_ID where P.ID = ?"),
                    {qlonglong(pcbId)})) {
         *error = tr("Can't read the board: %1").arg(q.error().text);
-        return false;
+        return std::nullopt;
     }
     if (!q.fetch()) {
         *error = q.failed() ? tr("Can't read the board: %1").arg(q.error().text)
                             : tr("The board is no longer in the database.");
-        return false;
+        return std::nullopt;
     }
-    const QVariantList b = q.row();
+    return q.row();
+}
 
+// The labels of the fault kinds checked in the board's fault text, escaped.
+std::optional<QStringList> readFaults(const QString& faultText, Session* session, QString* error)
+{
     QStringList faults;
     Sql f(session);
     if (f.execute(QStringLiteral("select ID, LABEL from PCB_FAULT order by LABEL, ID")))
         while (f.fetch())
-            if (isFaultChecked(b[6].toString(), f[0].toLongLong()))
+            if (isFaultChecked(faultText, f[0].toLongLong()))
                 faults << esc(f[1]);
     // A report without the board's faults would tell that it shows none.
     if (f.failed()) {
         *error = tr("Can't read the fault kinds: %1").arg(f.error().text);
-        return false;
+        return std::nullopt;
     }
+    return faults;
+}
 
+std::optional<QList<Entry>> readEntries(RecordId pcbId, Session* session, QString* error)
+{
     QList<Entry> entries;
     Sql a(session);
     // PCB_ACTION has no index on PCB_ID: every read of one board's entries reads the table.
@@ -197,24 +209,30 @@ bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session,
                        .arg(a.dialect().scanned()),
                    {qlonglong(pcbId)})) {
         *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
-        return false;
+        return std::nullopt;
     }
     while (a.fetch())
-        entries << Entry{a[0], a[1], a[2], a[3], a[4]};
+        entries << Entry{a[0], a[1], a[2], a[3], a[4].toLongLong()};
     if (a.failed()) {
         *error = tr("Can't read the board's analyses and actions: %1").arg(a.error().text);
-        return false;
+        return std::nullopt;
     }
+    return entries;
+}
 
+// The page of the board's row `b`, its checked faults and its entries.
+QString pageHtml(const QVariantList& b, const QStringList& faults, const QList<Entry>& entries,
+                 Thumbnails& thumbs)
+{
     QString origin = esc(b[8]);
     if (!b[9].toString().isEmpty())
         origin += QStringLiteral(" (%1)").arg(esc(b[9]));
     if (!b[10].toString().isEmpty())
         origin += QStringLiteral("<br><i>%1</i>").arg(esc(b[10]));
 
-    QString& out = *html;
-    out = QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
-              .arg(esc(b[0]));
+    QString out =
+        QStringLiteral("<html><body><h2>%1</h2><table cellspacing=\"0\" cellpadding=\"3\">")
+            .arg(esc(b[0]));
     out += field(tr("Game"), esc(b[0]));
     out += field(tr("Manufacturer"), esc(b[1]));
     out += field(tr("Type"), esc(b[2]));
@@ -237,6 +255,21 @@ bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session,
                                         .arg(thumbs.error())
                                         .toHtmlEscaped()));
     out += QStringLiteral("</body></html>");
+    return out;
+}
+
+bool reportHtml(RecordId pcbId, QString* html, QString* error, Session* session, Thumbnails& thumbs)
+{
+    const std::optional<QVariantList> board = readBoard(pcbId, session, error);
+    if (!board)
+        return false;
+    const std::optional<QStringList> faults = readFaults((*board)[6].toString(), session, error);
+    if (!faults)
+        return false;
+    const std::optional<QList<Entry>> entries = readEntries(pcbId, session, error);
+    if (!entries)
+        return false;
+    *html = pageHtml(*board, *faults, *entries, thumbs);
     return true;
 }
 } // namespace

@@ -17,7 +17,6 @@ public:
     ~ReportDlg() override;
 
     QTextBrowser* preview() const { return preview_; }
-    QPushButton* printButton() const { return print_; }
     QPushButton* pdfButton() const { return pdf_; }
     QPushButton* closeButton() const { return close_; }
 

@@ -104,14 +104,16 @@ bool makeFresh(const QString& path, bool companion, QString* error)
         return false;
     }
     // In a new file every statement succeeds; any failure is one of writing.
-    bool made = true;
-    for (const QString& st : companion ? AttachmentStore::fileSchema() : inventoryStatements())
-        made = made && s.execute(st);
-    if (!made)
-        *error = noRoom(s.extendedErrorCode()) || noRoom(s.errorCode()) ? noRoomMessage()
-                 : s.errorText().isEmpty() ? tr("The file %1 cannot be written.").arg(native(path))
-                                           : s.errorText();
-    return made;
+    for (const QString& st : companion ? AttachmentStore::fileSchema() : inventoryStatements()) {
+        const SqlResult made = s.execute(st);
+        if (made)
+            continue;
+        *error = noRoom(made.extendedCode()) || noRoom(made.code()) ? noRoomMessage()
+                 : made.text().isEmpty() ? tr("The file %1 cannot be written.").arg(native(path))
+                                         : made.text();
+        return false;
+    }
+    return true;
 }
 
 // Reads the sound copy's known rows into the fresh file at `fresh`.

@@ -27,8 +27,8 @@ QString tr(const char* text)
 bool copyInventoryToServer(QWidget* parent, Session& file, const QString& conninfo)
 {
     Session server;
-    if (!server.openServer(conninfo)) {
-        Exclamation(tr("Nothing was copied.\n%1").arg(server.errorText()));
+    if (const SqlResult opened = server.openServer(conninfo); !opened) {
+        Exclamation(tr("Nothing was copied.\n%1").arg(opened.text()));
         return false;
     }
     // The file and its attachments are checked whole first; only their rows of the tables and
@@ -108,18 +108,17 @@ bool RestoreServerFromBackup(Session& server, QWidget* parent)
     // A copy made before there were attachments brings the rows alone, and only when the user
     // wants that: the server's attachments go aside with the copy of its rows.
     const bool alone = !hasCompanionCopy(from);
-    bool unreadable = false;
-    if (alone && serverHasAttachments(server, &unreadable) &&
+    SqlError unread;
+    if (alone && serverHasAttachments(server, &unread) &&
         !PromptOKCancel(tr("%1 has no copy of the attachments beside it (%2).\n"
                            "Restore the database alone? The server's attachments are kept beside "
                            "the copy of the server's rows, not with the restored ones.")
                             .arg(QDir::toNativeSeparators(from),
                                  QFileInfo(AttachmentStore::companionPath(from)).fileName())))
         return false;
-    if (unreadable) {
+    if (unread.failed()) {
         Exclamation(tr("Nothing was restored.\nThe server's attachments cannot be read: %1")
-                        .arg(server.errorText()));
-        server.clearError();
+                        .arg(unread.text));
         return false;
     }
     if (!PromptOKCancel(tr("Replace every row of the server database with the content of %1?\n"

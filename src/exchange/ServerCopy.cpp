@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 namespace {
 QString tr(const char* text)
@@ -128,16 +129,20 @@ QString keyText(const SqlCursor& c)
     }
 }
 
-qint64 count(Session& s, const SqlId& table, bool* ok)
+// The rows of the table; nothing, with the outcome in `error`, when they cannot be counted.
+std::optional<qint64> count(Session& s, const SqlId& table, SqlError* error)
 {
     Sql q(&s);
-    *ok = q.execute(QStringLiteral("select count(*) from ") + table.toString()) && q.fetch();
-    return *ok ? q[0].toLongLong() : 0;
-}
-
-QString failureText(const Session& s)
-{
-    return s.errorText();
+    if (const SqlResult r = q.execute(QStringLiteral("select count(*) from ") + table.toString());
+        !r) {
+        *error = r.error();
+        return std::nullopt;
+    }
+    if (!q.fetch()) {
+        *error = q.error();
+        return std::nullopt;
+    }
+    return q[0].toLongLong();
 }
 
 class Copy {
@@ -151,35 +156,33 @@ public:
     {
         if (!from_.isOpen() || !server_.isOpen() || server_.kind() != SessionKind::Postgres)
             return failed(tr("No database file and server database are open."));
-        if (!PgDialect::completeSchema(&server_))
-            return failed(
-                tr("The tables could not be made on the server: %1").arg(failureText(server_)));
+        if (const SqlResult made = PgDialect::completeSchema(&server_); !made)
+            return failed(tr("The tables could not be made on the server: %1").arg(made.text()));
         qint64 total = 0;
         for (const TableDecl& t : schemaDeclaration()) {
-            bool ok = false;
-            total += count(from_, *t.name, &ok);
-            if (!ok)
+            SqlError unread;
+            const std::optional<qint64> rows = count(from_, *t.name, &unread);
+            if (!rows)
                 return failed(tr("The table %1 of the file cannot be read: %2")
-                                  .arg(t.name->toString(), failureText(from_)));
+                                  .arg(t.name->toString(), unread.text));
+            total += *rows;
         }
         total_ = total;
         // One consistent view of the file while it is read.
         const bool reading = from_.begin().ok();
-        if (!server_.begin()) {
+        if (const SqlResult begun = server_.begin(); !begun) {
             if (reading)
                 (void)from_.rollback(); // only read
-            return failed(tr("The server refused to start the copy: %1").arg(failureText(server_)));
+            return failed(tr("The server refused to start the copy: %1").arg(begun.text()));
         }
         ServerCopyOutcome out = copyAll(mode);
         if (out.ok())
             copyAttachments(mode, &out);
-        if (out.ok() && !server_.commit())
-            out.error = tr("The server did not store the rows: %1").arg(failureText(server_));
-        if (!out.ok()) {
-            const Session::Error e = server_.error();
-            (void)server_.rollback(); // the failure kept is the one before it
-            server_.restoreError(e);
-        }
+        if (out.ok())
+            if (const SqlResult stored = server_.commit(); !stored)
+                out.error = tr("The server did not store the rows: %1").arg(stored.text());
+        if (!out.ok())
+            (void)server_.rollback(); // the failure reported is the one before it
         if (reading)
             (void)from_.rollback(); // only read
         return out;
@@ -240,11 +243,12 @@ private:
         for (const TableDecl& t : schemaDeclaration()) {
             if (mode == ServerRows::ReplaceAll || isSeeded(*t.name))
                 continue;
-            bool ok = false;
-            const qint64 n = count(server_, *t.name, &ok);
-            if (!ok)
+            SqlError unread;
+            const std::optional<qint64> rows = count(server_, *t.name, &unread);
+            if (!rows)
                 return failed(tr("The server's table %1 cannot be read: %2")
-                                  .arg(t.name->toString(), failureText(server_)));
+                                  .arg(t.name->toString(), unread.text));
+            const qint64 n = *rows;
             if (n > 0 && *t.name == PCB)
                 return failed((n == 1 ? tr("The server database already holds 1 board.")
                                       : tr("The server database already holds %1 boards.").arg(n)) +
@@ -255,9 +259,11 @@ private:
                                   .arg(t.name->toString()));
         }
         for (const TableDecl& t : schemaDeclaration())
-            if (!server_.execute(QStringLiteral("delete from ") + t.name->toString()))
+            if (const SqlResult removed =
+                    server_.execute(QStringLiteral("delete from ") + t.name->toString());
+                !removed)
                 return failed(tr("The server's rows of %1 could not be removed: %2")
-                                  .arg(t.name->toString(), failureText(server_)));
+                                  .arg(t.name->toString(), removed.text()));
         ServerCopyOutcome out;
         for (const TableDecl& t : schemaDeclaration()) {
             out = copyTable(t);
@@ -283,20 +289,22 @@ private:
                                columnList(t) + QStringLiteral(") values ");
         QVariantList values;
         int rows = 0;
-        qint64 firstKey = 0, lastKey = 0;
+        RecordId firstKey = 0, lastKey = 0;
         bool any = false;
-        qint64 largest = std::numeric_limits<qint64>::min();
+        RecordId largest = std::numeric_limits<RecordId>::min();
         auto send = [&]() -> QString {
             if (rows == 0)
                 return QString();
             QStringList tuples(rows, oneRow);
             Sql q(&server_);
-            if (!q.execute(insert + tuples.join(QStringLiteral(", ")), values))
+            if (const SqlResult sent =
+                    q.execute(insert + tuples.join(QStringLiteral(", ")), values);
+                !sent)
                 return tr("The server refused the rows of %1 with ID %2 to %3: %4")
                     .arg(table)
                     .arg(firstKey)
                     .arg(lastKey)
-                    .arg(q.error().text);
+                    .arg(sent.text());
             done_ += rows;
             values.clear();
             rows = 0;
@@ -313,7 +321,7 @@ private:
                                       .arg(table, keyText(c), t.columns[i].name->toString(), why));
                 values << v;
             }
-            const qint64 key = c.int64(0);
+            const RecordId key = c.int64(0);
             if (rows == 0)
                 firstKey = key;
             lastKey = key;
@@ -335,18 +343,24 @@ private:
             return failed(refused);
         if (cancelled())
             return cancel();
-        // The largest key there is cannot be passed: the generator stops at it, and the server
-        // refuses the next new row of that table with its own message.
-        const QString move =
-            any && largest == std::numeric_limits<qint64>::max()
-                ? QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), "
-                                 "9223372036854775807, true)")
-                      .arg(table)
-                : PgDialect::moveKeyPast(*t.name);
+        return moveKeyPast(*t.name, any && largest == std::numeric_limits<RecordId>::max());
+    }
+
+    // Moves the table's key generator past the copied rows. The largest key there is cannot be
+    // passed: the generator stops at it, and the server refuses the next new row of that table
+    // with its own message.
+    ServerCopyOutcome moveKeyPast(const SqlId& name, bool atLargest)
+    {
+        const QString table = name.toString();
+        const QString move = atLargest
+                                 ? QStringLiteral("select setval(pg_get_serial_sequence('%1', "
+                                                  "'id'), 9223372036854775807, true)")
+                                       .arg(table)
+                                 : PgDialect::moveKeyPast(name);
         Sql q(&server_);
-        if (!q.execute(move))
+        if (const SqlResult moved = q.execute(move); !moved)
             return failed(tr("The key of %1 could not be moved past the copied rows: %2")
-                              .arg(table, q.error().text));
+                              .arg(table, moved.text()));
         return {};
     }
 

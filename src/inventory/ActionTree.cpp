@@ -6,12 +6,12 @@
 
 namespace {
 // Entries of `a` that `b` lacks.
-QList<qint64> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b)
+QList<RecordId> missingFrom(const QList<ActionLink>& a, const QList<ActionLink>& b)
 {
-    QSet<qint64> kept;
+    QSet<RecordId> kept;
     for (const ActionLink& r : b)
         kept.insert(r.id);
-    QList<qint64> out;
+    QList<RecordId> out;
     for (const ActionLink& r : a)
         if (!kept.contains(r.id))
             out << r.id;
@@ -49,14 +49,13 @@ bool changeActionsChecked(RecordId pcbId, const ActionChange& build, QString* re
     const SqlResult begun = s->begin();
     if (!begun)
         return fail(begun, false);
-    s->clearError(); // a select of `build` that fails leaves its error there
     QList<ActionLink> before, after;
     SqlResult read;
     if (!readActionLinks(pcbId, before, s, &read))
         return fail(read, true);
     QList<SqlStatement> change;
-    if (!build(s, before, &change, refusal))
-        return fail(s->error(), true);
+    if (const SqlResult built = build(s, before, &change, refusal); !built)
+        return fail(built, true);
     if (!refusal->isEmpty())
         return fail(SqlResult(), true);
     for (const SqlStatement& st : change) {
@@ -92,7 +91,7 @@ bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* e
         pcbId,
         [&change](Session*, const QList<ActionLink>&, QList<SqlStatement>* out, QString*) {
             *out = change;
-            return true;
+            return SqlResult();
         },
         &refusal, &failure, insertedId, session);
     if (error)

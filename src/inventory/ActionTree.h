@@ -25,10 +25,10 @@ bool changeActions(RecordId pcbId, const QList<SqlStatement>& change, QString* e
 
 // A change whose statements depend on the board's rows as stored at the moment it is written:
 // `build` runs inside the transaction, after the rows were read (`before`, build order), and
-// gives the statements; it returns false when a select of its own failed, or sets *refusal when
+// gives the statements; it hands back the failure of a select of its own, or sets *refusal when
 // the change must not be made (then nothing is written).
-using ActionChange = std::function<bool(Session* s, const QList<ActionLink>& before,
-                                        QList<SqlStatement>* change, QString* refusal)>;
+using ActionChange = std::function<SqlResult(Session* s, const QList<ActionLink>& before,
+                                             QList<SqlStatement>* change, QString* refusal)>;
 
 // As changeActions, with the statements built by `build`. Returns true once committed; otherwise
 // *refusal holds the refusal, or *failure the outcome of the step that failed.

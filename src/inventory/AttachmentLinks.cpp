@@ -40,7 +40,7 @@ void dropBoardLinks(RecordId board, Session* inventory)
         tell(store, error);
 }
 
-void dropEntryLinks(RecordId board, const QList<qint64>& entries, Session* inventory)
+void dropEntryLinks(RecordId board, const QList<RecordId>& entries, Session* inventory)
 {
     if (entries.isEmpty())
         return;
@@ -51,7 +51,7 @@ void dropEntryLinks(RecordId board, const QList<qint64>& entries, Session* inven
         tell(store, error);
 }
 
-QSet<qint64> entriesWithFiles(RecordId board, bool* boardHasFiles, Session* inventory)
+QSet<RecordId> entriesWithFiles(RecordId board, bool* boardHasFiles, Session* inventory)
 {
     *boardHasFiles = false;
     AttachmentsOf files(inventory);
@@ -59,7 +59,7 @@ QSet<qint64> entriesWithFiles(RecordId board, bool* boardHasFiles, Session* inve
     if (!store)
         return {};
     AttachmentError error;
-    QSet<qint64> found = store->entriesWithAttachments(board, boardHasFiles, &error);
+    QSet<RecordId> found = store->entriesWithAttachments(board, boardHasFiles, &error);
     if (!error.isEmpty()) {
         *boardHasFiles = false;
         return {};

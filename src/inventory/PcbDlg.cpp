@@ -154,12 +154,13 @@ bool PcbDlg::saveNew()
 {
     StoreFaultOptions();
     QString refusal;
-    Session::Error error;
-    qint64 id = 0;
+    SqlError error;
+    RecordId id = 0;
     const QList<Reference> refs = references();
     if (writeChecked(
             [&refs](Session* s, QString* gone) {
-                return referencesExist(refs, gone, s) && notifyBoardsChanged(s);
+                const SqlResult checked = referencesExist(refs, gone, s);
+                return checked && gone->isEmpty() ? notifyBoardsChanged(s) : checked;
             },
             {ctrls.insert(PCB)}, &refusal, &error, &id)) {
         newId_ = id;
@@ -171,32 +172,30 @@ bool PcbDlg::saveNew()
     return false;
 }
 
-bool PcbDlg::loadBoard(qint64 pcbId, ReadFailure* failure)
+bool PcbDlg::loadBoard(RecordId pcbId, ReadFailure* failure)
 {
     return loadKept(ctrls, ctrls.select(PCB, ID == pcbId), tr("Can't read the board."), failure,
                     &loadedRow_);
 }
 
-bool PcbDlg::saveEdit(qint64 pcbId)
+bool PcbDlg::saveEdit(RecordId pcbId)
 {
     StoreFaultOptions();
     const SqlStatement select = ctrls.select(PCB, ID == pcbId);
     const QList<Reference> refs = references();
     Stored stored = Stored::Same;
     QString refusal;
-    Session::Error error;
+    SqlError error;
     const bool written = writeChecked(
         [&](Session* s, QString* refused) {
-            stored = storedRow(select, loadedRow_, s);
-            if (stored == Stored::Failed)
-                return false;
-            if (stored == Stored::Gone)
-                *refused = tr("This board no longer exists.");
-            else if (stored == Stored::Changed)
-                *refused = tr("This board was changed by another program since you opened it.");
-            else
-                return referencesExist(refs, refused, s) && notifyBoardsChanged(s);
-            return true;
+            SqlResult checked = checkStored(
+                select, loadedRow_,
+                {tr("This board no longer exists."),
+                 tr("This board was changed by another program since you opened it.")},
+                refused, s, &stored);
+            if (checked && refused->isEmpty())
+                checked = referencesExist(refs, refused, s);
+            return checked && refused->isEmpty() ? notifyBoardsChanged(s) : checked;
         },
         {ctrls.update(PCB, ID, pcbId)}, &refusal, &error);
     if (written)
@@ -209,7 +208,7 @@ bool PcbDlg::saveEdit(qint64 pcbId)
     return false;
 }
 
-void PcbDlg::offerReload(qint64 pcbId, const QString& text)
+void PcbDlg::offerReload(RecordId pcbId, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                     QMessageBox::NoButton, this);
@@ -425,7 +424,7 @@ void PcbDlg::markAttachments(RecordId pcbId)
     if (!root_)
         return;
     bool boardHasFiles = false;
-    const QSet<qint64> marked = entriesWithFiles(pcbId, &boardHasFiles);
+    const QSet<RecordId> marked = entriesWithFiles(pcbId, &boardHasFiles);
     root_->setData(0, ClipMarkRole, boardHasFiles);
     for (QTreeWidgetItem* item : std::as_const(nodes_))
         item->setData(0, ClipMarkRole, marked.contains(item->data(0, KeyRole).toLongLong()));

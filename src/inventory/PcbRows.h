@@ -23,7 +23,7 @@ public:
     enum Position { Key, Game, Type, Tag, Location };
 
     struct Row {
-        qint64 id = 0;
+        RecordId id = 0;
         quint64 tagEnd = 0; // in tags; the tag starts where the row before ends its own
         quint32 game = 0;   // in gameTexts, with the flags below
         quint32 look = 0;   // in looks
@@ -57,7 +57,7 @@ private:
 };
 
 // Runs the text on the session (the default one when none is given). A failing query gives
-// the rows read so far (none when it cannot be prepared); the session keeps the error.
-// *outcome (when given) tells whether the read went through to its end.
+// the rows read so far (none when it cannot be prepared); *outcome (when given) tells whether
+// the read went through to its end, or how it failed.
 std::shared_ptr<const PcbRowStore> readPcbRows(const QString& sql, Session* session = nullptr,
                                                SqlResult* outcome = nullptr);

@@ -30,17 +30,16 @@ bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
 
 namespace {
 // The board must still be there: an entry under a deleted board would be an orphan.
-bool boardStillStored(Session* s, RecordId pcbId, QString* refusal)
+SqlResult boardStillStored(Session* s, RecordId pcbId, QString* refusal)
 {
     bool exists = false;
-    if (!rowExists(PCB, pcbId, &exists, s))
-        return false;
-    if (!exists)
+    const SqlResult read = rowExists(PCB, pcbId, &exists, s);
+    if (read && !exists)
         *refusal = QCoreApplication::translate("PcbDlg", "This board no longer exists.");
-    return true;
+    return read;
 }
 
-int positionOf(const QList<ActionLink>& rows, qint64 id)
+int positionOf(const QList<ActionLink>& rows, RecordId id)
 {
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].id == id)
@@ -69,10 +68,10 @@ void PcbDlg::AddAnalysis(RecordId pcbId)
     dlg.setSaveOnOk([this, pcbId, &dlg] {
         return writeTreeChange(pcbId, [pcbId, &dlg](Session* s, const QList<ActionLink>&,
                                                     QList<SqlStatement>* out, QString* refusal) {
-            if (!boardStillStored(s, pcbId, refusal))
-                return false;
+            if (const SqlResult read = boardStillStored(s, pcbId, refusal); !read)
+                return read;
             *out = {dlg.insertStatement()};
-            return true;
+            return SqlResult();
         });
     });
     runEntryEditor(dlg, pcbId);
@@ -85,25 +84,24 @@ void PcbDlg::LinkAction(RecordId pcbId)
         return;
     // The parent is the row the user chose; its node number is taken from the rows as stored
     // when the action is written, since another program may have added or removed rows before it.
-    const qint64 parentKey = node(parent)->data(0, KeyRole).toLongLong();
+    const RecordId parentKey = node(parent)->data(0, KeyRole).toLongLong();
     ActionDlg dlg(pcbId, 1, parent);
     dlg.setSaveOnOk([this, pcbId, parentKey, &dlg] {
         return writeTreeChange(pcbId, [pcbId, parentKey, &dlg](Session* s,
                                                               const QList<ActionLink>& before,
                                                               QList<SqlStatement>* out,
                                                               QString* refusal) {
-            if (!boardStillStored(s, pcbId, refusal))
-                return false;
-            if (!refusal->isEmpty())
-                return true;
+            const SqlResult read = boardStillStored(s, pcbId, refusal);
+            if (!read || !refusal->isEmpty())
+                return read;
             const int at = positionOf(before, parentKey);
             if (at < 0) {
                 *refusal = entryGone();
-                return true;
+                return SqlResult();
             }
             dlg.E_ParentId->setValue(at + 1);
             *out = {dlg.insertStatement()};
-            return true;
+            return SqlResult();
         });
     });
     runEntryEditor(dlg, pcbId);
@@ -127,20 +125,11 @@ void PcbDlg::EditEntry()
     dlg.setSaveOnOk([this, board, &dlg] {
         return writeTreeChange(board, [&dlg](Session* s, const QList<ActionLink>&,
                                              QList<SqlStatement>* out, QString* refusal) {
-            switch (storedRow(dlg.loadStatement(), dlg.loadedRow(), s)) {
-            case Stored::Failed:
-                return false;
-            case Stored::Gone:
-                *refusal = entryGone();
-                return true;
-            case Stored::Changed:
-                *refusal = tr("This entry was changed by another program since you opened it.");
-                return true;
-            case Stored::Same:
-                break;
-            }
             *out = {dlg.updateStatement()};
-            return true;
+            return checkStored(
+                dlg.loadStatement(), dlg.loadedRow(),
+                {entryGone(), tr("This entry was changed by another program since you opened it.")},
+                refusal, s);
         });
     });
     runEntryEditor(dlg, board);
@@ -162,17 +151,17 @@ void PcbDlg::RemoveEntry()
         const int at = positionOf(before, key);
         if (at < 0) {
             *refusal = entryGone();
-            return true;
+            return SqlResult();
         }
         QVariantList parents;
         for (const ActionLink& r : before)
             parents << r.parentId;
         if (placeActionRows(parents).contains(at)) {
             *refusal = tr("This entry can't be removed: an action is now linked under it.");
-            return true;
+            return SqlResult();
         }
         *out = {SqlDelete(PCB_ACTION).where(ID == key)};
-        return true;
+        return SqlResult();
     });
     BuildTree(board);
 }

@@ -176,7 +176,7 @@ void PcbsDlg::RemovePcb()
         return;
     // The board and its analyses and actions go together, or not at all.
     QString refusal;
-    Session::Error error;
+    SqlError error;
     if (!writeChecked([](Session* s, QString*) { return notifyBoardsChanged(s); },
                       {SqlDelete(PCB_ACTION).where(PCB_ID == id), SqlDelete(PCB).where(ID == id)},
                       &refusal, &error))

@@ -80,7 +80,7 @@ void GameDlg::AcceptGame()
     const bool over = acceptUnlessTaken(
         *TAB_game, gameTaken(makerId, name),
         tr("Entry can't be added as it already exists in the database."),
-        [makerId, name] { return gameTaken(makerId, name); });
+        [makerId, name](SqlError* error) { return gameTaken(makerId, name, error); });
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;
     // reading the table now would drop it.
     if (over)

@@ -50,7 +50,7 @@ void MakerDlg::AcceptMaker()
     const bool over =
         acceptUnlessTaken(*TAB_maker, makerNameTaken(name),
                           tr("Entry can't be added as it already exists in the database."),
-                          [name] { return makerNameTaken(name); });
+                          [name](SqlError* error) { return makerNameTaken(name, error); });
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;
     // reading the table now would drop it.
     if (over)

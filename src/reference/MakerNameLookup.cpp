@@ -28,7 +28,7 @@ QVariant LookupMAKERIDMAKER_NAME::format(const QVariant& makerId)
         cache_.clear();
         lastReset_ = now;
     }
-    const qint64 id = makerId.toLongLong();
+    const RecordId id = makerId.toLongLong();
     if (auto it = cache_.constFind(id); it != cache_.constEnd())
         return *it;
     Sql q;

@@ -3,6 +3,8 @@
 // name. Names are cached; the whole cache is dropped at the first request made more than 600
 // seconds after its last reset. One instance serves the whole process.
 
+#include "sql/RecordId.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -30,6 +32,6 @@ public:
 
 private:
     Clock clock_;
-    QHash<qint64, QString> cache_; // by MAKER_ID, a 64-bit key
+    QHash<RecordId, QString> cache_; // by MAKER_ID
     QDateTime lastReset_;
 };

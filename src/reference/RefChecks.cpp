@@ -8,66 +8,69 @@
 #include <QCoreApplication>
 
 namespace {
-bool anyRow(const SqlId& table, const SqlCond& cond)
+// Whether the query finds a row; a failure (kept in *error when given) finds none.
+bool found(Sql& q, const SqlStatement& st, SqlError* error)
 {
-    Sql q;
-    return q.execute(SqlSelect({SqlId("*")}).from(table).where(cond)) && q.fetch();
+    const bool any = q.execute(st) && q.fetch();
+    if (error)
+        *error = q.error();
+    return any && !q.failed();
 }
 
-RefUse use(const SqlId& table, const SqlCond& cond)
+RefUse use(const SqlStatement& st, SqlError* error)
 {
     Sql q;
-    if (!q.execute(SqlSelect({SqlId("*")}).from(table).where(cond)))
-        return RefUse::Unknown;
-    return q.fetch() ? RefUse::Used : RefUse::Unused;
+    const bool any = found(q, st, error);
+    return q.failed() ? RefUse::Unknown : any ? RefUse::Used : RefUse::Unused;
 }
 
-RefUse anyRow(const QString& sql, const QVariant& param)
+RefUse use(const SqlId& table, const SqlCond& cond, SqlError* error)
 {
-    Sql q;
-    if (!q.execute(sql, {param}))
-        return RefUse::Unknown;
-    // execute() has already stepped to the first row, so fetch() cannot fail here.
-    return q.fetch() ? RefUse::Used : RefUse::Unused;
+    return use(SqlSelect({SqlId("*")}).from(table).where(cond), error);
 }
 } // namespace
 
-bool makerNameTaken(const QString& name)
+bool makerNameTaken(const QString& name, SqlError* error)
 {
-    return anyRow(MAKER, MAKER_NAME == name);
+    Sql q;
+    return found(q, SqlSelect({SqlId("*")}).from(MAKER).where(MAKER_NAME == name), error);
 }
 
-bool gameTaken(const QVariant& makerId, const QString& name)
+bool gameTaken(const QVariant& makerId, const QString& name, SqlError* error)
 {
-    return anyRow(GAME, (MAKER_ID == makerId) && (GAME_NAME == name));
+    Sql q;
+    return found(q,
+                 SqlSelect({SqlId("*")}).from(GAME).where((MAKER_ID == makerId) &&
+                                                          (GAME_NAME == name)),
+                 error);
 }
 
-RefUse makerUse(qint64 makerId)
+RefUse makerUse(RecordId makerId, SqlError* error)
 {
-    return use(GAME, MAKER_ID == makerId);
+    return use(GAME, MAKER_ID == makerId, error);
 }
 
-RefUse gameUse(qint64 gameId)
+RefUse gameUse(RecordId gameId, SqlError* error)
 {
-    return use(PCB, GAME_ID == gameId);
+    return use(PCB, GAME_ID == gameId, error);
 }
 
-RefUse locationUse(qint64 locationId)
+RefUse locationUse(RecordId locationId, SqlError* error)
 {
-    return use(PCB, LOCATION_ID == locationId);
+    return use(PCB, LOCATION_ID == locationId, error);
 }
 
-RefUse originUse(qint64 originId)
+RefUse originUse(RecordId originId, SqlError* error)
 {
-    return use(PCB, ORIGIN_ID == originId);
+    return use(PCB, ORIGIN_ID == originId, error);
 }
 
-RefUse pcbTypeUse(qint64 typeId)
+RefUse pcbTypeUse(RecordId typeId, SqlError* error)
 {
-    return anyRow(ReferenceSql::boardOfType, typeId);
+    return use(SqlStatement{ReferenceSql::boardOfType, {typeId}}, error);
 }
 
-RefUse pcbFaultUse(qint64 faultId)
+RefUse pcbFaultUse(RecordId faultId, SqlError* error)
 {
     // A board shows the fault kind when its fault text reads so the way the board editor reads
     // it, which also accepts entries written by other programs ("03:1;", "+3:1;", "3:2;"). Every
@@ -75,33 +78,28 @@ RefUse pcbFaultUse(qint64 faultId)
     // are no LIKE wildcards).
     using namespace ReferenceSql;
     Sql q;
-    if (!q.execute(faultTextsLike(q.dialect()), {QStringLiteral("%%1%").arg(faultId)}))
-        return RefUse::Unknown;
-    while (q.fetch())
-        if (isFaultChecked(q[FaultTextColumn::FaultText].toString(), faultId))
-            return RefUse::Used;
+    if (q.execute(faultTextsLike(q.dialect()), {QStringLiteral("%%1%").arg(faultId)}))
+        while (q.fetch())
+            if (isFaultChecked(q[FaultTextColumn::FaultText].toString(), faultId))
+                return RefUse::Used;
     // A read that broke off part way tells nothing about the rows it did not reach.
-    return q.failed() ? RefUse::Unknown : RefUse::Unused;
+    if (!q.failed())
+        return RefUse::Unused;
+    *error = q.error();
+    return RefUse::Unknown;
 }
 
-std::function<bool(int row, QString* refusal)>
-inUseRecheck(SqlArray& grid, std::function<RefUse(qint64 id)> use)
+std::function<SqlResult(int row, QString* refusal)> inUseRecheck(SqlArray& grid, UseCheck use)
 {
     SqlArray* g = &grid;
     return [g, use](int row, QString* refusal) {
         const QVariant key = g->key(row);
         if (key.isNull())
-            return true;
-        switch (use(key.toLongLong())) {
-        case RefUse::Unknown:
-            return false;
-        case RefUse::Used:
+            return SqlResult();
+        SqlError failed;
+        if (use(key.toLongLong(), &failed) == RefUse::Used)
             *refusal = QCoreApplication::translate(
                 "RefGrid", "Entry can't be deleted, at least one record is using it.");
-            return true;
-        case RefUse::Unused:
-            break;
-        }
-        return true;
+        return SqlResult(failed);
     };
 }

@@ -9,14 +9,13 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>& use)
+bool isRowUnused(SqlArray& grid, int row, const UseCheck& use)
 {
     const QVariant key = grid.key(row);
     if (key.isNull())
         return true;
-    if (Session* s = Session::defaultSession())
-        s->clearError();
-    switch (use(key.toLongLong())) {
+    SqlError failed;
+    switch (use(key.toLongLong(), &failed)) {
     case RefUse::Used:
         PromptOK(QCoreApplication::translate(
             "RefGrid", "Entry can't be deleted, at least one record is using it."));
@@ -24,7 +23,7 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
     case RefUse::Unknown:
         // Whether boards use it cannot be told, so it stays.
         reportFailure(QCoreApplication::translate("SqlArray", "Can't delete record."),
-                      DbStep::Change, lastDbError());
+                      DbStep::Change, failed);
         return false;
     case RefUse::Unused:
         break;
@@ -32,8 +31,7 @@ bool isRowUnused(SqlArray& grid, int row, const std::function<RefUse(qint64 id)>
     return true;
 }
 
-void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
-                    std::function<RefUse(qint64 id)> use)
+void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit, UseCheck use)
 {
     grid.setTable(table, ID);
     grid.addColumn(LABEL, QCoreApplication::translate("RefGrid", "Label")).edit(&labelEdit);
@@ -45,7 +43,7 @@ void setUpLabelGrid(SqlArray& grid, const SqlId& table, QLineEdit& labelEdit,
     grid.setRemoveCheck(inUseRecheck(grid, use));
 }
 
-void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use)
+void removeUnusedRow(SqlArray& grid, const UseCheck& use)
 {
     if (!grid.isCursor())
         return;
@@ -55,7 +53,7 @@ void removeUnusedRow(SqlArray& grid, const std::function<RefUse(qint64 id)>& use
 }
 
 bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal,
-                       const std::function<bool()>& takenNow)
+                       const std::function<bool(SqlError* error)>& takenNow)
 {
     if (taken) {
         PromptOK(refusal);
@@ -66,10 +64,11 @@ bool acceptUnlessTaken(SqlArray& grid, bool taken, const QString& refusal,
     // users write at the same time, and the write asks once more.
     Session* s = Session::defaultSession();
     if (takenNow && s && s->kind() == SessionKind::Postgres)
-        grid.setAcceptCheck([takenNow, refusal, s](int, QString* why) {
-            if (takenNow())
+        grid.setAcceptCheck([takenNow, refusal](int, QString* why) {
+            SqlError failed;
+            if (takenNow(&failed))
                 *why = refusal;
-            return !s->wasError();
+            return SqlResult(failed);
         });
     const bool over = grid.accept();
     grid.setAcceptCheck({});

@@ -14,7 +14,7 @@
 namespace {
 // Runs the statement on the default session. On success of an insert, *newId gets the new row's
 // ID; on failure *error holds what the database said.
-bool writeOne(const SqlStatement& st, qint64* newId, Session::Error* error)
+bool writeOne(const SqlStatement& st, RecordId* newId, SqlError* error)
 {
     Sql q;
     const SqlResult written = q.execute(st);
@@ -32,9 +32,9 @@ bool writeOne(const SqlStatement& st, qint64* newId, Session::Error* error)
 
 // The write, with its failure told in the "Database error" window (what failed, what to do at
 // this step and the database's text).
-bool writeReported(const SqlStatement& st, DbStep step, qint64* newId = nullptr)
+bool writeReported(const SqlStatement& st, DbStep step, RecordId* newId = nullptr)
 {
-    Session::Error error;
+    SqlError error;
     if (writeOne(st, newId, &error))
         return true;
     reportFailure(failedStatementMessage(st.text), step, error);
@@ -79,7 +79,7 @@ FormRun runWriting(TopWindow& form, const std::function<bool()>& write)
 
 void createThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls& ctrls)
 {
-    qint64 id = 0;
+    RecordId id = 0;
     const FormRun r =
         runWriting(form, [&] { return writeReported(ctrls.insert(table), DbStep::Save, &id); });
     if (r.written)
@@ -109,25 +109,16 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
     // or deleted it meanwhile.
     auto write = [&] {
         QString refusal;
-        Session::Error error;
+        SqlError error;
         const bool written = writeChecked(
             [&](Session* s, QString* refused) {
-                switch (storedRow(select, before, s)) {
-                case Stored::Failed:
-                    return false;
-                case Stored::Gone:
-                    *refused = QCoreApplication::translate("RefWrites",
-                                                           "This record no longer exists.");
-                    break;
-                case Stored::Changed:
-                    *refused = QCoreApplication::translate(
-                        "RefWrites",
-                        "This record was changed by another program since you opened it.");
-                    break;
-                case Stored::Same:
-                    break;
-                }
-                return true;
+                return checkStored(
+                    select, before,
+                    {QCoreApplication::translate("RefWrites", "This record no longer exists."),
+                     QCoreApplication::translate(
+                         "RefWrites",
+                         "This record was changed by another program since you opened it.")},
+                    refused, s);
             },
             {ctrls.update(table, ID, key)}, &refusal, &error);
         if (!written)
@@ -142,7 +133,7 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
 }
 
 void removeAfterAsking(SqlArray* grid, const SqlId& table,
-                       const std::function<RefUse(qint64 id)>& use, const QString& question)
+                       const UseCheck& use, const QString& question)
 {
     if (!grid->isCursor())
         return;

@@ -36,4 +36,4 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
 // Removes the grid's current row: refused while use(ID) finds it in use (or cannot tell), then
 // asked with the question (Yes / No). The list is read again keeping its place.
 void removeAfterAsking(SqlArray* grid, const SqlId& table,
-                       const std::function<RefUse(qint64 id)>& use, const QString& question);
+                       const UseCheck& use, const QString& question);

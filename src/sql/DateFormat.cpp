@@ -201,11 +201,6 @@ void setDateScan(const QString& order)
         g_scan = o;
 }
 
-QString dateFormat()
-{
-    return g_format;
-}
-
 QString dateScan()
 {
     return g_scan;
@@ -290,13 +285,6 @@ QString formatDateTime(const QDateTime& dt, bool seconds)
                     : formatArgs(QStringLiteral(" %02d:%02d"), {t.hour(), t.minute()}));
 }
 
-QString monthName(int month, bool shortForm)
-{
-    if (month < 1 || month > 12)
-        return {};
-    return QCoreApplication::translate("DateFormat",
-                                       shortForm ? monthShort[month - 1] : monthNames[month - 1]);
-}
 
 bool scanDate(const QString& text, QDate& out, const QDate& today)
 {

@@ -19,7 +19,6 @@
 void setDateFormat(const QString& format);
 // The order is a permutation of "d", "m" and "y" (any case); any other text is ignored.
 void setDateScan(const QString& order);
-QString dateFormat();
 QString dateScan();
 
 // printf-like formatting with optional argument positions: "%N:conv" takes argument N
@@ -40,6 +39,3 @@ bool scanDate(const QString& text, QDate& out, const QDate& today = QDate::curre
 // ("Invalid date !") or the time part ("Invalid time !").
 bool scanDateTime(const QString& text, QDateTime& out, bool* dateError = nullptr,
                   const QDate& today = QDate::currentDate());
-
-// The month names the scanner knows, 1 to 12 (English; their translation is also accepted).
-QString monthName(int month, bool shortForm = false);

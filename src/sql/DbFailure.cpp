@@ -112,7 +112,7 @@ DbFailureKind serverFailureKind(const QByteArray& state)
 }
 } // namespace
 
-DbFailureKind dbFailureKind(const Session::Error& error, const QString& path)
+DbFailureKind dbFailureKind(const SqlError& error, const QString& path)
 {
     if (error.code == 0)
         return DbFailureKind::Other;

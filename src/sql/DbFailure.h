@@ -28,10 +28,10 @@ enum class DbStep {
 
 // code and extendedCode as SQLite gives them; path is the database file (empty when unknown).
 DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path);
-// A session's error, kept as a value (Other when it holds none); path is the session's file.
+// A statement's error (Other when it holds none); path is the file of the session it ran on.
 // A server's error is judged by its SQLSTATE: a lock not granted in time, a deadlock or a
 // serialization failure is Locked.
-DbFailureKind dbFailureKind(const Session::Error& error, const QString& path);
+DbFailureKind dbFailureKind(const SqlError& error, const QString& path);
 
 // On a server, a lock is another user's, not another program's on the file.
 QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on = SessionKind::Sqlite);

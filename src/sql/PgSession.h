@@ -81,7 +81,7 @@ public:
     // break ended is reported to the statements that were to follow it, up to its end.
     std::unique_ptr<PgRows> run(const PgStatementText& st, const QVariantList& params,
                                 SqlError& error);
-    qint64 lastInsertId() const { return lastInsertId_; }
+    RecordId lastInsertId() const { return lastInsertId_; }
     bool inTransaction() const;
 
     bool listen(const QString& channel);
@@ -105,7 +105,7 @@ private:
     NotificationHandler handler_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QList<SessionNotification> pending_;
-    qint64 lastInsertId_ = 0;
+    RecordId lastInsertId_ = 0;
     bool inTransaction_ = false;   // as the last statement left the connection
     bool transactionLost_ = false; // a break ended the open transaction; not yet told its end
 };

@@ -50,6 +50,100 @@ QString withKeyDefault(const QString& sql)
     }
     return sql;
 }
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The end of the comment that starts at `at` ("--" up to the line's end, or "/* */", which may
+// nest), or `at` when none starts there.
+qsizetype commentEnd(const QByteArray& s, qsizetype at)
+{
+    const qsizetype n = s.size();
+    const char next = at + 1 < n ? s[at + 1] : '\0';
+    if (s[at] == '-' && next == '-') {
+        const qsizetype nl = s.indexOf('\n', at);
+        return nl < 0 ? n : nl;
+    }
+    if (s[at] != '/' || next != '*')
+        return at;
+    qsizetype j = at + 2;
+    for (int depth = 1; j < n && depth > 0;) {
+        if (s[j] == '*' && j + 1 < n && s[j + 1] == '/') {
+            --depth;
+            j += 2;
+        } else if (s[j] == '/' && j + 1 < n && s[j + 1] == '*') {
+            ++depth;
+            j += 2;
+        } else {
+            ++j;
+        }
+    }
+    return j;
+}
+
+// The end of the text quoted with ' or " that starts at `at`. An E'...' string takes backslash
+// escapes; every quoted text doubles its quote.
+qsizetype quotedEnd(const QByteArray& s, qsizetype at)
+{
+    const char quote = s[at];
+    const qsizetype n = s.size();
+    const bool escapes = quote == '\'' && at > 0 && (s[at - 1] == 'E' || s[at - 1] == 'e') &&
+                         (at < 2 || !isWordChar(s[at - 2]));
+    qsizetype j = at + 1;
+    while (j < n) {
+        if (escapes && s[j] == '\\') {
+            j += 2;
+        } else if (s[j] == quote) {
+            if (j + 1 < n && s[j + 1] == quote) {
+                j += 2;
+            } else {
+                ++j;
+                break;
+            }
+        } else {
+            ++j;
+        }
+    }
+    return qMin(j, n);
+}
+
+// The end of the piece of a statement that starts at `at`: a quoted text, a dollar-quoted one,
+// a word, or else the one character.
+qsizetype pieceEnd(const QByteArray& s, qsizetype at)
+{
+    const char c = s[at];
+    const qsizetype n = s.size();
+    if (c == '\'' || c == '"')
+        return quotedEnd(s, at);
+    if (c == '$' && (at == 0 || !isWordChar(s[at - 1]))) {
+        if (const qsizetype tagLength = dollarTag(s, at); tagLength > 0) {
+            const qsizetype close = s.indexOf(s.mid(at, tagLength), at + tagLength);
+            return close < 0 ? n : close + tagLength;
+        }
+    }
+    qsizetype j = at + 1;
+    if (isWordChar(c))
+        while (j < n && isWordChar(s[j]))
+            ++j;
+    return j;
+}
+
+// What the server says differently once the statement is cut out: SQLite's kinds of transaction
+// are one kind on the server, and an insert hands its new key back as SQLite's last row id does.
+void inServerWords(PgStatementText& st)
+{
+    static const QRegularExpression
+        sqliteBegin(QStringLiteral(
+                        "^\\s*begin\\s+(deferred|immediate|exclusive)(\\s+transaction)?\\s*$"),
+                    QRegularExpression::CaseInsensitiveOption);
+    if (st.verb == QLatin1String("begin") &&
+        sqliteBegin.match(QString::fromUtf8(st.text)).hasMatch())
+        st.text = "begin";
+    if (st.verb == QLatin1String("insert") && !st.returning)
+        st.text += " returning ID";
+}
 } // namespace
 
 PgStatementText pgStatementText(const QString& sql)
@@ -60,44 +154,17 @@ PgStatementText pgStatementText(const QString& sql)
     out.reserve(in.size() + 16);
     qsizetype end = 0;  // the output up to the last character that belongs to the statement
     bool ended = false; // a ";" closed the statement
-    QStringList words;  // the first few words outside quotes and comments
-    const qsizetype n = in.size();
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = 0; i < in.size();) {
         const char c = in[i];
-        const char next = i + 1 < n ? in[i + 1] : '\0';
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+        if (isBlank(c) || c == ';') {
+            ended = ended || c == ';';
             out += c;
             ++i;
             continue;
         }
-        if (c == '-' && next == '-') {
-            const qsizetype nl = in.indexOf('\n', i);
-            const qsizetype stop = nl < 0 ? n : nl;
-            out += in.mid(i, stop - i);
-            i = stop;
-            continue;
-        }
-        if (c == '/' && next == '*') {
-            qsizetype j = i + 2;
-            for (int depth = 1; j < n && depth > 0;) {
-                if (in[j] == '*' && j + 1 < n && in[j + 1] == '/') {
-                    --depth;
-                    j += 2;
-                } else if (in[j] == '/' && j + 1 < n && in[j + 1] == '*') {
-                    ++depth;
-                    j += 2;
-                } else {
-                    ++j;
-                }
-            }
+        if (const qsizetype j = commentEnd(in, i); j > i) {
             out += in.mid(i, j - i);
             i = j;
-            continue;
-        }
-        if (c == ';') {
-            ended = true;
-            out += c;
-            ++i;
             continue;
         }
         // Something that belongs to a statement.
@@ -105,47 +172,18 @@ PgStatementText pgStatementText(const QString& sql)
             st.error = QStringLiteral("The text holds more than one statement.");
             return st;
         }
-        qsizetype j = i + 1;
-        if (c == '\'' || c == '"') {
-            // An E'...' string takes backslash escapes; every quoted text doubles its quote.
-            const bool escapes = c == '\'' && i > 0 && (in[i - 1] == 'E' || in[i - 1] == 'e') &&
-                                 (i < 2 || !isWordChar(in[i - 2]));
-            while (j < n) {
-                if (escapes && in[j] == '\\') {
-                    j += 2;
-                } else if (in[j] == c) {
-                    if (j + 1 < n && in[j + 1] == c) {
-                        j += 2;
-                    } else {
-                        ++j;
-                        break;
-                    }
-                } else {
-                    ++j;
-                }
-            }
-            j = qMin(j, n);
-            out += in.mid(i, j - i);
-        } else if (c == '$' && (i == 0 || !isWordChar(in[i - 1])) && dollarTag(in, i) > 0) {
-            const qsizetype tagLength = dollarTag(in, i);
-            const QByteArray tag = in.mid(i, tagLength);
-            const qsizetype close = in.indexOf(tag, i + tagLength);
-            j = close < 0 ? n : close + tagLength;
-            out += in.mid(i, j - i);
-        } else if (c == '?') {
+        const qsizetype j = pieceEnd(in, i);
+        if (c == '?') {
             out += '$';
             out += QByteArray::number(++st.parameters);
-        } else if (isWordChar(c)) {
-            while (j < n && isWordChar(in[j]))
-                ++j;
-            const QByteArray word = in.mid(i, j - i);
-            if (words.size() < 4)
-                words << QString::fromUtf8(word).toLower();
-            if (word.compare("returning", Qt::CaseInsensitive) == 0)
-                st.returning = true;
-            out += word;
         } else {
-            out += c;
+            const QByteArray piece = in.mid(i, j - i);
+            if (isWordChar(c)) {
+                if (st.verb.isEmpty())
+                    st.verb = QString::fromUtf8(piece).toLower();
+                st.returning = st.returning || piece.compare("returning", Qt::CaseInsensitive) == 0;
+            }
+            out += piece;
         }
         i = j;
         end = out.size();
@@ -155,16 +193,6 @@ PgStatementText pgStatementText(const QString& sql)
         return st;
     }
     out.truncate(end);
-    st.verb = words.value(0);
-    // SQLite's kinds of transaction are one kind on the server.
-    static const QRegularExpression
-        sqliteBegin(QStringLiteral(
-                        "^\\s*begin\\s+(deferred|immediate|exclusive)(\\s+transaction)?\\s*$"),
-                    QRegularExpression::CaseInsensitiveOption);
-    if (st.verb == QLatin1String("begin") && sqliteBegin.match(QString::fromUtf8(out)).hasMatch())
-        out = "begin";
-    // An insert hands its new key back as SQLite's last row id does.
-    if (st.verb == QLatin1String("insert") && !st.returning)
-        out += " returning ID";
+    inServerWords(st);
     return st;
 }

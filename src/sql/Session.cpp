@@ -53,26 +53,35 @@ Session::~Session()
     close();
 }
 
-bool Session::open(const QString& path)
+namespace {
+// A file that cannot be used: the outcome has no statement, only the reason.
+SqlError openFailure(int code, const QString& text)
+{
+    return SqlError(code, code, text, QString());
+}
+} // namespace
+
+SqlResult Session::open(const QString& path)
 {
     close();
     // SQLite writes its journal beside the file: a folder that cannot be written to makes every
     // later save fail, so such a file counts as one that cannot be opened for writing.
     const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
     if (::access(folder.constData(), W_OK) != 0)
-        return false;
+        return openFailure(SQLITE_CANTOPEN, QStringLiteral("The folder cannot be written to."));
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc != SQLITE_OK) {
+        const QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        return false;
+        return openFailure(rc, why);
     }
     // A file that SQLite could only open for reading is no use to a program that writes.
     if (sqlite3_db_readonly(db, "main") != 0) {
         sqlite3_close(db);
-        return false;
+        return openFailure(SQLITE_READONLY, QStringLiteral("The file can only be read."));
     }
     // Reading the schema tells a database from a file that only has the right name. This reads
     // the header and the schema pages; it never writes.
@@ -82,30 +91,28 @@ bool Session::open(const QString& path)
         rc = sqlite3_step(probe);
     sqlite3_finalize(probe);
     if (rc != SQLITE_ROW || isTruncated(path)) {
+        const QString why = rc != SQLITE_ROW ? QString::fromUtf8(sqlite3_errmsg(db))
+                                             : QStringLiteral("The file is cut short.");
         sqlite3_close(db);
-        return false;
+        return openFailure(rc != SQLITE_ROW ? rc : SQLITE_CORRUPT, why);
     }
     db_ = db;
     kind_ = SessionKind::Sqlite;
     path_ = path;
-    clearError();
-    return true;
+    return SqlResult();
 }
 
-bool Session::openServer(const QString& conninfo)
+SqlResult Session::openServer(const QString& conninfo)
 {
     close();
     auto pg = std::make_unique<PgConnection>();
-    Error e;
-    if (!pg->connect(conninfo, e)) {
-        restoreError(e);
-        return false;
-    }
+    SqlError e;
+    if (!pg->connect(conninfo, e))
+        return e;
     pg_ = std::move(pg);
     kind_ = SessionKind::Postgres;
     path_.clear();
-    clearError();
-    return true;
+    return SqlResult();
 }
 
 bool Session::listen(const QString& channel)
@@ -113,11 +120,11 @@ bool Session::listen(const QString& channel)
     return pg_ && pg_->listen(channel);
 }
 
-bool Session::notify(const QString& channel, const QString& payload)
+SqlResult Session::notify(const QString& channel, const QString& payload)
 {
     if (!pg_)
-        return isOpen();
-    return execute(QStringLiteral("select pg_notify(?, ?)"), {channel, payload}).ok();
+        return isOpen() ? SqlResult() : SqlResult(notOpenError());
+    return execute(QStringLiteral("select pg_notify(?, ?)"), {channel, payload});
 }
 
 void Session::setNotificationHandler(std::function<void(const SessionNotification&)> handler)
@@ -153,36 +160,7 @@ void Session::setDefault(Session* s)
     g_default = s;
 }
 
-void Session::clearError()
-{
-    errorCode_ = 0;
-    extendedCode_ = 0;
-    sqlState_.clear();
-    errorText_.clear();
-    errorStatement_.clear();
-}
-
-void Session::restoreError(const Error& e)
-{
-    errorCode_ = e.code;
-    extendedCode_ = e.extendedCode;
-    sqlState_ = e.sqlState;
-    errorText_ = e.text;
-    errorStatement_ = e.statement;
-}
-
-void Session::setError(int code, const QString& text, const QString& statement, int extendedCode)
-{
-    errorCode_ = code ? code : SQLITE_ERROR;
-    if (!extendedCode && db_ && (sqlite3_extended_errcode(db_) & 0xff) == (errorCode_ & 0xff))
-        extendedCode = sqlite3_extended_errcode(db_);
-    extendedCode_ = extendedCode ? extendedCode : errorCode_;
-    sqlState_.clear();
-    errorText_ = text;
-    errorStatement_ = statement;
-}
-
-qint64 Session::lastInsertId() const
+RecordId Session::lastInsertId() const
 {
     if (pg_)
         return pg_->lastInsertId();
@@ -345,19 +323,9 @@ QVariantList Sql::row() const
     return r;
 }
 
-qint64 Sql::lastInsertId() const
+RecordId Sql::lastInsertId() const
 {
     return session() ? session()->lastInsertId() : 0;
-}
-
-bool Sql::wasError() const
-{
-    return session() && session()->wasError();
-}
-
-QString Sql::errorText() const
-{
-    return session() ? session()->errorText() : QString();
 }
 
 SqlCond operator==(const SqlId& col, const QVariant& value)
@@ -479,7 +447,6 @@ namespace {
 SqlResult rollBackAfter(Session* s, const SqlResult& failure)
 {
     (void)s->rollback();
-    s->restoreError(failure.error());
     return failure;
 }
 } // namespace
@@ -488,8 +455,7 @@ SqlResult SqlTransaction(const QList<SqlStatement>& statements, Session* session
 {
     Session* s = session ? session : Session::defaultSession();
     if (!s)
-        return SqlError(SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("The database is not open."),
-                        QStringLiteral("begin"));
+        return notOpenError(QStringLiteral("begin"));
     if (SqlResult r = s->begin(); !r)
         return r;
     for (const SqlStatement& st : statements) {

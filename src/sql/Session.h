@@ -64,14 +64,14 @@ public:
 
     // Opens the file for reading and writing, creating it when absent. Fails (and leaves the
     // file as it was) when the file is not a database, is damaged so that its schema cannot be
-    // read, or can only be opened for reading.
-    bool open(const QString& path);
+    // read, or can only be opened for reading; the outcome's text says which.
+    [[nodiscard]] SqlResult open(const QString& path);
     // Connects to a PostgreSQL server given by a libpq connection string ("host=... dbname=...",
-    // "postgresql://..." or "service=..."). Fails with the server's or the library's reason in
-    // the error state, which never holds the password. Locks are waited for at most two seconds.
-    // A connection that breaks is reported by the statement that finds it broken and made again
-    // by the next one.
-    bool openServer(const QString& conninfo);
+    // "postgresql://..." or "service=..."). Fails with the server's or the library's reason as
+    // the outcome's text, which never holds the password. Locks are waited for at most two
+    // seconds. A connection that breaks is reported by the statement that finds it broken and
+    // made again by the next one.
+    [[nodiscard]] SqlResult openServer(const QString& conninfo);
     SessionKind kind() const { return kind_; }
     // The dialect of the statements this session runs.
     SqlDialect dialect() const
@@ -92,28 +92,10 @@ public:
     static Session* defaultSession();
     static void setDefault(Session* s);
 
-    // Runs one statement (no rows expected) and hands back its outcome; a failure is recorded
-    // in the error state as well.
+    // Runs one statement (no rows expected) and hands back its outcome.
     [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
 
-    // Error state: kept until cleared.
-    bool wasError() const { return errorCode_ != 0; }
-    int errorCode() const { return errorCode_; }
-    // SQLite's extended result code of the same failure (SQLITE_READONLY_DBMOVED, ...).
-    int extendedErrorCode() const { return extendedCode_; }
-    QString errorText() const { return errorText_; }
-    QString errorStatement() const { return errorStatement_; }
-    void clearError();
-    // The error state as a value, to carry a failure past the rollback that follows it (a
-    // rollback that fails itself would replace it).
-    using Error = SqlError;
-    Error error() const
-    {
-        return {errorCode_, extendedCode_, errorText_, errorStatement_, sqlState_};
-    }
-    void restoreError(const Error& e);
-
-    qint64 lastInsertId() const;
+    RecordId lastInsertId() const;
 
     [[nodiscard]] SqlResult begin();
     [[nodiscard]] SqlResult commit();
@@ -122,11 +104,11 @@ public:
     bool inTransaction() const;
 
     // Notifications between the sessions of one server. listen() is false where they are not to
-    // be had (a file, or a server that refuses); it leaves the error state as it was. notify()
+    // be had (a file, or a server that refuses). notify()
     // runs inside the caller's transaction and is sent when that commits; on a file it does
     // nothing and succeeds. The handler runs from the event loop, never inside a statement.
     bool listen(const QString& channel);
-    bool notify(const QString& channel, const QString& payload);
+    [[nodiscard]] SqlResult notify(const QString& channel, const QString& payload);
     void setNotificationHandler(std::function<void(const SessionNotification&)> handler);
     // Forgets the channel's notifications from other sessions received and not yet handled (those
     // of changes that a read about to start will see anyway); tells whether there were any. Does
@@ -136,10 +118,8 @@ public:
     // Every statement text handed to SQLite is passed to the trace, in order.
     void setTrace(std::function<void(const QString&)> trace) { trace_ = std::move(trace); }
 
-    // Used by SqlCursor: hands the text to the trace; records a statement's failure.
+    // Used by SqlCursor: hands the text to the trace.
     void traceStatement(const QString& sql) const;
-    // The extended code is taken from the connection when not given.
-    void setError(int code, const QString& text, const QString& statement, int extendedCode = 0);
 
 private:
     // The statement class is the only one that steps the connection.
@@ -152,11 +132,6 @@ private:
     std::unique_ptr<PgConnection> pg_;
     SessionKind kind_ = SessionKind::Sqlite;
     QString path_;
-    int errorCode_ = 0;
-    int extendedCode_ = 0;
-    QByteArray sqlState_;
-    QString errorText_;
-    QString errorStatement_;
     std::function<void(const QString&)> trace_;
 };
 
@@ -176,7 +151,7 @@ public:
 
     // Prepares and runs the text with "?" parameters bound in order (exactly one value per
     // parameter; one statement). The first row (if any) is read by the first fetch(). Hands
-    // back the outcome; failed() and error() tell it later, and the session keeps it too.
+    // back the outcome; failed() and error() tell it later.
     [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
     [[nodiscard]] SqlResult execute(const SqlStatement& st) { return execute(st.text, st.params); }
 
@@ -193,9 +168,7 @@ public:
     // Whether this query's own statement failed, at execute() or at a later fetch().
     bool failed() const { return cursor_.failed(); }
     const SqlError& error() const { return cursor_.error(); }
-    qint64 lastInsertId() const;
-    bool wasError() const;
-    QString errorText() const;
+    RecordId lastInsertId() const;
     Session* session() const { return cursor_.session(); }
     // The dialect of the session this query runs on: its statements are written in it.
     SqlDialect dialect() const { return Session::dialectOf(session()); }
@@ -280,6 +253,6 @@ private:
 [[nodiscard]] SqlResult SqlExecute(const SqlStatement& st, Session* session = nullptr);
 
 // Runs the statements one by one inside one transaction; rolls back and returns false at the
-// first failure, whose outcome it hands back (the session keeps it too).
+// first failure, whose outcome it hands back (not the rollback's).
 [[nodiscard]] SqlResult SqlTransaction(const QList<SqlStatement>& statements,
                                        Session* session = nullptr);

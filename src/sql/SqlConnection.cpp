@@ -32,10 +32,11 @@ SqlConnection::~SqlConnection()
     close();
 }
 
-bool SqlConnection::open(const QString& path, Access access)
+bool SqlConnection::open(const QString& path, Access access, QString* error)
 {
     return openWith(path.toUtf8(),
-                    access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+                    access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                    error);
 }
 
 bool SqlConnection::openImmutable(const QString& path)
@@ -45,13 +46,13 @@ bool SqlConnection::openImmutable(const QString& path)
     return openWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
-bool SqlConnection::openWith(const QByteArray& name, int flags)
+bool SqlConnection::openWith(const QByteArray& name, int flags, QString* error)
 {
     close();
-    error_.clear();
     if (sqlite3_open_v2(name.constData(), &db_, flags, nullptr) == SQLITE_OK)
         return true;
-    keepError();
+    if (error)
+        *error = errorWords();
     close();
     return false;
 }
@@ -62,17 +63,18 @@ void SqlConnection::close()
     db_ = nullptr;
 }
 
-void SqlConnection::keepError()
+QString SqlConnection::errorWords() const
 {
-    error_ =
-        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open.");
+    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+               : QStringLiteral("The database is not open.");
 }
 
-bool SqlConnection::execute(const char* sql)
+bool SqlConnection::execute(const char* sql, QString* error)
 {
     if (db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
-    keepError();
+    if (error)
+        *error = errorWords();
     return false;
 }
 
@@ -81,10 +83,8 @@ std::optional<QList<qint64>> SqlConnection::integers(const char* sql)
     if (!db_)
         return std::nullopt;
     Statement st(db_, sql);
-    if (!st.isPrepared()) {
-        keepError();
+    if (!st.isPrepared())
         return std::nullopt;
-    }
     QList<qint64> values;
     while (st.step())
         values.append(st.first());
@@ -96,9 +96,7 @@ std::optional<qint64> SqlConnection::integer(const char* sql)
     if (!db_)
         return std::nullopt;
     Statement st(db_, sql);
-    if (!st.isPrepared() || !st.step()) {
-        keepError();
+    if (!st.isPrepared() || !st.step())
         return std::nullopt;
-    }
     return st.first();
 }

@@ -41,6 +41,12 @@ QString sqlValueText(const QVariant& v)
     }
 }
 
+SqlError notOpenError(const QString& statement)
+{
+    return SqlError(SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("The database is not open."),
+                    statement);
+}
+
 namespace {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -118,16 +124,18 @@ void SqlCursor::fail(const SqlError& error)
 {
     error_ = error;
     error_.statement = text_;
-    if (session_)
-        session_->restoreError(error_);
     close();
 }
 
 void SqlCursor::fail(int code, const QString& text)
 {
-    if (session_)
-        session_->setError(code, text, text_);
-    error_ = session_ ? session_->error() : SqlError{code, code, text, text_};
+    // The connection tells the extended code of the same failure (SQLITE_READONLY_DBMOVED, ...).
+    code = code ? code : SQLITE_ERROR;
+    int extended = code;
+    if (sqlite3* db = session_ ? session_->handle() : nullptr;
+        db && (sqlite3_extended_errcode(db) & 0xff) == (code & 0xff))
+        extended = sqlite3_extended_errcode(db);
+    error_ = SqlError(code, extended, text, text_);
     close();
 }
 

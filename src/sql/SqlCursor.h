@@ -1,8 +1,7 @@
 #pragma once
 // One prepared statement of a session, held for its whole life and finalized when it goes: the
 // toolkit's only way of stepping SQLite. It reads columns as they are stored (no QVariant per
-// cell) and keeps its own outcome, so that a caller learns whether its own statement failed
-// without looking at the session's last error.
+// cell) and keeps its own outcome: whether its own statement failed, and why.
 //
 // Values are bound under the rules at the top of Session.h.
 
@@ -59,6 +58,9 @@ private:
     SqlError error_;
 };
 
+// The failure of a statement that finds no open database: "The database is not open."
+SqlError notOpenError(const QString& statement = QString());
+
 // What a stored value is, as SQLite holds it (on a server: by the column's type).
 enum class SqlColumnType { Null, Integer, Real, Text, Blob };
 
@@ -75,7 +77,7 @@ public:
 
     // Prepares the text and binds the values in order. Fails when the text cannot be prepared,
     // holds more than one statement, or when there are more or fewer values than the statement
-    // has parameters. A failure is kept here and handed to the session's error state as well.
+    // has parameters. A failure is kept here (failed(), error()).
     bool prepare(const QString& sql, const QVariantList& params = {});
     // Moves to the next row: true when there is one; false at the end or on failure.
     bool step();

@@ -95,33 +95,29 @@ QStringList cutScript(const QString& script)
 }
 
 namespace {
-ScriptOutcome outcomeOf(const SqlError& error)
+// An ordinary SQL error, such as a table or column that is already there, or a lock another
+// connection holds on the file.
+bool passedOver(const SqlError& error)
 {
     switch (error.code & 0xff) { // the primary code of an extended one
-    case SQLITE_OK:
-        return ScriptOutcome::Done;
     case SQLITE_ERROR:
-        return ScriptOutcome::SqlError;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return ScriptOutcome::Busy;
+        return true;
     default:
-        return ScriptOutcome::Failed;
+        return false;
     }
 }
 } // namespace
 
-QList<ScriptOutcome> runScript(const QString& script, Session* session)
+SqlResult runScript(const QString& script, Session* session)
 {
-    QList<ScriptOutcome> outcomes;
+    SqlResult first;
     for (const QString& statement : cutScript(script)) {
         Sql q(session);
-        if (q.execute(statement))
-            outcomes << ScriptOutcome::Done;
-        else if (!q.session())
-            outcomes << ScriptOutcome::Failed;
-        else
-            outcomes << outcomeOf(q.error());
+        const SqlResult ran = q.execute(statement);
+        if (!ran && first && !passedOver(ran.error()))
+            first = ran;
     }
-    return outcomes;
+    return first;
 }

@@ -39,14 +39,9 @@ private:
 // left out.
 QStringList cutScript(const QString& script);
 
-// How one statement of a script ended.
-enum class ScriptOutcome {
-    Done,
-    SqlError, // an ordinary SQL error, such as a table or column that is already there
-    Busy,     // another connection holds a lock on the file
-    Failed,   // anything else: a full disk, a file that cannot be written, an I/O error, ...
-};
-
 // Executes each statement of the script by itself; a failing statement is skipped silently.
-// Returns how each statement ended, in order.
-QList<ScriptOutcome> runScript(const QString& script, Session* session = nullptr);
+// Those that fail with an ordinary SQL error (a table or column that is already there) or
+// because another connection holds a lock on the file are passed over; hands back the first
+// failure of any other kind (a full disk, a file that cannot be written, an I/O error, no open
+// database).
+SqlResult runScript(const QString& script, Session* session = nullptr);

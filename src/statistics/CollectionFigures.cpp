@@ -84,11 +84,11 @@ bool readCount(const QString& sql, const QVariantList& params, const QString& wh
     return readRows(sql, params, what, failed, [&](Sql& q) { out = q[0].toLongLong(); });
 }
 
-bool readLabelCounts(const QString& sql, const QString& what, Failure* failed,
-                     QList<LabelCount>& out)
+bool readLabelCounts(const QString& sql, const QVariantList& params, const QString& what,
+                     Failure* failed, QList<LabelCount>& out)
 {
     out.clear();
-    return readRows(sql, {}, what, failed, [&](Sql& q) {
+    return readRows(sql, params, what, failed, [&](Sql& q) {
         out.append({q[0].toString(), q[1].toLongLong()});
     });
 }
@@ -117,10 +117,9 @@ CollectionQueries collectionQueries(const QDate& today, SqlDialect d)
                {}};
     q.makers = {QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
                     QStringLiteral("group by MAKER.ID order by 2 desc, MAKER.MAKER_NAME%1, "
-                                   "MAKER.ID limit %2")
-                        .arg(d.nulls())
-                        .arg(CollectionFigures::MakerCount),
-                {}};
+                                   "MAKER.ID limit ?")
+                        .arg(d.nulls()),
+                {CollectionFigures::MakerCount}};
     q.openActions = {openActions, {}};
     // The bounds are date-times as the column holds them, so that the comparison is the text's.
     const QList<QDate> months = monthSpan(today);
@@ -164,9 +163,10 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
         s.boards = s.id == 0 ? 0 : perState.value(s.id);
 
-    ok = ok && readLabelCounts(queries.types.text, tr("the boards per type"), failed, out.types);
-    ok = ok && readLabelCounts(queries.makers.text, tr("the boards per manufacturer"), failed,
-                               out.makers);
+    ok = ok && readLabelCounts(queries.types.text, queries.types.params, tr("the boards per type"),
+                               failed, out.types);
+    ok = ok && readLabelCounts(queries.makers.text, queries.makers.params,
+                               tr("the boards per manufacturer"), failed, out.makers);
     ok = ok && readCount(queries.openActions.text, {}, tr("the open actions"), failed,
                          out.openActions);
 

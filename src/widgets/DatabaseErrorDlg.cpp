@@ -36,14 +36,6 @@ void reportFailure(const QString& message, DbStep step, const SqlResult& outcome
         focus->activateWindow();
         focus->setFocus(Qt::OtherFocusReason);
     }
-    if (s)
-        s->clearError();
-}
-
-Session::Error lastDbError(const Session* session)
-{
-    const Session* s = session ? session : Session::defaultSession();
-    return s ? s->error() : Session::Error();
 }
 
 void reportRefusalOrFailure(const QString& refusal, const QString& message, DbStep step,
@@ -54,6 +46,4 @@ void reportRefusalOrFailure(const QString& refusal, const QString& message, DbSt
         return;
     }
     Exclamation(refusal);
-    if (Session* s = Session::defaultSession())
-        s->clearError();
 }

@@ -27,16 +27,11 @@ private:
 // Shows the "Database error" window for a failed step: the message, the advice judged from the
 // outcome the step got (with the file of the session it ran on) and the step, the error's text
 // and its statement. The focus then goes back where it was (an edit left open, a form's field),
-// so that the user can try again at once. The session's error is cleared afterwards: the failure
-// has been told. The session is the default one when none is given.
+// so that the user can try again at once. The session is the default one when none is given.
 void reportFailure(const QString& message, DbStep step, const SqlResult& outcome,
                    Session* session = nullptr);
 
-// The session's last error as a value (none without a session); the default session when none
-// is given.
-Session::Error lastDbError(const Session* session = nullptr);
-
-// A write its check refused tells the refusal in a box of its own (the default session's error
-// is cleared then too); a failed one is reported as above.
+// A write its check refused tells the refusal in a box of its own; a failed one is reported as
+// above.
 void reportRefusalOrFailure(const QString& refusal, const QString& message, DbStep step,
                             const SqlResult& outcome);

@@ -25,7 +25,6 @@ public:
     QString error() const override;
 
     QDate date() const;
-    void setDate(const QDate& d) { setValue(d.isValid() ? QVariant(d) : QVariant()); }
 
     void setNotNull(bool on = true) { notNull_ = on; }
     bool isNotNull() const { return notNull_; }

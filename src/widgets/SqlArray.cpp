@@ -64,7 +64,7 @@ QString SqlArray::appendText() const
 
 Session* SqlArray::session() const
 {
-    return session_ ? session_ : Session::defaultSession();
+    return Session::defaultSession();
 }
 
 void SqlArray::setTable(const SqlId& table, const SqlId& key)
@@ -103,8 +103,6 @@ bool SqlArray::query()
     }
     SqlSelect select(ids);
     select.from(table_);
-    if (!where_.text.isEmpty())
-        select.where(where_);
     Session* s = session();
     // A server sorts NULLs after every value, the file before: on a server they are put first.
     // A list without an order comes from the file in key order; a server has no order of its
@@ -151,34 +149,32 @@ void SqlArray::addReference(const SqlId& column, const SqlId& table, const QStri
     references_.append({column, table, goneText});
 }
 
-bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
+bool SqlArray::writeChecked(const SqlStatement& st,
+                            const std::function<SqlResult(QString*)>& check,
                             const QString& message, bool serializable)
 {
     Session* s = session();
     if (!s) {
-        reportFailure(message, DbStep::Change, Session::Error{0, 0, QString(), st.text});
+        reportFailure(message, DbStep::Change, SqlError{0, 0, QString(), st.text});
         return false;
     }
-    s->clearError(); // a check's select that fails leaves its error there
     QString refusal;
     SqlResult outcome = s->begin();
     if (outcome && serializable && s->kind() == SessionKind::Postgres)
         outcome = s->execute(QStringLiteral("set transaction isolation level serializable"));
-    const bool passed = outcome && check(&refusal) && refusal.isEmpty();
-    if (passed) {
+    if (outcome)
+        outcome = check(&refusal);
+    if (outcome && refusal.isEmpty()) {
         Sql q(s);
         outcome = q.execute(st);
         if (outcome)
             outcome = s->commit();
         if (outcome)
             return true;
-    } else if (outcome && refusal.isEmpty()) {
-        outcome = s->error(); // a select of the check failed
     }
     (void)s->rollback(); // the failure told is the one before it
     if (!refusal.isEmpty()) {
         Exclamation(refusal);
-        s->clearError();
         return false;
     }
     // The window shows the write, also when a select of its check is what failed.
@@ -188,7 +184,7 @@ bool SqlArray::writeChecked(const SqlStatement& st, const std::function<bool(QSt
     return false;
 }
 
-bool SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
+SqlResult SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
 {
     for (const Reference& r : references_) {
         const int p = findPosition(r.column);
@@ -201,24 +197,25 @@ bool SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
         if (isNullish(v) || (v.toLongLong(&ok) == 0 && ok))
             continue; // names nothing
         Sql q(session());
-        if (!q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v)))
-            return false;
+        if (SqlResult read = q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v));
+            !read)
+            return read;
         const bool exists = q.fetch();
         if (q.failed())
-            return false;
+            return q.error();
         if (!exists) {
             *refusal = r.goneText;
-            return true;
+            return SqlResult();
         }
     }
-    return true;
+    return SqlResult();
 }
 
-bool SqlArray::acceptChecks(int row, bool changedOnly, QString* refusal)
+SqlResult SqlArray::acceptChecks(int row, bool changedOnly, QString* refusal)
 {
-    if (!referencesExist(row, changedOnly, refusal))
-        return false;
-    return !refusal->isEmpty() || !acceptCheck_ || acceptCheck_(row, refusal);
+    if (SqlResult r = referencesExist(row, changedOnly, refusal); !r || !refusal->isEmpty())
+        return r;
+    return acceptCheck_ ? acceptCheck_(row, refusal) : SqlResult();
 }
 
 bool SqlArray::acceptRow(int row)
@@ -266,18 +263,18 @@ bool SqlArray::acceptRow(int row)
     const SqlStatement reread = SqlSelect(bound).from(table_).where(byKey).statement();
     auto check = [&](QString* refusal) {
         Sql q(session());
-        if (!q.execute(reread))
-            return false;
+        if (SqlResult read = q.execute(reread); !read)
+            return read;
         if (!q.fetch()) {
             if (q.failed())
-                return false;
+                return SqlResult(q.error());
             *refusal = tr("This record no longer exists.");
-            return true;
+            return SqlResult();
         }
         for (int i = 0; i < before.size(); ++i)
             if (!sameValue(before[i], q[i])) {
                 *refusal = tr("This record was changed by another program since you opened it.");
-                return true;
+                return SqlResult();
             }
         return acceptChecks(row, true, refusal);
     };
@@ -291,6 +288,9 @@ bool SqlArray::removeRowData(int row)
     const SqlStatement del =
         SqlDelete(table_).where(SqlId(positionId(keyPosition())) == key(row)).statement();
     return writeChecked(
-        del, [this, row](QString* refusal) { return !removeCheck_ || removeCheck_(row, refusal); },
+        del,
+        [this, row](QString* refusal) {
+            return removeCheck_ ? removeCheck_(row, refusal) : SqlResult();
+        },
         tr("Can't delete record."));
 }

@@ -37,9 +37,6 @@ public:
     void setTable(const SqlId& table, const SqlId& key = SqlId("ID"));
     SqlId table() const { return table_; }
     void setOrderBy(const SqlId& col, bool descending = false);
-    void setWhere(const SqlCond& cond) { where_ = cond; }
-    // The session written to; the default session when none is set.
-    void setSession(Session* s) { session_ = s; }
 
     // Empties the grid and fills it from the table.
     bool query();
@@ -55,9 +52,10 @@ public:
     // A bound column naming a row of another table: an insert, or an update that changes the
     // column, is refused with goneText when the value names a row (not NULL, not 0) that is gone.
     void addReference(const SqlId& column, const SqlId& table, const QString& goneText);
-    // Run inside the transaction of a removal, before the delete: returns false when a select of
-    // its own failed, or sets *refusal when the row must not be deleted.
-    void setRemoveCheck(std::function<bool(int row, QString* refusal)> check)
+    // Run inside the transaction of a removal, before the delete: hands back the outcome of a
+    // select of its own that failed, or sets *refusal when the row must not be deleted.
+    using RowCheck = std::function<SqlResult(int row, QString* refusal)>;
+    void setRemoveCheck(RowCheck check)
     {
         removeCheck_ = std::move(check);
     }
@@ -65,7 +63,7 @@ public:
     // way; empty: none. On a server the transaction is then serializable, so that two users whose
     // checks both pass at the same time cannot both write (the second is refused as a row
     // another user holds).
-    void setAcceptCheck(std::function<bool(int row, QString* refusal)> check)
+    void setAcceptCheck(RowCheck check)
     {
         acceptCheck_ = std::move(check);
     }
@@ -82,22 +80,20 @@ private:
     };
     // begin; check; the statement; commit. Shows a refusal or the database's error (with the
     // message) and returns false; everything is rolled back then.
-    bool writeChecked(const SqlStatement& st, const std::function<bool(QString*)>& check,
+    bool writeChecked(const SqlStatement& st, const std::function<SqlResult(QString*)>& check,
                       const QString& message, bool serializable = false);
     // The references' check and the accept check of the row.
-    bool acceptChecks(int row, bool changedOnly, QString* refusal);
-    bool referencesExist(int row, bool changedOnly, QString* refusal);
+    SqlResult acceptChecks(int row, bool changedOnly, QString* refusal);
+    SqlResult referencesExist(int row, bool changedOnly, QString* refusal);
     // The name of every position an update may write, by position: empty for the key and for
     // the positions that are not bound.
     QList<SqlId> updatableIds() const;
-    Session* session() const;
+    Session* session() const; // the default session
 
     SqlId table_;
     SqlId orderBy_;
     bool orderDesc_ = false;
-    SqlCond where_;
-    Session* session_ = nullptr;
     QList<Reference> references_;
-    std::function<bool(int row, QString* refusal)> removeCheck_;
-    std::function<bool(int row, QString* refusal)> acceptCheck_;
+    RowCheck removeCheck_;
+    RowCheck acceptCheck_;
 };

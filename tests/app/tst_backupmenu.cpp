@@ -209,8 +209,10 @@ void TestBackupMenu::restoreRefusesAnUnsafeCopy()
         QVERIFY(runOn(copy, QStringLiteral("drop table PCB_TYPE")));
         Session s;
         QVERIFY(s.open(copy));
-        if (!s.execute(QStringLiteral("create virtual table PCB_TYPE using fts4(ID, LABEL)")))
-            QSKIP(qPrintable(s.errorText()));
+        if (const SqlResult made =
+                s.execute(QStringLiteral("create virtual table PCB_TYPE using fts4(ID, LABEL)"));
+            !made)
+            QSKIP(qPrintable(made.text()));
     }
     QVERIFY(db.session().execute(QStringLiteral("update MAKER set MAKER_NAME = 'Changed'")));
     const QByteArray file = digest(db.path());

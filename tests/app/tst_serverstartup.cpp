@@ -54,7 +54,8 @@ QStringList fileStartTrace()
     if (!s.open(dir.filePath(QStringLiteral("TESK.db"))))
         return {};
     Session::setDefault(&s);
-    upgradeSchema(&s);
+    if (!upgradeSchema(&s))
+        return {};
     seedDefaults();
     Session::setDefault(nullptr);
     return trace;
@@ -90,8 +91,8 @@ QStringList folderEntries(const QString& dir)
         QVERIFY2(!database.isEmpty(), qPrintable((server).reason()));                              \
         (conninfo) = (server).conninfo(database);                                                  \
         Session probe;                                                                             \
-        if (!probe.openServer(conninfo))                                                           \
-            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + probe.errorText())); \
+        if (const SqlResult opened = probe.openServer(conninfo); !opened)                          \
+            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + opened.text()));     \
     } while (0)
 
 // "File" / "Shared inventory…", chosen from the menu once the window runs.

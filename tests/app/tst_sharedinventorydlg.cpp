@@ -383,8 +383,8 @@ void TestSharedInventoryDlg::testConnectionToTheTestsServer()
     QVERIFY2(!db.isEmpty(), qPrintable(server.reason()));
     {
         Session probe;
-        if (!probe.openServer(server.conninfo(db)))
-            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + probe.errorText()));
+        if (const SqlResult opened = probe.openServer(server.conninfo(db)); !opened)
+            QSKIP(qPrintable(QStringLiteral("no server session here yet: ") + opened.text()));
     }
     SharedInventoryDlg dlg(ini_);
     showExposed(dlg);

@@ -36,9 +36,10 @@ void TestStartLibraries::serverLibraryComesWithTheFirstServerSession()
 
     // No server listens in an empty folder: the library itself says the connection failed.
     Session server;
-    QVERIFY(!server.openServer(
-        QStringLiteral("host=%1 port=1 dbname=tesk connect_timeout=2").arg(dir.path())));
-    const QString why = server.errorText();
+    const SqlResult opened = server.openServer(
+        QStringLiteral("host=%1 port=1 dbname=tesk connect_timeout=2").arg(dir.path()));
+    QVERIFY(!opened);
+    const QString why = opened.text();
     QVERIFY2(why.startsWith(QStringLiteral("Cannot connect to the server: ")), qPrintable(why));
     QVERIFY2(why.contains(dir.path()), qPrintable(why)); // libpq names the socket it tried
     QVERIFY(clientLibraryLoaded());

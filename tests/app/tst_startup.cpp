@@ -56,8 +56,8 @@ QByteArray validDatabase()
     const QString path = dir.filePath(QStringLiteral("TESK.db"));
     {
         Session s;
-        s.open(path);
-        upgradeSchema(&s);
+        if (!s.open(path) || !upgradeSchema(&s))
+            return {};
         for (int i = 0; i < 300; ++i)
             if (!s.execute(QStringLiteral("insert into PCB(TAG) values (?)"),
                            {QStringLiteral("board %1 ").arg(i).repeated(20)}))

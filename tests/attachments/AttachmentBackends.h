@@ -39,8 +39,12 @@ public:
             return false;
         }
         conninfo_ = server.conninfo(database_);
-        if (!session_.openServer(conninfo_) || !upgradeSchema(&session_)) {
-            *reason = session_.errorText();
+        if (const SqlResult opened = session_.openServer(conninfo_); !opened) {
+            *reason = opened.text();
+            return false;
+        }
+        if (const SqlResult made = upgradeSchema(&session_); !made) {
+            *reason = made.text();
             return false;
         }
         Session::setDefault(&session_);

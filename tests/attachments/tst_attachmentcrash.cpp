@@ -57,9 +57,9 @@ int runChild(const QString& dir, quint32 seed)
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     for (int step = 0; step < 200000; ++step) {
-        const qint64 board = 1 + rng.bounded(3);
-        const std::optional<qint64> entry =
-            rng.bounded(3) == 0 ? std::nullopt : std::optional<qint64>(10 + rng.bounded(3));
+        const RecordId board = 1 + rng.bounded(3);
+        const std::optional<RecordId> entry =
+            rng.bounded(3) == 0 ? std::nullopt : std::optional<RecordId>(10 + rng.bounded(3));
         const int op = int(rng.bounded(100));
         if (op < 50) {
             store.add({board, entry}, QDir(dir).filePath(files.at(rng.bounded(int(files.size())))));
@@ -96,8 +96,8 @@ Findings inspect(const QString& path)
     if (!QFile::exists(path))
         return f; // killed before its first file
     Session s;
-    if (!s.open(path)) {
-        f.integrity = QStringLiteral("cannot open: ") + s.errorText();
+    if (const SqlResult opened = s.open(path); !opened) {
+        f.integrity = QStringLiteral("cannot open: ") + opened.text();
         return f;
     }
     Sql q(&s);

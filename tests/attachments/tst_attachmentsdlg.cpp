@@ -88,11 +88,13 @@ private:
 
 namespace {
 // Board 1 and its entry 10.
-bool insertBoardAndEntry(Session& s)
+SqlResult insertBoardAndEntry(Session& s)
 {
-    return s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
-                     "(1, 0, 1, 1, 'S1')") &&
-           s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, COMMENTARY, FINISHED, "
+    if (SqlResult board = s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) "
+                                    "values (1, 0, 1, 1, 'S1')");
+        !board)
+        return board;
+    return s.execute("insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, COMMENTARY, FINISHED, "
                      "ACTION_TYPE) values (10, 1, 0, 'x', '0', 0)");
 }
 } // namespace
@@ -108,8 +110,10 @@ bool TestAttachmentsDlg::onBackend()
 {
     if (!attachmentBackends::useBackend(pgServer, onServer))
         return false;
-    if (onServer && !insertBoardAndEntry(onServer->session())) {
-        QTest::qFail(qPrintable(onServer->session().errorText()), __FILE__, __LINE__);
+    if (!onServer)
+        return true;
+    if (const SqlResult inserted = insertBoardAndEntry(onServer->session()); !inserted) {
+        QTest::qFail(qPrintable(inserted.text()), __FILE__, __LINE__);
         return false;
     }
     return true;
@@ -557,9 +561,10 @@ void TestAttachmentsDlg::changeOneByte(const QString& name)
     QByteArray bytes = q[1].toByteArray();
     QVERIFY(bytes.size() > 8);
     bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x04);
-    QVERIFY2(other.execute(QStringLiteral("update %1 set CONTENT = ? where SHA256 = ?").arg(blobs),
-                           {bytes, digest}),
-             qPrintable(other.errorText()));
+    const SqlResult changed =
+        other.execute(QStringLiteral("update %1 set CONTENT = ? where SHA256 = ?").arg(blobs),
+                      {bytes, digest});
+    QVERIFY2(changed, qPrintable(changed.text()));
 }
 
 void TestAttachmentsDlg::changedContentIsToldWhenOpened_data()

@@ -5,8 +5,10 @@
 // copy, and a copy inside a transaction of the caller's.
 #include "AttachmentBackends.h"
 #include "AttachmentFiles.h"
+#include "DbLock.h"
 #include "TestSupport.h"
 #include "attachments/AttachmentStore.h"
+#include "attachments/AttachmentsServerCopy.h"
 
 #include <QTemporaryDir>
 
@@ -29,6 +31,8 @@ private slots:
     void cancelledCopyLeavesNothing();
     void insideTheCallersTransaction();
     void noCompanionFileCopiesNothing();
+    void lockHeldByAnotherIsReported_data();
+    void lockHeldByAnotherIsReported();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -83,8 +87,8 @@ void TestAttachmentServer::addFiles()
     QVERIFY(file->add({1, {}}, photo) > 0);
     QVERIFY(file->add({1, {}}, write(files->path(), "notes.txt", "RAM at 6H\n")) > 0);
     QVERIFY(file->add({1, 10}, photo) > 0);
-    const qint64 big = file->add({(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()},
-                                 write(files->path(), "empty.log", {}));
+    const RecordId big = file->add({(qint64(1) << 40) + 3, std::numeric_limits<qint64>::max()},
+                                   write(files->path(), "empty.log", {}));
     QVERIFY(big > 0);
     QVERIFY(file->setCaption(big, QStringLiteral("it's empty")));
     // A link whose key another program gave beyond 32 bits.
@@ -116,7 +120,7 @@ void TestAttachmentServer::writesJoinTheCallersTransaction()
     // the caller commits.
     QVERIFY(s.begin());
     QVERIFY(s.execute("insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID) values (1, 0, 1, 1)"));
-    const qint64 link = store.add({1, {}}, f);
+    const RecordId link = store.add({1, {}}, f);
     QVERIFY(link > 0);
     QVERIFY(s.inTransaction());
     QCOMPARE(server->value("select count(*) from PCB").toInt(), 0);
@@ -139,7 +143,7 @@ void TestAttachmentServer::contentLinkedMeanwhileIsKept()
     const QByteArray photo = picture("PNG", 40, 30);
     const QString f = write(files->path(), QStringLiteral("front.png"), photo);
     AttachmentStore& mine = AttachmentStore::instance();
-    const qint64 first = mine.add({1, {}}, f);
+    const RecordId first = mine.add({1, {}}, f);
     QVERIFY(first > 0);
     // This user links the same photo to another board, in a transaction not yet committed,
     // while another user removes the photo's only stored link.
@@ -183,8 +187,8 @@ void TestAttachmentServer::roleThatMayOnlyRead()
                                .arg(role)),
              qPrintable(pgServer.reason()));
     Session reader;
-    QVERIFY2(reader.openServer(pgServer.conninfo(server->database(), role)),
-             qPrintable(reader.errorText()));
+    const SqlResult opened = reader.openServer(pgServer.conninfo(server->database(), role));
+    QVERIFY2(opened, qPrintable(opened.text()));
     Session::setDefault(&reader);
     AttachmentStore::resetInstance();
     AttachmentStore& store = AttachmentStore::instance();
@@ -245,7 +249,7 @@ void TestAttachmentServer::sameLinksAndContentsOnTheServer()
     QCOMPARE(onServer.list({1, {}}).at(1).link, qint64(9007199254740993));
     QCOMPARE(serverCount("select count(*) from ATTACHMENT_BLOB"), 3);
     // The next link the server gives comes after the largest copied.
-    const qint64 next = onServer.add({1, {}}, write(files->path(), "later.txt", "later"), &error);
+    const RecordId next = onServer.add({1, {}}, write(files->path(), "later.txt", "later"), &error);
     QCOMPARE(next, qint64(9007199254740994));
 }
 
@@ -338,6 +342,81 @@ void TestAttachmentServer::noCompanionFileCopiesNothing()
     QVERIFY(error.isEmpty());
     QVERIFY(!file->exists());
     QCOMPARE(attachmentTables(), 0);
+}
+
+void TestAttachmentServer::lockHeldByAnotherIsReported_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("asked whether there are any") << "ask" << QString();
+    QTest::newRow("removed as a whole")
+        << "remove"
+        << "The attachments can't be removed from the server's database.";
+    QTest::newRow("copied from a file") << "to server"
+                                        << "The attachments can't be copied to the server.";
+    QTest::newRow("copied into a file that another program holds")
+        << "to file"
+        << "The copy of the attachments \"%1\" can't be written.";
+}
+
+// Another user holds the server's attachment tables (or another program the file a copy goes
+// to): the step fails with the database's reason, nothing is half-written, and it works once
+// the other lets go.
+void TestAttachmentServer::lockHeldByAnotherIsReported()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, message);
+    if (!setUp())
+        return;
+    addFiles();
+    Session& s = server->session();
+    QVERIFY(AttachmentStore::instance().add({1, {}}, write(files->path(), "a.txt", "a")) > 0);
+    const QString target = files->filePath(QStringLiteral("copy-files.db"));
+    const bool intoFile = step == QLatin1String("to file");
+    Session other;
+    std::unique_ptr<DbLock> fileLock;
+    if (intoFile) {
+        {
+            Session made; // an empty database, as a copy may be written into
+            QVERIFY(made.open(target));
+        }
+        fileLock = std::make_unique<DbLock>(target, DbLock::Exclusive);
+        QVERIFY(fileLock->isHeld());
+    } else {
+        QVERIFY(other.openServer(server->conninfo()));
+        QVERIFY(other.begin());
+        QVERIFY(other.execute("lock table ATTACHMENT_BLOB, ATTACHMENT_LINK in access exclusive "
+                              "mode"));
+    }
+
+    AttachmentError error;
+    SqlError failure;
+    if (step == QLatin1String("ask")) {
+        QVERIFY(!serverHasAttachments(s, &failure));
+        QVERIFY(failure.failed());
+        error = {QString(), failure.text};
+    } else if (step == QLatin1String("remove")) {
+        QVERIFY(!removeServerAttachments(s, &error));
+    } else if (step == QLatin1String("to server")) {
+        QVERIFY(!copyAttachmentsToServer(*file, s, {}, &error));
+    } else {
+        QVERIFY(!copyAttachmentsFromServer(s, target, {}, &error));
+        message = message.arg(QDir::toNativeSeparators(target));
+    }
+    QCOMPARE(error.message, message);
+    QVERIFY2(error.detail.contains(QLatin1String("lock")), qPrintable(error.detail));
+
+    if (!intoFile)
+        QVERIFY(other.rollback());
+    fileLock.reset();
+    QCOMPARE(serverCount("select count(*) from ATTACHMENT_LINK"), 1);
+    QVERIFY(serverHasAttachments(s, &failure));
+    QVERIFY2(!failure.failed(), qPrintable(failure.text));
+    QFile::remove(target);
+    bool written = false;
+    QVERIFY2(copyAttachmentsFromServer(s, target, {}, &error, &written),
+             qPrintable(error.message + u' ' + error.detail));
+    QVERIFY(written);
 }
 
 QTEST_MAIN(TestAttachmentServer)

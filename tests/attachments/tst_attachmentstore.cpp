@@ -137,10 +137,10 @@ void TestAttachmentStore::sameContentStoredOnce()
     const QString b = write(files->path(), QStringLiteral("copy of before.png"), bytes);
     AttachmentStore& store = AttachmentStore::instance();
     AttachmentError error;
-    const qint64 l1 = store.add({1, {}}, a, &error);
+    const RecordId l1 = store.add({1, {}}, a, &error);
     QVERIFY2(l1 > 0, qPrintable(error.message + error.detail));
-    const qint64 l2 = store.add({1, 7}, b, &error);
-    const qint64 l3 = store.add({2, {}}, a, &error);
+    const RecordId l2 = store.add({1, 7}, b, &error);
+    const RecordId l3 = store.add({2, {}}, a, &error);
     QVERIFY(l2 > 0 && l3 > 0);
     QCOMPARE(blobRows(), 1);
     QCOMPARE(linkRows(), 3);
@@ -173,7 +173,7 @@ void TestAttachmentStore::emptyFileKeptAsEmpty()
     const QString f = write(files->path(), QStringLiteral("empty.log"), QByteArray());
     AttachmentStore& store = AttachmentStore::instance();
     AttachmentError error;
-    const qint64 link = store.add({4, {}}, f, &error);
+    const RecordId link = store.add({4, {}}, f, &error);
     QVERIFY2(link > 0, qPrintable(error.message + u' ' + error.detail));
     const QList<Attachment> got = store.list({4, {}}, &error);
     QCOMPARE(got.size(), 1);
@@ -191,8 +191,8 @@ void TestAttachmentStore::bigKeys()
 {
     if (!attachmentBackends::useBackend(pgServer, onServer))
         return;
-    const qint64 board = (qint64(1) << 40) + 3;
-    const qint64 entry = std::numeric_limits<qint64>::max();
+    const RecordId board = (RecordId(1) << 40) + 3;
+    const RecordId entry = std::numeric_limits<RecordId>::max();
     const QString f = write(files->path(), QStringLiteral("notes.txt"), "RAM at 6H\n");
     AttachmentStore& store = AttachmentStore::instance();
     QVERIFY(store.add({board, entry}, f) > 0);
@@ -201,7 +201,7 @@ void TestAttachmentStore::bigKeys()
     QVERIFY(store.list({board & 0xFFFFFFFF, entry & 0xFFFFFFFF}).isEmpty());
     QCOMPARE(store.list({board, entry}).size(), 1);
     bool boardHas = false;
-    QCOMPARE(store.entriesWithAttachments(board, &boardHas), QSet<qint64>{entry});
+    QCOMPARE(store.entriesWithAttachments(board, &boardHas), QSet<RecordId>{entry});
     QVERIFY(boardHas);
 }
 
@@ -218,7 +218,7 @@ void TestAttachmentStore::linksFollowTheirBoardAndEntries()
         QVERIFY(store.add(o, f) > 0);
     QVERIFY(store.add({1, 12}, g) > 0);
     QVERIFY(store.removeEntryLinks(1, {10, 12}));
-    QCOMPARE(store.entriesWithAttachments(1), QSet<qint64>{11});
+    QCOMPARE(store.entriesWithAttachments(1), QSet<RecordId>{11});
     QCOMPARE(store.list({2, 10}).size(), 1); // another board's entry of the same key stays
     QCOMPARE(blobRows(), 1); // "b" had no other link
     QVERIFY(store.removeBoardLinks(1));
@@ -239,18 +239,18 @@ void TestAttachmentStore::orphansFoundAndRemoved()
                       "ACTION_TYPE) values (10, 1, 0, 'x', '0', 0), (21, '2', 0, 'y', '0', 0)"));
     const QString f = write(files->path(), QStringLiteral("x.txt"), "x");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 keep1 = store.add({1, {}}, f);
-    const qint64 keep2 = store.add({1, 10}, f);
-    const qint64 keep3 = store.add({2, 21}, f);
-    const qint64 goneBoard = store.add({3, {}}, f);
-    const qint64 goneEntry = store.add({1, 99}, f);
-    const qint64 otherBoardsEntry = store.add({1, 21}, f);
+    const RecordId keep1 = store.add({1, {}}, f);
+    const RecordId keep2 = store.add({1, 10}, f);
+    const RecordId keep3 = store.add({2, 21}, f);
+    const RecordId goneBoard = store.add({3, {}}, f);
+    const RecordId goneEntry = store.add({1, 99}, f);
+    const RecordId otherBoardsEntry = store.add({1, 21}, f);
     AttachmentError error;
-    QList<qint64> found;
+    QList<RecordId> found;
     for (const OrphanLink& o : store.orphans(nullptr, &error))
         found << o.link;
     QVERIFY(error.isEmpty());
-    QCOMPARE(found, (QList<qint64>{goneBoard, goneEntry, otherBoardsEntry}));
+    QCOMPARE(found, (QList<RecordId>{goneBoard, goneEntry, otherBoardsEntry}));
     QCOMPARE(store.orphans(&s).size(), 3);
     QVERIFY(store.removeLinks(found, &error));
     QVERIFY(store.orphans().isEmpty());
@@ -310,6 +310,8 @@ void TestAttachmentStore::damagedCompanion()
     QVERIFY(store.list({1, {}}, &error).isEmpty());
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    // The database's own words say why it could not be opened.
+    QVERIFY2(error.detail.contains(QLatin1String("not a database")), qPrintable(error.detail));
     QCOMPARE(store.add({1, {}}, file, &error), 0);
     QVERIFY(!error.isEmpty());
     QVERIFY(!store.setCaption(1, QStringLiteral("c"), &error));
@@ -327,7 +329,7 @@ void TestAttachmentStore::lockedCompanion()
 {
     const QString file = write(files->path(), QStringLiteral("a.txt"), "a");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({1, {}}, file);
+    const RecordId link = store.add({1, {}}, file);
     QVERIFY(link > 0);
     AttachmentError error;
     {
@@ -351,19 +353,25 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("step");
-    QTest::newRow("disk full: add") << int(FileFault::DiskFull) << "add";
-    QTest::newRow("disk full: caption") << int(FileFault::DiskFull) << "caption";
-    QTest::newRow("read-only folder: caption") << int(FileFault::ReadOnlyFolder) << "caption";
-    QTest::newRow("read-only folder: remove") << int(FileFault::ReadOnlyFolder) << "remove";
+    QTest::addColumn<QString>("reason");
+    const QString io = QStringLiteral("disk I/O error");
+    const QString readOnly = QStringLiteral("readonly database");
+    QTest::newRow("disk full: add") << int(FileFault::DiskFull) << "add" << io;
+    QTest::newRow("disk full: caption") << int(FileFault::DiskFull) << "caption" << io;
+    QTest::newRow("read-only folder: caption")
+        << int(FileFault::ReadOnlyFolder) << "caption" << readOnly;
+    QTest::newRow("read-only folder: remove")
+        << int(FileFault::ReadOnlyFolder) << "remove" << readOnly;
 }
 
 void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
 {
     QFETCH(int, fault);
     QFETCH(QString, step);
+    QFETCH(QString, reason);
     AttachmentStore& store = AttachmentStore::instance();
     const QString first = write(files->path(), QStringLiteral("first.png"), picture("PNG", 40, 40));
-    const qint64 link = store.add({1, {}}, first);
+    const RecordId link = store.add({1, {}}, first);
     QVERIFY(link > 0);
     QVERIFY(store.setCaption(link, QStringLiteral("before")));
     // Larger than what the full disk takes, and different from the first.
@@ -383,6 +391,8 @@ void TestAttachmentStore::writeFaultsLeaveEverythingWhole()
     }
     QVERIFY(!done);
     QVERIFY2(error.message.contains(QLatin1String("TESK-files.db")), qPrintable(error.message));
+    // The database's words are those of the write that failed, not of the rollback after it.
+    QVERIFY2(error.detail.contains(reason), qPrintable(error.detail));
     // Nothing was half-written, and the store works again once the fault is gone.
     const QList<Attachment> now = store.list({1, {}}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error.message + error.detail));
@@ -424,7 +434,7 @@ void TestAttachmentStore::namesAndCaptionsKeptExactly()
     QFETCH(QString, caption);
     const QString f = write(files->path(), name, "x");
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({5, 6}, f);
+    const RecordId link = store.add({5, 6}, f);
     QVERIFY(link > 0);
     QVERIFY(store.setCaption(link, caption));
     const QList<Attachment> got = store.list({5, 6});
@@ -441,7 +451,7 @@ void TestAttachmentStore::inventoryNotTouched()
     db->startTrace();
     const QString f = write(files->path(), QStringLiteral("a.png"), picture("PNG", 10, 10));
     AttachmentStore& store = AttachmentStore::instance();
-    const qint64 link = store.add({1, {}}, f);
+    const RecordId link = store.add({1, {}}, f);
     QVERIFY(link > 0);
     store.list({1, {}});
     store.setCaption(link, QStringLiteral("c"));

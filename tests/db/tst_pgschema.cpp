@@ -271,11 +271,11 @@ void TestPgSchema::startOnTheServer()
     const QString db = server_.createDatabase();
     QVERIFY2(!db.isEmpty(), qPrintable(server_.reason()));
     Session s;
-    if (!s.openServer(server_.conninfo(db)))
-        QSKIP(qPrintable(QStringLiteral("no server session: ") + s.errorText()));
+    if (const SqlResult opened = s.openServer(server_.conninfo(db)); !opened)
+        QSKIP(qPrintable(QStringLiteral("no server session: ") + opened.text()));
     Session::setDefault(&s);
     for (int start = 0; start < 2; ++start) {
-        QVERIFY2(upgradeSchema(&s), qPrintable(s.errorText()));
+        QVERIFY_SQL(upgradeSchema(&s));
         seedDefaults();
     }
     Session::setDefault(nullptr);

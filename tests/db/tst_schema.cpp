@@ -1,10 +1,13 @@
 // The statements sent at start-up, the schema they leave, and the seed rows.
+#include "DbLock.h"
+#include "FileFault.h"
 #include "TestSupport.h"
 #include "db/Schema.h"
 #include "db/Seed.h"
 #include "sql/SqlSchema.h"
 
 #include <QTest>
+#include <optional>
 
 namespace {
 const char* const kUpgrade[] = {
@@ -130,6 +133,8 @@ private slots:
     void firstStartCreatesTheFullSchema();
     void secondStartChangesNothing();
     void olderFileIsCompleted();
+    void upgradeJudgesEachFailure_data();
+    void upgradeJudgesEachFailure();
     void seedRows();
     void emptiedTableIsSeededAgain();
     void idsAreGivenAgainAfterTheLargestIsDeleted();
@@ -145,8 +150,7 @@ void TestSchema::startupSendsExactlyTheseStatements()
     Session::setDefault(&s);
     QStringList trace;
     s.setTrace([&trace](const QString& t) { trace << t; });
-    upgradeSchema(&s);
-    QVERIFY(!s.wasError());
+    QVERIFY_SQL(upgradeSchema(&s));
     seedDefaults();
     Session::setDefault(&db.session());
     QCOMPARE(trace, expectedStartup());
@@ -209,8 +213,9 @@ void TestSchema::secondStartChangesNothing()
     TestDb db;
     QVERIFY(SqlExecute(SqlInsert(SqlId("PCB"))(SqlId("TAG"), QStringLiteral("kept"))));
     const QStringList before = snapshot(db.session());
-    upgradeSchema(&db.session());
-    QVERIFY(!db.session().wasError()); // the failures of a complete file are cleared
+    // Every statement fails on a complete file, for its table, column or index being there:
+    // the start goes on all the same.
+    QVERIFY_SQL(upgradeSchema(&db.session()));
     seedDefaults();
     QCOMPARE(snapshot(db.session()), before);
     QCOMPARE(db.value(QStringLiteral("select TAG from PCB")).toString(), QStringLiteral("kept"));
@@ -225,7 +230,7 @@ void TestSchema::olderFileIsCompleted()
                                      "PCB_TYPE_ID integer, PCB_STATE_ID integer, PCB_FAULT_OPTION text, "
                                      "TAG text, LOCATION_ID integer, ORIGIN_ID integer, EXTRA blob )")));
     QVERIFY(s.execute(QStringLiteral("insert into PCB(TAG, EXTRA) values ('old', 'x')")));
-    upgradeSchema(&s);
+    QVERIFY_SQL(upgradeSchema(&s));
     QStringList cols = columns(s, QStringLiteral("PCB"));
     QCOMPARE(cols.last(), QStringLiteral("LAST_TEST_DATE date"));
     QVERIFY(cols.contains(QStringLiteral("EXTRA blob"))); // unknown columns are left alone
@@ -236,6 +241,45 @@ void TestSchema::olderFileIsCompleted()
     QVERIFY(q.execute(QStringLiteral("select count(*) from sqlite_master where name = 'IDX_PCB$LAST_TEST_DATE'")) &&
             q.fetch());
     QCOMPARE(q[0].toInt(), 1);
+}
+
+void TestSchema::upgradeJudgesEachFailure_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code"); // 0: the file is usable
+    QTest::newRow("complete file") << "" << 0;
+    // Each window then meets the lock itself; the start goes on.
+    QTest::newRow("another program's lock") << "lock" << 0;
+    // A write past the disk's room fails as SQLite's SQLITE_IOERR.
+    QTest::newRow("full disk") << "full" << 10;
+}
+
+void TestSchema::upgradeJudgesEachFailure()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TESK.db"));
+    Session s;
+    QVERIFY_SQL(s.open(path));
+    if (fault.isEmpty())
+        QVERIFY_SQL(upgradeSchema(&s));
+    std::optional<DbLock> lock;
+    std::optional<FileFault> full;
+    if (fault == u"lock") {
+        lock.emplace(path);
+        QVERIFY2(lock->isHeld(), qPrintable(lock->errorText()));
+    } else if (fault == u"full") {
+        full.emplace(FileFault::DiskFull, path);
+        QVERIFY(full->isApplied());
+    }
+    const SqlResult made = upgradeSchema(&s);
+    full.reset();
+    QCOMPARE(made.code() & 0xff, code);
+    if (code != 0) {
+        QVERIFY(!made.text().isEmpty());
+        QVERIFY(!made.statement().isEmpty()); // the statement that could not be written
+    }
 }
 
 void TestSchema::seedRows()

@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <limits>
 
-inline const qint64 bigBoard = (qint64(1) << 40) + 3;
-inline const qint64 bigLink = 9007199254740993;
+inline const RecordId bigBoard = (RecordId(1) << 40) + 3;
+inline const RecordId bigLink = 9007199254740993;
 
 inline QString hashOf(const QByteArray& bytes)
 {
@@ -37,10 +37,8 @@ inline QStringList attachmentRows(Session& s)
     SqlCursor l(&s);
     if (!l.prepare(QStringLiteral("select ID, PCB_ID, ENTRY_ID, SHA256, FILE_NAME, MIME_TYPE, %1, "
                                   "CAPTION from %2 order by ID")
-                       .arg(added, links))) {
-        s.clearError();
+                       .arg(added, links)))
         return out;
-    }
     while (l.step()) {
         QStringList cells;
         for (int i = 0; i < 8; ++i)
@@ -108,8 +106,11 @@ inline bool serverWithAttachments(PgServer& pg, TestDb& db, Session& server, con
         return false;
     }
     const QString database = pg.isRunning() ? pg.createDatabase() : QString();
-    if (database.isEmpty() || !server.openServer(pg.conninfo(database))) {
-        QTest::qFail(qPrintable(server.errorText()), __FILE__, __LINE__);
+    const SqlResult opened = database.isEmpty()
+                                 ? SqlResult(SqlError(1, 1, QStringLiteral("no server"), {}))
+                                 : server.openServer(pg.conninfo(database));
+    if (!opened) {
+        QTest::qFail(qPrintable(opened.text()), __FILE__, __LINE__);
         return false;
     }
     const ServerCopyOutcome copied = copyRowsToServer(db.session(), server);

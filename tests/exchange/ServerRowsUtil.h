@@ -26,9 +26,11 @@ inline QStringList dump(Session& s)
                         ? c.name->toString() + QStringLiteral("::text")
                         : QStringLiteral("typeof(%1) || '=' || quote(%1)").arg(c.name->toString()));
         Sql q(&s);
-        if (!q.execute(QStringLiteral("select %1 from %2 order by ID")
-                           .arg(cols.join(QStringLiteral(", ")), t.name->toString()))) {
-            out << QStringLiteral("failed: ") + q.errorText();
+        if (const SqlResult r =
+                q.execute(QStringLiteral("select %1 from %2 order by ID")
+                              .arg(cols.join(QStringLiteral(", ")), t.name->toString()));
+            !r) {
+            out << QStringLiteral("failed: ") + r.text();
             continue;
         }
         while (q.fetch()) {
@@ -57,7 +59,7 @@ inline int allRows(Session& s)
 
 // One row in each of the nine tables keyed `key` (and key + 1 for the second entry of a
 // board), with text that needs care (quotes, a non-Latin name), NULLs, a date and a date-time.
-inline void fillInventory(Session& s, qint64 key)
+inline void fillInventory(Session& s, RecordId key)
 {
     const QVariantList k{key};
     const QStringList rows = {
@@ -77,8 +79,10 @@ inline void fillInventory(Session& s, qint64 key)
         QStringLiteral("insert into ORIGIN (ID, NAME, ORIGIN, COMMENTARY) values (?, 'Bob', "
                        "null, 'swap meet')"),
     };
-    for (const QString& sql : rows)
-        QVERIFY2(s.execute(sql, k), qPrintable(s.errorText()));
+    for (const QString& sql : rows) {
+        const SqlResult r = s.execute(sql, k);
+        QVERIFY2(r, qPrintable(r.text()));
+    }
 }
 
 inline void addBoards(Session& s, int n)

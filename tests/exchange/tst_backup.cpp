@@ -42,7 +42,7 @@ QString integrity(const QString& path)
     Sql q(&s);
     if (!q.execute(QStringLiteral("pragma integrity_check")))
         return {};
-    return q.fetch() ? q[0].toString() : q.errorText();
+    return q.fetch() ? q[0].toString() : q.error().text;
 }
 
 // Enough boards that a copy of a page at a time takes many steps.

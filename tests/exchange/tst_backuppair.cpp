@@ -25,7 +25,7 @@ QString companionOf(const QString& path)
 }
 
 // The names of the board's own files in the companion of `inventory`, in the order added.
-QStringList filesOf(const QString& inventory, qint64 board = 1)
+QStringList filesOf(const QString& inventory, RecordId board = 1)
 {
     AttachmentStore store(companionOf(inventory));
     QStringList out;

@@ -164,6 +164,7 @@ private slots:
     void cancelOrFailureWritesNothing_data();
     void cancelOrFailureWritesNothing();
     void summaryWindowImportsOrCancels();
+    void summaryWindowTellsWhenTheGamesCannotBeRead();
     void malformedFileWritesNothing();
     void csvLimits_data();
     void csvLimits();
@@ -295,16 +296,26 @@ void TestGameImport::planKeepsWhatExistsAndWritesEachNameOnce()
 
 void TestGameImport::cancelOrFailureWritesNothing_data()
 {
-    QTest::addColumn<int>("cancelAt"); // -1: the database is locked instead
-    QTest::newRow("cancel among the manufacturers") << 200;
-    QTest::newRow("cancel among the games") << 600;
-    QTest::newRow("cancel at the end") << 1400;
-    QTest::newRow("locked database") << -1;
+    QTest::addColumn<int>("cancelAt"); // 0: not cancelled
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("damage");  // a statement run after the plan was made
+    QTest::addColumn<QString>("failure"); // in the error; empty: cancelled
+    QTest::newRow("cancel among the manufacturers") << 200 << false << QString() << QString();
+    QTest::newRow("cancel among the games") << 600 << false << QString() << QString();
+    QTest::newRow("cancel at the end") << 1400 << false << QString() << QString();
+    QTest::newRow("locked database") << 0 << true << QString() << "locked";
+    // The games are read again before writing: one that cannot be read is not taken for new.
+    QTest::newRow("games that cannot be read")
+        << 0 << false << "alter table GAME rename column GAME_NAME to TITLE"
+        << "no such column: GAME.GAME_NAME";
 }
 
 void TestGameImport::cancelOrFailureWritesNothing()
 {
     QFETCH(int, cancelAt);
+    QFETCH(bool, locked);
+    QFETCH(QString, damage);
+    QFETCH(QString, failure);
     TestDb db(false);
     addExisting(db);
     QByteArray csv;
@@ -314,22 +325,50 @@ void TestGameImport::cancelOrFailureWritesNothing()
         csv += "Capcom,Title " + QByteArray::number(i) + "\n";
     const ImportPlan plan = planImport(readCsv(csv), false, &db.session());
     QCOMPARE(plan.newMakers.size() + plan.newGames.size(), 1400);
+    if (!damage.isEmpty())
+        QVERIFY(db.session().execute(damage));
     const QStringList before = db.contents();
     std::optional<DbLock> lock;
-    if (cancelAt < 0)
+    if (locked)
         lock.emplace(db.path());
-    QString error;
+    SqlError error;
     const ImportOutcome outcome = applyImport(
-        plan, &db.session(), [&](int done, int) { return done < cancelAt || cancelAt < 0; },
+        plan, &db.session(), [&](int done, int) { return cancelAt == 0 || done < cancelAt; },
         &error);
     lock.reset();
-    QCOMPARE(outcome, cancelAt < 0 ? ImportOutcome::Failed : ImportOutcome::Cancelled);
-    if (cancelAt < 0)
-        QVERIFY2(error.contains("locked"), qPrintable(error));
+    QCOMPARE(outcome, failure.isEmpty() ? ImportOutcome::Cancelled : ImportOutcome::Failed);
+    QVERIFY2(error.text.contains(failure), qPrintable(error.text));
+    QCOMPARE(error.failed(), !failure.isEmpty());
     QCOMPARE(db.contents(), before);
     // The session is usable afterwards: no transaction was left open.
     QVERIFY(db.session().execute("begin"));
     QVERIFY(db.session().execute("commit"));
+}
+
+// A database whose games cannot be read is said so in the summary, which offers no import
+// (every game of the file would have been counted as new).
+void TestGameImport::summaryWindowTellsWhenTheGamesCannotBeRead()
+{
+    TestDb db(false);
+    addExisting(db);
+    QVERIFY(db.session().execute("alter table MAKER rename column MAKER_NAME to NAME"));
+    const QString path = writeFile(db, "mame.xml", machineList);
+    const QStringList before = db.contents();
+    QString said;
+    bool importOffered = true;
+    whenWindow<ImportSummaryDlg>([&](ImportSummaryDlg* dlg) {
+        said = dlg->findChild<QLabel*>()->text();
+        importOffered = dlg->importButton()->isEnabled();
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == "Cancel")
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QCOMPARE(importGamesFrom(nullptr, path), ImportOutcome::Cancelled);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(said.startsWith("The database's games cannot be read: no such column: MAKER_NAME"),
+             qPrintable(said));
+    QVERIFY(!importOffered);
+    QCOMPARE(db.contents(), before);
 }
 
 void TestGameImport::summaryWindowImportsOrCancels()

@@ -71,6 +71,7 @@ private slots:
     void cancelledExportLeavesTheOldFile();
     void gridWrittenAsItsTable_data();
     void gridWrittenAsItsTable();
+    void unreadableFaultKindsStopTheExport();
 };
 
 void TestInventoryExport::everyBoardWithItsColumns()
@@ -352,8 +353,8 @@ void addAwkwardEntries(TestDb& db)
           "(9007199254740993, 0, '2018-08-08 08:08:08', 'x', '0', 1),"
           "(9007199254740992, 0, '2022-02-02 00:00:00', 'next key, removed', '0', 1),"
           "(99999999999999999, 0, '2023-01-01 00:00:00', 'after every board', '0', 1)"})
-        if (!db.session().execute(QString::fromUtf8(sql)))
-            QFAIL(qPrintable(db.session().errorText()));
+        if (const SqlResult r = db.session().execute(QString::fromUtf8(sql)); !r)
+            QFAIL(qPrintable(r.text()));
     if (onFile()) {
         // Another program's keys that are no numbers, or none.
         QVERIFY(db.session().execute(
@@ -513,6 +514,20 @@ void TestInventoryExport::gridWrittenAsItsTable()
     QCOMPARE(readTextFile(streamed), readTextFile(whole));
     if (isHtmlPath(name))
         QVERIFY(readTextFile(streamed).contains("color: #332211;background-color: #665544;"));
+// Without the fault kinds the file would tell that no board has a fault.
+void TestInventoryExport::unreadableFaultKindsStopTheExport()
+{
+    TestDb db;
+    addExportBoards(db);
+    QVERIFY(db.session().execute("alter table PCB_FAULT rename column LABEL to NAME"));
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+    QVERIFY(!exportInventoryTo(nullptr, db.dir() + "/boards.csv"));
+    QVERIFY(modalAnswersUsed());
+    QVERIFY2(message.startsWith("The boards could not be read: no such column: LABEL\nNothing was "
+                                "written."),
+             qPrintable(message));
+    QVERIFY(!QFile::exists(db.dir() + "/boards.csv"));
 }
 
 QTEST_MAIN(TestInventoryExport)

@@ -47,7 +47,7 @@ private slots:
 
 private:
     // A new server database with a session on it; false (the test skips or fails) otherwise.
-    bool openServer(Session& server);
+    SqlResult openServer(Session& server);
     PgServer pg_;
     QTemporaryDir files_;
 };
@@ -57,12 +57,12 @@ void TestServerBackup::initTestCase()
     pg_.start(); // the tests skip with its reason when it did not start
 }
 
-bool TestServerBackup::openServer(Session& server)
+SqlResult TestServerBackup::openServer(Session& server)
 {
-    if (!pg_.isRunning())
-        return false;
-    const QString db = pg_.createDatabase();
-    return !db.isEmpty() && server.openServer(pg_.conninfo(db));
+    const QString db = pg_.isRunning() ? pg_.createDatabase() : QString();
+    if (db.isEmpty())
+        return SqlError(1, 1, QStringLiteral("no database on the test server"), {});
+    return server.openServer(pg_.conninfo(db));
 }
 
 void TestServerBackup::init()
@@ -98,7 +98,8 @@ void TestServerBackup::backUpCommand()
     addBoards(db.session(), 3);
     fillInventory(db.session(), 1000);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(copyRowsToServer(db.session(), server).ok());
 
     const QString target = QDir(db.dir()).filePath(name);
@@ -137,7 +138,8 @@ void TestServerBackup::restoreOnTheServer()
     fillInventory(db.session(), 3);
     addBoards(db.session(), 2); // boards 4 and 5 besides 3
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(copyRowsToServer(db.session(), server).ok());
     const QStringList before = dump(server);
     const QString beforeFile = QDir(db.dir()).filePath(QStringLiteral("before.db"));
@@ -209,7 +211,8 @@ void TestServerBackup::restoreReadsOnlyWhatItKnows()
     TestDb db(false);
     fillInventory(db.session(), 1000);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(copyRowsToServer(db.session(), server).ok());
     QVERIFY(server.execute(QStringLiteral("delete from PCB_ACTION")));
     const QStringList before = dump(server);
@@ -221,7 +224,8 @@ void TestServerBackup::restoreReadsOnlyWhatItKnows()
         Session s;
         QVERIFY(s.open(copy));
         for (const QString& st : statements)
-            QVERIFY2(s.execute(st), qPrintable(st + u' ' + s.errorText()));
+            if (const SqlResult r = s.execute(st); !r)
+                QFAIL(qPrintable(st + u' ' + r.text()));
     }
 
     answerFileDialog(copy);

@@ -27,10 +27,12 @@ private slots:
     void failedRestoreKeepsEverything();
 
 private:
-    bool openServer(Session& server)
+    SqlResult openServer(Session& server)
     {
         const QString db = pg_.isRunning() ? pg_.createDatabase() : QString();
-        return !db.isEmpty() && server.openServer(pg_.conninfo(db));
+        if (db.isEmpty())
+            return SqlError(1, 1, QStringLiteral("no database on the test server"), {});
+        return server.openServer(pg_.conninfo(db));
     }
     QString file(const QString& name, const QByteArray& bytes)
     {
@@ -117,11 +119,12 @@ void TestServerBackupFiles::serverWithoutAttachmentsMakesNoCompanion()
     TestDb db(false);
     fillInventory(db.session(), 3);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(copyRowsToServer(db.session(), server).ok());
     if (tables) {
         AttachmentStore onServer(server);
-        const qint64 link = onServer.add({3, {}}, file(QStringLiteral("a.txt"), "a"));
+        const RecordId link = onServer.add({3, {}}, file(QStringLiteral("a.txt"), "a"));
         QVERIFY(link > 0);
         QVERIFY(onServer.remove(link));
     }

@@ -30,7 +30,7 @@ private slots:
 
 private:
     // A new server database with a session on it; false (the test skips or fails) otherwise.
-    bool openServer(Session& server);
+    SqlResult openServer(Session& server);
     PgServer pg_;
 };
 
@@ -39,38 +39,39 @@ void TestServerCopy::initTestCase()
     pg_.start(); // the tests skip with its reason when it did not start
 }
 
-bool TestServerCopy::openServer(Session& server)
+SqlResult TestServerCopy::openServer(Session& server)
 {
-    if (!pg_.isRunning())
-        return false;
-    const QString db = pg_.createDatabase();
-    return !db.isEmpty() && server.openServer(pg_.conninfo(db));
+    const QString db = pg_.isRunning() ? pg_.createDatabase() : QString();
+    if (db.isEmpty())
+        return SqlError(1, 1, QStringLiteral("no database on the test server"), {});
+    return server.openServer(pg_.conninfo(db));
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
     // The keys of one inventory: a row with each in every table.
-    QTest::addColumn<QList<qint64>>("keys");
-    QList<qint64> big;
+    QTest::addColumn<QList<RecordId>>("keys");
+    QList<RecordId> big;
     for (const auto& [name, key] : bigKeys())
-        if (key != std::numeric_limits<qint64>::max())
+        if (key != std::numeric_limits<RecordId>::max())
             big << key;
-    QTest::newRow("small and negative keys") << QList<qint64>{5000, -3};
+    QTest::newRow("small and negative keys") << QList<RecordId>{5000, -3};
     QTest::newRow("keys beyond 32 bits") << big;
-    QTest::newRow("the largest key") << QList<qint64>{-3, std::numeric_limits<qint64>::max()};
+    QTest::newRow("the largest key") << QList<RecordId>{-3, std::numeric_limits<RecordId>::max()};
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
-    QFETCH(QList<qint64>, keys);
+    QFETCH(QList<RecordId>, keys);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
     addBoards(db.session(), 600); // more than one insert's worth
-    for (qint64 key : keys)
+    for (RecordId key : keys)
         fillInventory(db.session(), key);
-    const qint64 largest = *std::max_element(keys.begin(), keys.end());
+    const RecordId largest = *std::max_element(keys.begin(), keys.end());
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY2(out.ok(), qPrintable(out.error));
@@ -87,13 +88,12 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow()
     QCOMPARE(QDir(db.dir()).entryList({QStringLiteral("*.part-*")}), QStringList());
 
     // A new row on the server gets a key past the copied ones.
-    if (largest != std::numeric_limits<qint64>::max()) {
+    if (largest != std::numeric_limits<RecordId>::max()) {
         Sql q(&server);
-        QVERIFY2(q.execute(
-                     QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID")) &&
-                     q.fetch(),
-                 qPrintable(q.errorText()));
-        QCOMPARE(q[0].toLongLong(), qMax<qint64>(largest, 0) + 1);
+        const SqlResult r =
+            q.execute(QStringLiteral("insert into LOCATION (LABEL) values ('New') returning ID"));
+        QVERIFY2(r && q.fetch(), qPrintable(r ? q.error().text : r.text()));
+        QCOMPARE(q[0].toLongLong(), qMax<RecordId>(largest, 0) + 1);
     }
 }
 
@@ -146,7 +146,8 @@ void TestServerCopy::refusedValueCopiesNothing()
     QVERIFY(db.session().execute(
         QStringLiteral("update %1 set %2 = %3 where ID = 700").arg(table, column, value)));
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY(!out.ok());
@@ -177,9 +178,11 @@ void TestServerCopy::serverThatHoldsRowsIsRefused()
     TestDb db(false);
     fillInventory(db.session(), 1);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     QVERIFY(PgDialect::completeSchema(&server));
-    QVERIFY2(server.execute(held), qPrintable(server.errorText()));
+    const SqlResult holding = server.execute(held);
+    QVERIFY2(holding, qPrintable(holding.text()));
     const QStringList before = dump(server);
 
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
@@ -198,7 +201,8 @@ void TestServerCopy::cancelledCopyCopiesNothing()
     TestDb db;
     addBoards(db.session(), 600);
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     qint64 sent = 0;
     const ServerCopyOutcome out =
         copyRowsToServer(db.session(), server, ServerRows::IntoEmpty, [&](qint64 done, qint64) {
@@ -226,7 +230,8 @@ void TestServerCopy::attachmentsGoWithTheRows()
     AttachmentStore::resetInstance();
 
     Session server;
-    QVERIFY2(openServer(server), qPrintable(server.errorText()));
+    const SqlResult opened = openServer(server);
+    QVERIFY2(opened, qPrintable(opened.text()));
     const ServerCopyOutcome out = copyRowsToServer(db.session(), server);
     QVERIFY2(out.ok(), qPrintable(out.error));
     AttachmentStore there(server);

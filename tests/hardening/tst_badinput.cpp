@@ -61,7 +61,9 @@ public:
     CopyDb()
     {
         QFile::copy(templatePath(), dir_.filePath(QStringLiteral("TESK.db")));
-        session_.open(dir_.filePath(QStringLiteral("TESK.db")));
+        if (const SqlResult opened = session_.open(dir_.filePath(QStringLiteral("TESK.db")));
+            !opened)
+            qWarning("copy not opened: %s", qPrintable(opened.text()));
         Session::setDefault(&session_);
     }
     ~CopyDb()

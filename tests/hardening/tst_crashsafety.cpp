@@ -59,7 +59,8 @@ int runChild(const QString& path, quint32 seed)
     if (!s.open(path))
         return 2;
     Session::setDefault(&s);
-    upgradeSchema(&s);
+    if (!upgradeSchema(&s))
+        return 2;
     seedDefaults();
     QRandomGenerator rng(seed);
     PcbsDlg list;

@@ -27,9 +27,8 @@ const QString malformed = QStringLiteral("database disk image is malformed");
 bool makeDatabase(const QString& path)
 {
     Session s;
-    if (!s.open(path))
+    if (!s.open(path) || !upgradeSchema(&s))
         return false;
-    upgradeSchema(&s);
     Session::setDefault(&s);
     seedDefaults();
     Session::setDefault(nullptr);

@@ -88,7 +88,8 @@ void TestForeignData::faultInUseWhateverItsSpelling()
     QVERIFY(isFaultChecked(text, 3));
     TestDb db;
     QVERIFY(db.session().execute("insert into PCB(PCB_FAULT_OPTION) values (?)", {text}));
-    QCOMPARE(pcbFaultUse(3), RefUse::Used);
+    SqlError e;
+    QCOMPARE(pcbFaultUse(3, &e), RefUse::Used);
 }
 
 QTEST_MAIN(TestForeignData)

@@ -145,7 +145,7 @@ void TestServerUsers::lockHeldByAnotherUser()
     qint64 waited = -1;
     const auto holdRow = [&] {
         QVERIFY(other.begin());
-        QVERIFY2(other.execute(hold), qPrintable(other.errorText()));
+        QVERIFY_SQL(other.execute(hold));
         answerDatabaseError(&seen);
         clock.start();
     };
@@ -248,12 +248,13 @@ void TestServerUsers::sameNameAddedByTwoUsers()
         QVERIFY(q.execute(taken) && q.fetch());
         QCOMPARE(q[0].toInt(), 0);
     }
-    QVERIFY2(other.execute(insert), qPrintable(other.errorText()));
+    QVERIFY_SQL(other.execute(insert));
 
     QTest::keyClick(w.edit, Qt::Key_Return);
     QVERIFY(!w.grid->isEdit());
-    QVERIFY(!other.commit());
-    QCOMPARE(other.error().sqlState, QByteArray("40001"));
+    const SqlResult committed = other.commit();
+    QVERIFY(!committed);
+    QCOMPARE(committed.sqlState(), QByteArray("40001"));
     QVERIFY(other.rollback());
     QCOMPARE(db->value(taken).toInt(), 1);
 }
@@ -263,11 +264,12 @@ void TestServerUsers::sameNameAddedByTwoUsers()
 void TestServerUsers::checkedRowHeldUntilCommit()
 {
     QVERIFY(other.execute("set lock_timeout = '200ms'"));
-    bool tried = false, otherWrote = true;
+    bool tried = false;
+    SqlResult otherWrote;
     db->session().setTrace([&](const QString& sql) {
         if (!tried && sql.startsWith(u"update PCB")) {
             tried = true;
-            otherWrote = other.execute("update PCB set TAG = 'Other' where ID = 1").ok();
+            otherWrote = other.execute("update PCB set TAG = 'Other' where ID = 1");
         }
     });
     PcbsDlg list;
@@ -277,7 +279,7 @@ void TestServerUsers::checkedRowHeldUntilCommit()
     QVERIFY(modalAnswersUsed());
     QVERIFY(tried);
     QVERIFY(!otherWrote);
-    QCOMPARE(dbFailureKind(other.error(), QString()), DbFailureKind::Locked);
+    QCOMPARE(dbFailureKind(otherWrote.error(), QString()), DbFailureKind::Locked);
     QCOMPARE(db->rows("select TAG from PCB"), QStringList{"Mine"});
 }
 
@@ -298,7 +300,7 @@ void TestServerUsers::readOnlyRole()
              qPrintable(server.reason()));
     const QStringList before = db->contents();
     Session reader;
-    QVERIFY2(db->openAnother(reader, "reader"), qPrintable(reader.errorText()));
+    QVERIFY_SQL(db->openAnother(reader, "reader"));
     Session::setDefault(&reader);
     DatabaseErrorSeen seen;
     if (write == u"edit" || write == u"create") {

@@ -117,7 +117,7 @@ private slots:
         useServerBackend(onServer ? &server : nullptr);
         db = std::make_unique<TestDb>();
         addTwoWriterFixture(*db);
-        QVERIFY2(db->openAnother(other), qPrintable(other.errorText()));
+        QVERIFY_SQL(db->openAnother(other));
         LookupMAKERIDMAKER_NAME::instance().clear();
     }
     void cleanup()
@@ -252,7 +252,7 @@ void TestTwoWriters::interleavings_data()
 
 void TestTwoWriters::runScenario(const QString& scenario, const QString& change, QString* told)
 {
-    auto otherWrites = [this, change] { QVERIFY2(other.execute(change), qPrintable(other.errorText())); };
+    auto otherWrites = [this, change] { QVERIFY_SQL(other.execute(change)); };
 
     if (scenario.startsWith(u"board")) {
         const bool create = scenario == u"board create";
@@ -438,7 +438,7 @@ void TestTwoWriters::editorWithUnreadableList()
     if (damage == u"lock")
         lock.emplace(db->path(), DbLock::Exclusive);
     else
-        QVERIFY2(other.execute(damage), qPrintable(other.errorText()));
+        QVERIFY_SQL(other.execute(damage));
 
     for (bool create : {false, true}) {
         NoOtherWindow guard({QStringLiteral("Database error")});

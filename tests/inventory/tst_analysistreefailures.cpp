@@ -67,7 +67,6 @@ void TestAnalysisTreeFailures::failuresAreShown()
 void TestAnalysisTreeFailures::staleErrorIsNotShown()
 {
     QVERIFY(!db->session().execute("select * from NO_SUCH_TABLE"));
-    QVERIFY(db->session().wasError());
     inEditor(1, [](PcbDlg* w) {
         whenWindow<ActionDlg>([](ActionDlg* a) { QTest::mouseClick(a->ok, Qt::LeftButton); });
         NoOtherWindow guard({"PcbDlg", "ActionDlg"});

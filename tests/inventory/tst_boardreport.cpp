@@ -35,7 +35,7 @@ void addBoard(TestDb& db)
           "(12, 1, 0, '2012-03-03 10:00:00', 'B', '1', 0), "
           "(13, 1, 3, '2012-03-04 10:00:00', 'B1', '1', 1), "
           "(14, 1, 1, '2012-03-06 10:00:00', 'A2', NULL, 1)"})
-        QVERIFY2(s.execute(QLatin1String(sql)), qPrintable(s.errorText()));
+        QVERIFY_SQL(s.execute(QLatin1String(sql)));
 }
 
 QStringList entryLines(const QString& text)

@@ -104,7 +104,6 @@ void TestEndedSession::listReadOfAnEndedSession()
     // The next read connects again and lists the boards.
     QVERIFY(pickEntry(dlg.DL_State, "All"));
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
-    QVERIFY(!db->session().wasError());
 }
 
 TESK_TEST_MAIN_ON_BOTH(TestEndedSession)

@@ -122,7 +122,7 @@ void TestLiveReload::cleanup()
 void TestLiveReload::otherWrites(const QString& sql, bool commit)
 {
     QVERIFY(other.begin());
-    QVERIFY2(other.execute(sql), qPrintable(other.errorText()));
+    QVERIFY_SQL(other.execute(sql));
     QVERIFY(notifyBoardsChanged(&other));
     QVERIFY(commit ? other.commit() : other.rollback());
 }
@@ -318,7 +318,7 @@ void TestLiveReload::heardAgainAfterServerRestart()
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
 
     if (!other.begin()) // the other program finds its connection broken too
-        QVERIFY2(other.begin(), qPrintable(other.errorText()));
+        QVERIFY_SQL(other.begin());
     QVERIFY(other.execute("update PCB set TAG = 'F2' where ID = 3"));
     QVERIFY(notifyBoardsChanged(&other));
     QVERIFY(other.commit());

@@ -59,8 +59,9 @@ void TestPcbRows::cells()
     QFETCH(int, rows);
     TestDb db(false);
     const QString sql = rowsQuery(rows);
-    const std::shared_ptr<const PcbRowStore> store = readPcbRows(sql, &db.session());
-    QVERIFY(!db.session().wasError());
+    SqlResult read;
+    const std::shared_ptr<const PcbRowStore> store = readPcbRows(sql, &db.session(), &read);
+    QVERIFY2(read, qPrintable(read.text()));
     QCOMPARE(store->count(), rows);
 
     SqlCursor st(&db.session());
@@ -89,21 +90,26 @@ void TestPcbRows::cells()
     QVERIFY(!store->value(0, PcbRowStore::Location + 1).isValid());
 }
 
-// A query that fails while it runs gives the rows read before, and the session keeps the error.
+// A query that fails while it runs gives the rows read before, and hands back its failure.
 void TestPcbRows::failingQuery()
 {
     TestDb db(false);
-    const std::shared_ptr<const PcbRowStore> store = readPcbRows(
+    const QString sql =
         QStringLiteral("with recursive r(i) as (select 0 union all select i + 1 from r where i < 9) "
                        "select i, 'M', 'G', null, null, null, "
-                       "case when i < 5 then 'tag' || i else json('not json') end, null from r"),
-        &db.session());
-    QVERIFY(db.session().wasError());
+                       "case when i < 5 then 'tag' || i else json('not json') end, null from r");
+    SqlResult read;
+    const std::shared_ptr<const PcbRowStore> store = readPcbRows(sql, &db.session(), &read);
+    QVERIFY(!read);
+    QVERIFY2(read.text().contains(QLatin1String("JSON")), qPrintable(read.text()));
+    QCOMPARE(read.statement(), sql);
     QCOMPARE(store->count(), 5);
     QCOMPARE(store->value(4, PcbRowStore::Tag), QVariant(QStringLiteral("tag4")));
 
-    const std::shared_ptr<const PcbRowStore> none = readPcbRows(QStringLiteral("select from"), &db.session());
+    const std::shared_ptr<const PcbRowStore> none =
+        readPcbRows(QStringLiteral("select from"), &db.session(), &read);
     QCOMPARE(none->count(), 0);
+    QVERIFY(!read);
 }
 
 QTEST_MAIN(TestPcbRows)

@@ -82,12 +82,14 @@ QStringList TestRemovedContents::storedContents()
     if (db->onServer())
         return db->rows(QStringLiteral("select SHA256 from ATTACHMENT_BLOB order by SHA256"));
     Session companion;
-    if (!companion.open(AttachmentStore::companionPath(db->path())))
-        return {QStringLiteral("cannot open: ") + companion.errorText()};
+    if (const SqlResult opened = companion.open(AttachmentStore::companionPath(db->path()));
+        !opened)
+        return {QStringLiteral("cannot open: ") + opened.text()};
     QStringList found;
     Sql q(&companion);
-    if (!q.execute(QStringLiteral("select SHA256 from FILE_BLOB order by SHA256")))
-        return {q.errorText()};
+    if (const SqlResult read = q.execute(QStringLiteral("select SHA256 from FILE_BLOB order by SHA256"));
+        !read)
+        return {read.text()};
     while (q.fetch())
         found << q[0].toString();
     return found;
@@ -159,9 +161,9 @@ void TestRemovedContents::attachmentsThatCannotGoAreTold()
           QStringLiteral("grant select, insert, update, delete on all tables in schema public to %1"),
           QStringLiteral("grant usage, select on all sequences in schema public to %1"),
           QStringLiteral("revoke insert, update, delete on ATTACHMENT_BLOB, ATTACHMENT_LINK from %1")})
-        QVERIFY2(db->session().execute(grant.arg(role)), qPrintable(db->session().errorText()));
+        QVERIFY_SQL(db->session().execute(grant.arg(role)));
     Session bench;
-    QVERIFY2(db->openAnother(bench, role), qPrintable(bench.errorText()));
+    QVERIFY_SQL(db->openAnother(bench, role));
     Session::setDefault(&bench);
     AttachmentStore::resetInstance();
     QString told;

@@ -121,7 +121,7 @@ void TestServerReads::sameRowsInTheSameOrder()
     PG_SERVER_OR_SKIP(server_);
     TestDb db(false);
     for (const char* r : kRows)
-        QVERIFY2(db.session().execute(QLatin1String(r)), qPrintable(db.session().errorText()));
+        QVERIFY_SQL(db.session().execute(QLatin1String(r)));
     QString out;
     QVERIFY2(server_.psql(db_, server, &out), qPrintable(server_.reason()));
     const QStringList expected = fileRows(db, file);

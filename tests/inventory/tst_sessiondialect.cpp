@@ -60,10 +60,9 @@ void TestSessionDialect::readOnTheSessionItRunsOn()
     QFETCH(QString, text);
     PG_SERVER_OR_SKIP(server_);
     TestDb file(false);
-    QVERIFY2(file.session().execute(QLatin1String(kActions)),
-             qPrintable(file.session().errorText()));
+    QVERIFY_SQL(file.session().execute(QLatin1String(kActions)));
     Session server;
-    QVERIFY2(server.openServer(server_.conninfo(db_)), qPrintable(server.errorText()));
+    QVERIFY_SQL(server.openServer(server_.conninfo(db_)));
 
     Session& runs = onTheServer ? server : file.session();
     Session::setDefault(onTheServer ? &file.session() : &server);

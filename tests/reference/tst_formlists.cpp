@@ -192,7 +192,6 @@ private slots:
         QCOMPARE(dbColumn(db, l.list.rowsSql), l.list.rows);
         QCOMPARE(shownColumn(l.grid), firstColumn(l.list.rows));
         QCOMPARE(l.grid->cursor(), 1);
-        QVERIFY(!db.session().wasError());
     }
 
     // Another program holds a write lock when OK is pressed: the error is shown and the same form
@@ -254,7 +253,6 @@ private slots:
         QCOMPARE(shownColumn(l.grid), firstColumn(rows));
         // The new or edited row is current; after Cancel the list keeps its place.
         QCOMPARE(l.grid->cursor(), retry && create ? int(l.list.rows.size()) : start);
-        QVERIFY(!db.session().wasError());
     }
 
     // A write that meets another program's exclusive lock, then a list that cannot be read again:

@@ -228,9 +228,7 @@ private slots:
         seed(db);
         QVERIFY(db.session().execute("drop table PCB"));
         LocationsDlg w;
-        QString title;
-        removeNotingTitle(w.TAB_locations, &title);
-        QCOMPARE(title, QStringLiteral("Database error"));
+        removeRefusedByFailedCheck(w.TAB_locations, "PCB", "select * from PCB where LOCATION_ID = ?");
         QTest::qWait(30);
         QCOMPARE(db.count("LOCATION"), 3);
     }

@@ -219,9 +219,7 @@ private slots:
         seed(db);
         QVERIFY(db.session().execute("drop table GAME"));
         MakerDlg w;
-        QString title;
-        removeNotingTitle(w.TAB_maker, &title);
-        QCOMPARE(title, QStringLiteral("Database error"));
+        removeRefusedByFailedCheck(w.TAB_maker, "GAME", "select * from GAME where MAKER_ID = ?");
         QTest::qWait(30);
         QCOMPARE(db.count("MAKER"), 4);
     }

@@ -26,7 +26,9 @@ private slots:
         QVERIFY(db.session().execute(
             "insert into MAKER(MAKER_NAME) values ('Irem'), (NULL), ('Bally''s')"));
         db.startTrace();
-        QCOMPARE(makerNameTaken(typed), taken);
+        SqlError e;
+        QCOMPARE(makerNameTaken(typed, &e), taken);
+        QVERIFY(!e.failed());
         QCOMPARE(db.trace(), QStringList{"select * from MAKER where MAKER_NAME = ?"});
     }
 
@@ -60,22 +62,37 @@ private slots:
         QVERIFY(db.session().execute("insert into GAME(ID, MAKER_ID) values (1, 10)"));
         QVERIFY(db.session().execute(
             "insert into PCB(GAME_ID, LOCATION_ID, ORIGIN_ID) values (20, 30, 40)"));
-        QCOMPARE(makerUse(10), RefUse::Used);
-        QCOMPARE(makerUse(11), RefUse::Unused);
-        QCOMPARE(gameUse(20), RefUse::Used);
-        QCOMPARE(gameUse(1), RefUse::Unused);
-        QCOMPARE(locationUse(30), RefUse::Used);
-        QCOMPARE(locationUse(40), RefUse::Unused);
-        QCOMPARE(originUse(40), RefUse::Used);
-        QCOMPARE(originUse(30), RefUse::Unused);
-        // A check that cannot run says so, rather than "unused".
+        SqlError e;
+        QCOMPARE(makerUse(10, &e), RefUse::Used);
+        QCOMPARE(makerUse(11, &e), RefUse::Unused);
+        QCOMPARE(gameUse(20, &e), RefUse::Used);
+        QCOMPARE(gameUse(1, &e), RefUse::Unused);
+        QCOMPARE(locationUse(30, &e), RefUse::Used);
+        QCOMPARE(locationUse(40, &e), RefUse::Unused);
+        QCOMPARE(originUse(40, &e), RefUse::Used);
+        QCOMPARE(originUse(30, &e), RefUse::Unused);
+        QVERIFY(!e.failed());
+        // A check that cannot run says so, rather than "unused", and hands back why.
         QVERIFY(db.session().execute("drop table PCB"));
         QVERIFY(db.session().execute("drop table GAME"));
-        QCOMPARE(makerUse(10), RefUse::Unknown);
-        QCOMPARE(gameUse(20), RefUse::Unknown);
-        QCOMPARE(locationUse(30), RefUse::Unknown);
-        QCOMPARE(originUse(40), RefUse::Unknown);
-        QVERIFY(db.session().wasError());
+        const struct {
+            UseCheck use;
+            RecordId id;
+            const char* table;
+        } failing[] = {{makerUse, 10, "GAME"},
+                       {gameUse, 20, "PCB"},
+                       {locationUse, 30, "PCB"},
+                       {originUse, 40, "PCB"}};
+        for (const auto& f : failing) {
+            SqlError why;
+            QCOMPARE(f.use(f.id, &why), RefUse::Unknown);
+            QVERIFY(why.failed());
+            QVERIFY2(why.text.contains(QLatin1String(f.table)), qPrintable(why.text));
+        }
+        // A uniqueness check that cannot run finds nothing, and says why.
+        SqlError why;
+        QVERIFY(!gameTaken(1, QStringLiteral("R-Type"), &why));
+        QVERIFY2(why.text.contains(QLatin1String("GAME")), qPrintable(why.text));
     }
 };
 

@@ -44,7 +44,9 @@ void TestReferenceUse::faultUse()
     QVERIFY(db.session().execute(QStringLiteral("insert into PCB (PCB_FAULT_OPTION) values (?)"),
                                  {faultText}));
     db.startTrace();
-    QCOMPARE(pcbFaultUse(faultId), use);
+    SqlError e;
+    QCOMPARE(pcbFaultUse(faultId, &e), use);
+    QVERIFY(!e.failed());
     // The pattern travels as a parameter, never inside the statement text.
     QCOMPARE(db.trace().size(), 1);
     QVERIFY(db.trace().first().contains(QLatin1Char('?')));
@@ -71,15 +73,20 @@ void TestReferenceUse::typeUse()
     TestDb db;
     QVERIFY(db.session().execute(QStringLiteral("insert into PCB (PCB_TYPE_ID) values (?)"),
                                  {boardType}));
-    QCOMPARE(pcbTypeUse(typeId), use);
+    SqlError e;
+    QCOMPARE(pcbTypeUse(typeId, &e), use);
+    QVERIFY(!e.failed());
 }
 
 void TestReferenceUse::failedCheckIsUnknown()
 {
     TestDb db;
     QVERIFY(db.session().execute(QStringLiteral("drop table PCB")));
-    QCOMPARE(pcbTypeUse(1), RefUse::Unknown);
-    QCOMPARE(pcbFaultUse(1), RefUse::Unknown);
+    for (const UseCheck& use : {UseCheck(pcbTypeUse), UseCheck(pcbFaultUse)}) {
+        SqlError e;
+        QCOMPARE(use(1, &e), RefUse::Unknown);
+        QVERIFY2(e.text.contains(QLatin1String("PCB")), qPrintable(e.text));
+    }
 }
 
 QTEST_MAIN(TestReferenceUse)

@@ -329,7 +329,7 @@ void TestSearchNotes::changeMeanwhile()
         // Another user of the same inventory.
         Session other;
         QVERIFY(db->openAnother(other));
-        QVERIFY2(other.execute(change), qPrintable(other.errorText()));
+        QVERIFY_SQL(other.execute(change));
     }
     // The next search reads the notes again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -1,4 +1,4 @@
-// The session: values in and out, the error state, the statement builder.
+// The session: values in and out, the outcome of each statement, the statement builder.
 #include "TestSupport.h"
 #include "sql/Session.h"
 
@@ -15,7 +15,7 @@ private slots:
     void roundTrip();
     void emptyTextIsNull();
     void dateColumnsReadBackAsDates();
-    void errorStateIsKeptUntilCleared();
+    void failureIsHandedBack();
     void statementMustMatchItsValues_data();
     void statementMustMatchItsValues();
     void failureBelongsToItsQuery();
@@ -97,18 +97,20 @@ void TestSession::dateColumnsReadBackAsDates()
     QCOMPARE(q[0], QVariant(QStringLiteral("last spring")));
 }
 
-void TestSession::errorStateIsKeptUntilCleared()
+void TestSession::failureIsHandedBack()
 {
     TestDb db;
-    Sql q;
-    QVERIFY(!q.execute(QStringLiteral("select 1 from NOWHERE")));
-    QVERIFY(db.session().wasError());
-    QVERIFY(db.session().errorText().contains(QStringLiteral("NOWHERE")));
-    QCOMPARE(db.session().errorStatement(), QStringLiteral("select 1 from NOWHERE"));
-    QVERIFY(q.execute(QStringLiteral("select 1")));
-    QVERIFY(db.session().wasError()); // a later success does not clear it
-    db.session().clearError();
-    QVERIFY(!db.session().wasError());
+    const QString bad = QStringLiteral("select 1 from NOWHERE");
+    for (const SqlResult& failed : {db.session().execute(bad), SqlExecute({bad, {}})}) {
+        QVERIFY(!failed);
+        QCOMPARE(failed.code(), 1); // SQLITE_ERROR
+        QVERIFY(failed.text().contains(QStringLiteral("NOWHERE")));
+        QCOMPARE(failed.statement(), bad);
+    }
+    // The next statement's outcome is its own.
+    const SqlResult next = db.session().execute(QStringLiteral("select 1"));
+    QVERIFY(next);
+    QVERIFY(next.text().isEmpty());
 }
 
 void TestSession::statementMustMatchItsValues_data()
@@ -148,7 +150,6 @@ void TestSession::statementMustMatchItsValues()
     Sql q;
     QCOMPARE(q.execute(sql, params).ok(), runs);
     QCOMPARE(q.failed(), !runs);
-    QCOMPARE(db.session().wasError(), !runs);
     if (runs) {
         QCOMPARE(db.count(QStringLiteral("PCB")), 1);
         return;
@@ -166,8 +167,7 @@ void TestSession::failureBelongsToItsQuery()
     QVERIFY(good.execute(QStringLiteral("select 1")));
     QVERIFY(good.fetch());
     QVERIFY(!good.fetch());
-    // The session keeps the failure, but only the query that failed reports it as its own.
-    QVERIFY(db.session().wasError());
+    // Only the query that failed reports it as its own.
     QVERIFY(bad.failed());
     QVERIFY(!good.failed());
     QVERIFY(bad.error().text.contains(QStringLiteral("NOWHERE")));
@@ -228,13 +228,14 @@ void TestSession::builderBindsEveryValue()
 void TestSession::transactionRollsBackOnFailure()
 {
     TestDb db;
-    const bool ok =
+    const SqlResult failed =
         SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("A")),
-                        SqlStatement{QStringLiteral("insert into NOWHERE values (1)"), {}}})
-            .ok();
-    QVERIFY(!ok);
+                        SqlStatement{QStringLiteral("insert into NOWHERE values (1)"), {}}});
+    QVERIFY(!failed);
     QCOMPARE(db.count(QStringLiteral("LOCATION")), 0);
-    QVERIFY(db.session().errorText().contains(QStringLiteral("NOWHERE")));
+    // The failure handed back is the insert's, not the rollback's after it.
+    QVERIFY(failed.text().contains(QStringLiteral("NOWHERE")));
+    QCOMPARE(failed.statement(), QStringLiteral("insert into NOWHERE values (1)"));
     // The session is usable afterwards: no transaction is left open.
     QVERIFY(SqlTransaction({SqlInsert(SqlId("LOCATION"))(SqlId("LABEL"), QStringLiteral("B"))}));
     QCOMPARE(db.count(QStringLiteral("LOCATION")), 1);
@@ -262,7 +263,10 @@ void TestSession::openRefusesFilesThatAreNotDatabases()
         f.write(content);
     }
     Session s;
-    QVERIFY(!s.open(path));
+    const SqlResult opened = s.open(path);
+    QVERIFY(!opened);
+    QVERIFY(!opened.text().isEmpty()); // the reason
+    QVERIFY(!s.isOpen());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), content);

@@ -33,9 +33,9 @@ CollectionFigures read()
 {
     CollectionFigures f;
     QString failed;
-    if (!readCollectionFigures(today, f, &failed))
-        qWarning("figures not read: %s: %s", qPrintable(failed),
-                 qPrintable(Session::defaultSession()->errorText()));
+    SqlResult outcome;
+    if (!readCollectionFigures(today, f, &failed, &outcome))
+        qWarning("figures not read: %s: %s", qPrintable(failed), qPrintable(outcome.text()));
     return f;
 }
 

@@ -2,10 +2,8 @@
 
 DbLock::DbLock(const QString& path, Mode mode) : mode_(mode)
 {
-    if (!db_.open(path, SqlConnection::Access::ReadWrite)) {
-        error_ = db_.errorText();
+    if (!db_.open(path, SqlConnection::Access::ReadWrite, &error_))
         return;
-    }
     acquire();
 }
 
@@ -18,10 +16,8 @@ bool DbLock::acquire()
 {
     if (held_ || !db_.isOpen())
         return held_;
-    if (!db_.execute(mode_ == Exclusive ? "begin exclusive" : "begin immediate")) {
-        error_ = db_.errorText();
+    if (!db_.execute(mode_ == Exclusive ? "begin exclusive" : "begin immediate", &error_))
         return false;
-    }
     held_ = true;
     return true;
 }

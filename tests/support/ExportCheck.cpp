@@ -26,8 +26,7 @@ void addExportBoards(TestDb& db)
           "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
           "ACTION_TYPE) values (1, 0, '2013-01-02 10:00:00', 'a', '0', 1),"
           "(1, 0, '2014-06-07 11:00:00', 'b', '1', 2), (3, 0, '2015-01-01 00:00:00', 'c', '0', 1)"})
-        if (!s.execute(QString::fromUtf8(sql)))
-            QFAIL(qPrintable(s.errorText()));
+        QVERIFY_SQL(s.execute(QString::fromUtf8(sql)));
 }
 
 QList<QStringList> readCsvWithPython(const QString& path)

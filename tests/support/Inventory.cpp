@@ -9,8 +9,8 @@ void addInventoryFixture(TestDb& db)
           "(2, 1, 'Forgotten Worlds'), (3, 2, 'Gauntlet'), (4, 3, 'Metal Slug'), (5, 9, 'Lost')",
           "insert into LOCATION(ID, LABEL) values (1, 'Shelf'), (2, 'Attic')",
           "insert into ORIGIN(ID, NAME, ORIGIN) values (1, 'Bought', 'eBay'), (2, 'Gift', 'Friend')"})
-        if (!s.execute(QLatin1String(sql)))
-            QTest::qFail(qPrintable(QStringLiteral("inventory fixture: ") + s.errorText()),
+        if (const SqlResult written = s.execute(QLatin1String(sql)); !written)
+            QTest::qFail(qPrintable(QStringLiteral("inventory fixture: ") + written.text()),
                          __FILE__, __LINE__);
     db.keysWritten();
 }

@@ -29,14 +29,20 @@ void removeRefusedInUse(TestDb& db, ArrayCtrl* grid, const QString& table, int r
     QCOMPARE(db.count(table), rows);
 }
 
-void removeNotingTitle(ArrayCtrl* grid, QString* title)
+void removeRefusedByFailedCheck(ArrayCtrl* grid, const QString& table, QString statement)
 {
-    whenModal([title](QWidget* m) {
-        *title = m->windowTitle();
-        m->close();
-    });
+    if (!onFile())
+        statement.replace(u'?', QStringLiteral("$1"));
+    DatabaseErrorSeen seen;
+    answerDatabaseError(&seen);
     menuEntry(grid, QStringLiteral("Remove"));
     QVERIFY(modalAnswersUsed());
+    QCOMPARE(seen.title, QStringLiteral("Database error"));
+    QCOMPARE(seen.message, QStringLiteral("Can't delete record."));
+    // What failed is the check's own statement, not an older error nor an empty one.
+    const QString words = seen.details.section(u'\n', 0, 0);
+    QVERIFY2(words.contains(table, Qt::CaseInsensitive), qPrintable(seen.details));
+    QVERIFY2(seen.details.endsWith(statement), qPrintable(seen.details));
 }
 
 void enterInPlace(QWidget* editor, bool refused)
@@ -84,16 +90,17 @@ bool refuseWrites(TestDb& db, const QString& table, const QString& event, const 
             .ok();
     // The server's trigger runs a function; both are the test's own (the program keeps none).
     const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
-    const bool made =
+    SqlResult made =
         db.session().execute(QStringLiteral("create function %1() returns trigger language "
                                             "plpgsql as $$ begin raise exception '%2'; end $$")
-                                 .arg(name, message)) &&
-        db.session().execute(QStringLiteral("create trigger %1 before %2 on %3 for each row "
-                                            "execute function %1()")
-                                 .arg(name, event, table));
+                                 .arg(name, message));
+    if (made)
+        made = db.session().execute(QStringLiteral("create trigger %1 before %2 on %3 for each "
+                                                   "row execute function %1()")
+                                        .arg(name, event, table));
     if (!made)
-        qWarning("no refusal: %s", qPrintable(db.session().errorText()));
-    return made;
+        qWarning("no refusal: %s", qPrintable(made.text()));
+    return made.ok();
 }
 
 bool enterUnderLock(TestDb& db, QWidget* editor)

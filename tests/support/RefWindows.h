@@ -36,9 +36,11 @@ void removeAnswering(ArrayCtrl* grid, QMessageBox::StandardButton button, QStrin
 // must still hold its rows.
 void removeRefusedInUse(TestDb& db, ArrayCtrl* grid, const QString& table, int rows);
 
-// Runs the grid's "Remove" and closes the one window it opens, keeping that window's title; fails
-// when no window came.
-void removeNotingTitle(ArrayCtrl* grid, QString* title);
+// Runs the grid's "Remove" whose check of the row's use cannot run, for its table `table` is
+// gone: the one window it opens is the "Database error" window for "Can't delete record." with
+// the database's words on that table and the check's statement, `statement` (its "?" numbered
+// on a server).
+void removeRefusedByFailedCheck(ArrayCtrl* grid, const QString& table, QString statement);
 
 // Presses Enter in an in-place editor; refused, the edit must bring the "already exists" box
 // (answered with OK), else no box at all.

@@ -64,16 +64,15 @@ TestDb::TestDb(bool seed)
         database_ = g_server->createDatabase();
         if (database_.isEmpty())
             qFatal("test database: no server database: %s", qPrintable(g_server->reason()));
-        if (!session_.openServer(g_server->conninfo(database_)))
+        if (const SqlResult opened = session_.openServer(g_server->conninfo(database_)); !opened)
             qFatal("test database: cannot connect to %s: %s", qPrintable(database_),
-                   qPrintable(session_.errorText()));
-    } else if (!session_.open(path())) {
-        qFatal("test database: cannot open %s: %s", qPrintable(path()),
-               qPrintable(session_.errorText()));
+                   qPrintable(opened.text()));
+    } else if (const SqlResult opened = session_.open(path()); !opened) {
+        qFatal("test database: cannot open %s: %s", qPrintable(path()), qPrintable(opened.text()));
     }
     Session::setDefault(&session_);
-    if (!upgradeSchema(&session_))
-        qFatal("test database: cannot create the schema: %s", qPrintable(session_.errorText()));
+    if (const SqlResult made = upgradeSchema(&session_); !made)
+        qFatal("test database: cannot create the schema: %s", qPrintable(made.text()));
     if (seed)
         seedDefaults();
 }
@@ -117,8 +116,8 @@ int runOnBothBackends(QObject* suite, int argc, char** argv)
         const QString db = server.createDatabase();
         if (db.isEmpty())
             why = QStringLiteral("no server database: ") + server.reason();
-        else if (!probe.openServer(server.conninfo(db)))
-            why = QStringLiteral("no server session: ") + probe.errorText();
+        else if (const SqlResult opened = probe.openServer(server.conninfo(db)); !opened)
+            why = QStringLiteral("no server session: ") + opened.text();
     }
     if (!why.isEmpty()) {
         std::printf("SKIP   : %s on a PostgreSQL server: %s\n", suite->metaObject()->className(),
@@ -133,10 +132,13 @@ int runOnBothBackends(QObject* suite, int argc, char** argv)
     return onFiles != 0 ? onFiles : onServer;
 }
 
-bool TestDb::openAnother(Session& other, const QString& user)
+SqlResult TestDb::openAnother(Session& other, const QString& user)
 {
-    return onServer() ? g_server && other.openServer(g_server->conninfo(database_, user))
-                      : other.open(path());
+    if (!onServer())
+        return other.open(path());
+    if (!g_server)
+        return notOpenError();
+    return other.openServer(g_server->conninfo(database_, user));
 }
 
 PgServer* TestDb::server() const
@@ -149,9 +151,9 @@ void TestDb::keysWritten()
     if (!onServer())
         return;
     for (const TableDecl& t : schemaDeclaration())
-        if (!session_.execute(PgDialect::moveKeyPast(*t.name)))
-            QTest::qFail(qPrintable(QStringLiteral("keys not moved: ") + session_.errorText()),
-                         __FILE__, __LINE__);
+        if (const SqlResult moved = session_.execute(PgDialect::moveKeyPast(*t.name)); !moved)
+            QTest::qFail(qPrintable(QStringLiteral("keys not moved: ") + moved.text()), __FILE__,
+                         __LINE__);
 }
 
 QString TestDb::path() const

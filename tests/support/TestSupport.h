@@ -33,6 +33,15 @@ inline bool onFile()
             QSKIP("on a file only: " why);                                                         \
     } while (0)
 
+// Verifies that a statement (anything that hands back a SqlResult) succeeded; when it did not,
+// the failure names the database's words and the statement.
+#define QVERIFY_SQL(outcome)                                                                       \
+    do {                                                                                           \
+        const SqlResult sqlOutcome_ = (outcome);                                                   \
+        QVERIFY2(sqlOutcome_, qPrintable(sqlOutcome_.text() + QStringLiteral(" in: ") +            \
+                                         sqlOutcome_.statement()));                                \
+    } while (0)
+
 // Runs the suite on database files, then once more on a PostgreSQL server of its own. The second
 // run is left out, with the reason, where no server or no server session can be had. Nonzero
 // when a test failed in either run. With TESK_TEST_BACKEND set to "file" or "server", runs that
@@ -68,7 +77,7 @@ public:
     bool onServer() const { return !database_.isEmpty(); }
     // Opens `other` on the same database (the file, or the server database as the same user, or
     // as `user` when given): a second program, or a second user.
-    bool openAnother(Session& other, const QString& user = QString());
+    SqlResult openAnother(Session& other, const QString& user = QString());
     // The server this database is on (null on a file).
     PgServer* server() const;
     // After rows were written with keys of their own: the server's key generators are moved past

@@ -1,8 +1,8 @@
 // What a failure box adds under its message: each kind of failure made real on the file (another
 // program's lock, a file deleted or replaced while open, a folder made read-only, a full disk,
 // damaged pages, a file that is no database any more), and a server's codes for a session it ends,
-// judged from the session's error and shown in the "Database error" window with the database's
-// own text below it.
+// judged from the failed statement's outcome and shown in the "Database error" window with the
+// database's own text below it.
 #include "DatabaseErrorAnswer.h"
 #include "DbLock.h"
 #include "FileFault.h"
@@ -139,8 +139,7 @@ void TestDbFailure::failureKinds()
     const SqlError& failure = outcome.error();
     QCOMPARE(int(dbFailureKind(failure, s.path())), kind);
 
-    // The box: the message, the added line, then the database's text and the statement; the
-    // failure is then told, and the session holds no error.
+    // The box: the message, the added line, then the database's text and the statement.
     DatabaseErrorSeen seen;
     answerDatabaseError(&seen);
     reportFailure(QStringLiteral("Can't insert record."), DbStep(step), outcome);
@@ -152,7 +151,6 @@ void TestDbFailure::failureKinds()
     QVERIFY2(seen.details.startsWith(dbText), qPrintable(seen.details));
     QVERIFY(!failure.statement.isEmpty());
     QVERIFY2(seen.details.endsWith(failure.statement), qPrintable(seen.details));
-    QVERIFY(!s.wasError());
 }
 
 void TestDbFailure::serverEndsTheSession_data()
@@ -182,38 +180,37 @@ void TestDbFailure::serverEndsTheSession()
     const QString database = server_.createDatabase();
     QVERIFY2(!database.isEmpty(), qPrintable(server_.reason()));
     Session s;
-    QVERIFY2(s.openServer(server_.conninfo(database)), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.openServer(server_.conninfo(database)));
     // The server's code, as a statement of an open transaction gives it.
     QVERIFY(s.begin());
     QVERIFY(s.execute(QStringLiteral("create table T (V bigint)")));
-    QVERIFY(!s.execute(QStringLiteral("do $$ begin raise exception 'session over' using errcode = "
-                                      "'%1'; end $$")
-                           .arg(state)));
-    QCOMPARE(s.error().sqlState, state.toLatin1());
+    const SqlResult raised =
+        s.execute(QStringLiteral("do $$ begin raise exception 'session over' using errcode = "
+                                 "'%1'; end $$")
+                      .arg(state));
+    QVERIFY(!raised);
+    QCOMPARE(raised.sqlState(), state.toLatin1());
 
     DatabaseErrorSeen seen;
     answerDatabaseError(&seen);
-    reportFailure(QStringLiteral("Can't update record."), DbStep(step), s.error(), &s);
+    reportFailure(QStringLiteral("Can't update record."), DbStep(step), raised, &s);
     QVERIFY(modalAnswersUsed());
     QCOMPARE(seen.message, QStringLiteral("Can't update record."));
     QCOMPARE(seen.advice, line);
     QVERIFY2(seen.details.contains(QLatin1String("session over")), qPrintable(seen.details));
-    QVERIFY(!s.wasError());
     // Nothing of the transaction is stored, and the session goes on: its next statements run.
     if (line.startsWith(lostLine.left(20)))
         QVERIFY(!s.commit());
     else
         QVERIFY(s.rollback());
-    s.clearError();
     Sql q(&s);
-    QVERIFY2(q.execute(QStringLiteral("select count(*) from information_schema.tables where "
-                                      "table_name = 't'")),
-             qPrintable(q.errorText()));
+    QVERIFY_SQL(q.execute(QStringLiteral("select count(*) from information_schema.tables where "
+                                         "table_name = 't'")));
     QVERIFY(q.fetch());
     QCOMPARE(q[0].toInt(), 0);
     QVERIFY(s.begin());
-    QVERIFY2(s.execute(QStringLiteral("create table T (V bigint)")), qPrintable(s.errorText()));
-    QVERIFY2(s.commit(), qPrintable(s.errorText()));
+    QVERIFY_SQL(s.execute(QStringLiteral("create table T (V bigint)")));
+    QVERIFY_SQL(s.commit());
 }
 
 QTEST_MAIN(TestDbFailure)

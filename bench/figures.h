@@ -1,20 +1,21 @@
 #pragma once
-// What every figure of the benchmark is taken with: the samples by name, the runs beside a
-// floor, the floor of a statement stepped through SQLite, the window settled, the peak memory.
-
-#include "sql/Session.h"
+// The benchmark's figures: the runs each figure keeps, how a figure is taken beside its floor,
+// and how the figures and their ratios are printed.
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
 
 class QWidget;
+class Session;
 
 struct Figure {
     double median = 0, min = 0, max = 0;
 };
 
+// Keeps one run of the named figure, in milliseconds.
 void record(const QString& name, double ms);
+// The milliseconds one call of f takes.
 double timed(const std::function<void()>& f);
 
 // A floor: its name and one run of it.
@@ -29,8 +30,10 @@ struct Floor {
 void measure(const QString& name, int runs, const std::function<void()>& once,
              const std::function<void()>& prepare = {}, const Floor* floor = nullptr);
 
+// The median, fastest and slowest of the figure's runs.
 Figure figure(const QString& name);
 void print(const QString& name);
+void ratio(const QString& name, double value, const char* goal);
 // A figure against the floor runs taken beside it.
 double overFloor(const QString& name);
 
@@ -38,9 +41,9 @@ double overFloor(const QString& name);
 // it at once.
 void settle(QWidget* w);
 
-// The statement prepared and stepped through the toolkit's thin statement class (SQLite's own
-// calls, one per cell, nothing kept), every column of every row read. Returns a sum of what was
-// read so that nothing is skipped.
+// A query (the list's as the list window sends it, say) prepared with its values and stepped
+// through the toolkit's thin statement class (SQLite's own calls, one per cell, nothing kept),
+// every column of every row read. Returns a sum of what was read so that nothing is skipped.
 qint64 floorOnce(Session& session, const QString& sql, const QVariantList& params = {});
 
 // Peak resident memory of this process so far, in kB; resetPeakRss() starts the peak again from

@@ -1,4 +1,6 @@
-#include "measure.h"
+#include "figures.h"
+
+#include "sql/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,11 +64,6 @@ void settle(QWidget* w)
     w->repaint();
 }
 
-double overFloor(const QString& name)
-{
-    return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
-}
-
 qint64 floorOnce(Session& session, const QString& sql, const QVariantList& params)
 {
     qint64 sum = 0;
@@ -92,6 +89,16 @@ qint64 floorOnce(Session& session, const QString& sql, const QVariantList& param
         }
     }
     return sum;
+}
+
+void ratio(const QString& name, double value, const char* goal)
+{
+    std::printf("ratio %s: %.2f (goal: %s)\n", qPrintable(name), value, goal);
+}
+
+double overFloor(const QString& name)
+{
+    return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
 }
 
 long peakRssKb()
