@@ -514,6 +514,8 @@ void TestInventoryExport::gridWrittenAsItsTable()
     QCOMPARE(readTextFile(streamed), readTextFile(whole));
     if (isHtmlPath(name))
         QVERIFY(readTextFile(streamed).contains("color: #332211;background-color: #665544;"));
+}
+
 // Without the fault kinds the file would tell that no board has a fault.
 void TestInventoryExport::unreadableFaultKindsStopTheExport()
 {
