@@ -268,24 +268,32 @@ struct Options {
 // Reads the options; false (with a message) for one that is unknown or a size that is not one.
 bool readOptions(const QStringList& args, Options* o)
 {
-    o->file = QDir(QCoreApplication::applicationDirPath())
-                  .filePath(QStringLiteral("bench-inventory.db"));
+    o->file =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench-inventory.db"));
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&] { return i + 1 < args.size() ? args[++i].toInt() : 0; };
-        if (a == QLatin1String("--boards")) o->size.boards = next();
-        else if (a == QLatin1String("--games")) o->size.games = next();
-        else if (a == QLatin1String("--makers")) o->size.makers = next();
-        else if (a == QLatin1String("--faults")) o->size.faults = next();
-        else if (a == QLatin1String("--entries")) o->size.entriesPerBoard = next();
-        else if (a == QLatin1String("--runs")) o->runs = std::max(1, next());
+        if (a == QLatin1String("--boards"))
+            o->size.boards = next();
+        else if (a == QLatin1String("--games"))
+            o->size.games = next();
+        else if (a == QLatin1String("--makers"))
+            o->size.makers = next();
+        else if (a == QLatin1String("--faults"))
+            o->size.faults = next();
+        else if (a == QLatin1String("--entries"))
+            o->size.entriesPerBoard = next();
+        else if (a == QLatin1String("--runs"))
+            o->runs = std::max(1, next());
         else if (a == QLatin1String("--file") && i + 1 < args.size()) {
             o->file = args[++i];
             o->fileGiven = true;
-        }
-        else if (a == QLatin1String("--keep")) o->keep = true;
-        else if (a == QLatin1String("--pairs")) o->showPairs = true;
-        else if (a == QLatin1String("--scale")) o->scale = true;
+        } else if (a == QLatin1String("--keep"))
+            o->keep = true;
+        else if (a == QLatin1String("--pairs"))
+            o->showPairs = true;
+        else if (a == QLatin1String("--scale"))
+            o->scale = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return false;

@@ -92,7 +92,10 @@ void writeReferenceRows(Session& db, std::mt19937& rng, const InventorySize& siz
         location.t("Shelf " + QByteArray::number(l)).run();
     Inserter origin(db, "insert into ORIGIN(NAME, ORIGIN, COMMENTARY) values (?, ?, ?)");
     for (int o = 1; o <= size.origins; ++o)
-        origin.t("Seller " + QByteArray::number(o)).t("Market " + QByteArray::number(o)).t("").run();
+        origin.t("Seller " + QByteArray::number(o))
+            .t("Market " + QByteArray::number(o))
+            .t("")
+            .run();
 }
 
 // The boards, each with its entries; their fault texts name the kinds in label order, as the
@@ -107,12 +110,10 @@ void writeBoards(Session& db, std::mt19937& rng, const InventorySize& size)
             faultOrder.push_back(int(st.int64(0)));
     }
 
-    Inserter board(db,
-                   "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
-                   "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (?, ?, ?, ?, ?, ?, ?, ?)");
-    Inserter action(db,
-                    "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
-                    "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
+    Inserter board(db, "insert into PCB(GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, PCB_FAULT_OPTION, TAG, "
+                       "LOCATION_ID, ORIGIN_ID, LAST_TEST_DATE) values (?, ?, ?, ?, ?, ?, ?, ?)");
+    Inserter action(db, "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, "
+                        "FINISHED, ACTION_TYPE) values (?, ?, ?, ?, ?, ?)");
     std::uniform_int_distribution<int> anyGame(1, size.games), anyType(1, 3), anyState(1, 8),
         anyLocation(0, size.locations), anyOrigin(0, size.origins), tick(0, 5),
         entries(0, 2 * size.entriesPerBoard), day(0, 5000);

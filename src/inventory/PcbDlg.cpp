@@ -188,11 +188,11 @@ bool PcbDlg::saveEdit(RecordId pcbId)
     SqlError error;
     const bool written = writeChecked(
         [&](Session* s, QString* refused) {
-            SqlResult checked = checkStored(
-                select, loadedRow_,
-                {tr("This board no longer exists."),
-                 tr("This board was changed by another program since you opened it.")},
-                refused, s, &stored);
+            SqlResult checked =
+                checkStored(select, loadedRow_,
+                            {tr("This board no longer exists."),
+                             tr("This board was changed by another program since you opened it.")},
+                            refused, s, &stored);
             if (checked && refused->isEmpty())
                 checked = referencesExist(refs, refused, s);
             return checked && refused->isEmpty() ? notifyBoardsChanged(s) : checked;

@@ -87,10 +87,9 @@ void PcbDlg::LinkAction(RecordId pcbId)
     const RecordId parentKey = node(parent)->data(0, KeyRole).toLongLong();
     ActionDlg dlg(pcbId, 1, parent);
     dlg.setSaveOnOk([this, pcbId, parentKey, &dlg] {
-        return writeTreeChange(pcbId, [pcbId, parentKey, &dlg](Session* s,
-                                                              const QList<ActionLink>& before,
-                                                              QList<SqlStatement>* out,
-                                                              QString* refusal) {
+        return writeTreeChange(pcbId, [pcbId, parentKey,
+                                       &dlg](Session* s, const QList<ActionLink>& before,
+                                             QList<SqlStatement>* out, QString* refusal) {
             const SqlResult read = boardStillStored(s, pcbId, refusal);
             if (!read || !refusal->isEmpty())
                 return read;
@@ -126,10 +125,10 @@ void PcbDlg::EditEntry()
         return writeTreeChange(board, [&dlg](Session* s, const QList<ActionLink>&,
                                              QList<SqlStatement>* out, QString* refusal) {
             *out = {dlg.updateStatement()};
-            return checkStored(
-                dlg.loadStatement(), dlg.loadedRow(),
-                {entryGone(), tr("This entry was changed by another program since you opened it.")},
-                refusal, s);
+            return checkStored(dlg.loadStatement(), dlg.loadedRow(),
+                               {entryGone(), tr("This entry was changed by another program since "
+                                                "you opened it.")},
+                               refusal, s);
         });
     });
     runEntryEditor(dlg, board);

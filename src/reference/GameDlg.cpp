@@ -77,10 +77,12 @@ void GameDlg::AcceptGame()
     const QVariant maker = makerList.value();
     const QVariant makerId = maker.isNull() ? QVariant() : QVariant(maker.toLongLong());
     const QString name = nameEdit.text();
-    const bool over = acceptUnlessTaken(
-        *TAB_game, gameTaken(makerId, name),
-        tr("Entry can't be added as it already exists in the database."),
-        [makerId, name](SqlError* error) { return gameTaken(makerId, name, error); });
+    const bool over =
+        acceptUnlessTaken(*TAB_game, gameTaken(makerId, name),
+                          tr("Entry can't be added as it already exists in the database."),
+                          [makerId, name](SqlError* error) {
+                              return gameTaken(makerId, name, error);
+                          });
     // After a failed write the edit stays open with the typed name, so that Enter writes it again;
     // reading the table now would drop it.
     if (over)

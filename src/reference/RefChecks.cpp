@@ -40,8 +40,9 @@ bool gameTaken(const QVariant& makerId, const QString& name, SqlError* error)
 {
     Sql q;
     return found(q,
-                 SqlSelect({SqlId("*")}).from(GAME).where((MAKER_ID == makerId) &&
-                                                          (GAME_NAME == name)),
+                 SqlSelect({SqlId("*")})
+                     .from(GAME)
+                     .where((MAKER_ID == makerId) && (GAME_NAME == name)),
                  error);
 }
 

@@ -112,13 +112,13 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
         SqlError error;
         const bool written = writeChecked(
             [&](Session* s, QString* refused) {
-                return checkStored(
-                    select, before,
-                    {QCoreApplication::translate("RefWrites", "This record no longer exists."),
-                     QCoreApplication::translate(
-                         "RefWrites",
-                         "This record was changed by another program since you opened it.")},
-                    refused, s);
+                return checkStored(select, before,
+                                   {QCoreApplication::translate("RefWrites",
+                                                                "This record no longer exists."),
+                                    QCoreApplication::
+                                        translate("RefWrites", "This record was changed by another "
+                                                               "program since you opened it.")},
+                                   refused, s);
             },
             {ctrls.update(table, ID, key)}, &refusal, &error);
         if (!written)
@@ -132,8 +132,8 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
         reloadKeepingPlace(grid, key);
 }
 
-void removeAfterAsking(SqlArray* grid, const SqlId& table,
-                       const UseCheck& use, const QString& question)
+void removeAfterAsking(SqlArray* grid, const SqlId& table, const UseCheck& use,
+                       const QString& question)
 {
     if (!grid->isCursor())
         return;

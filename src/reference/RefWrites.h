@@ -35,5 +35,5 @@ void editThroughForm(SqlArray* grid, const SqlId& table, TopWindow& form, Ctrls&
 
 // Removes the grid's current row: refused while use(ID) finds it in use (or cannot tell), then
 // asked with the question (Yes / No). The list is read again keeping its place.
-void removeAfterAsking(SqlArray* grid, const SqlId& table,
-                       const UseCheck& use, const QString& question);
+void removeAfterAsking(SqlArray* grid, const SqlId& table, const UseCheck& use,
+                       const QString& question);

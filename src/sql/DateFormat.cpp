@@ -285,7 +285,6 @@ QString formatDateTime(const QDateTime& dt, bool seconds)
                     : formatArgs(QStringLiteral(" %02d:%02d"), {t.hour(), t.minute()}));
 }
 
-
 bool scanDate(const QString& text, QDate& out, const QDate& today)
 {
     if (isBlank(text)) {

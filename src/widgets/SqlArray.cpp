@@ -149,8 +149,7 @@ void SqlArray::addReference(const SqlId& column, const SqlId& table, const QStri
     references_.append({column, table, goneText});
 }
 
-bool SqlArray::writeChecked(const SqlStatement& st,
-                            const std::function<SqlResult(QString*)>& check,
+bool SqlArray::writeChecked(const SqlStatement& st, const std::function<SqlResult(QString*)>& check,
                             const QString& message, bool serializable)
 {
     Session* s = session();
@@ -197,7 +196,8 @@ SqlResult SqlArray::referencesExist(int row, bool changedOnly, QString* refusal)
         if (isNullish(v) || (v.toLongLong(&ok) == 0 && ok))
             continue; // names nothing
         Sql q(session());
-        if (SqlResult read = q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v));
+        if (SqlResult read =
+                q.execute(SqlSelect({SqlId("ID")}).from(r.table).where(SqlId("ID") == v));
             !read)
             return read;
         const bool exists = q.fetch();

@@ -55,18 +55,12 @@ public:
     // Run inside the transaction of a removal, before the delete: hands back the outcome of a
     // select of its own that failed, or sets *refusal when the row must not be deleted.
     using RowCheck = std::function<SqlResult(int row, QString* refusal)>;
-    void setRemoveCheck(RowCheck check)
-    {
-        removeCheck_ = std::move(check);
-    }
+    void setRemoveCheck(RowCheck check) { removeCheck_ = std::move(check); }
     // Run inside the transaction of an insert or an update, before the statement, in the same
     // way; empty: none. On a server the transaction is then serializable, so that two users whose
     // checks both pass at the same time cannot both write (the second is refused as a row
     // another user holds).
-    void setAcceptCheck(RowCheck check)
-    {
-        acceptCheck_ = std::move(check);
-    }
+    void setAcceptCheck(RowCheck check) { acceptCheck_ = std::move(check); }
 
 protected:
     bool acceptRow(int row) override;

@@ -94,10 +94,10 @@ void TestPcbRows::cells()
 void TestPcbRows::failingQuery()
 {
     TestDb db(false);
-    const QString sql =
-        QStringLiteral("with recursive r(i) as (select 0 union all select i + 1 from r where i < 9) "
-                       "select i, 'M', 'G', null, null, null, "
-                       "case when i < 5 then 'tag' || i else json('not json') end, null from r");
+    const QString sql = QStringLiteral(
+        "with recursive r(i) as (select 0 union all select i + 1 from r where i < 9) "
+        "select i, 'M', 'G', null, null, null, "
+        "case when i < 5 then 'tag' || i else json('not json') end, null from r");
     SqlResult read;
     const std::shared_ptr<const PcbRowStore> store = readPcbRows(sql, &db.session(), &read);
     QVERIFY(!read);

@@ -87,7 +87,8 @@ QStringList TestRemovedContents::storedContents()
         return {QStringLiteral("cannot open: ") + opened.text()};
     QStringList found;
     Sql q(&companion);
-    if (const SqlResult read = q.execute(QStringLiteral("select SHA256 from FILE_BLOB order by SHA256"));
+    if (const SqlResult read =
+            q.execute(QStringLiteral("select SHA256 from FILE_BLOB order by SHA256"));
         !read)
         return {read.text()};
     while (q.fetch())

@@ -228,7 +228,8 @@ private slots:
         seed(db);
         QVERIFY(db.session().execute("drop table PCB"));
         LocationsDlg w;
-        removeRefusedByFailedCheck(w.TAB_locations, "PCB", "select * from PCB where LOCATION_ID = ?");
+        removeRefusedByFailedCheck(w.TAB_locations, "PCB",
+                                   "select * from PCB where LOCATION_ID = ?");
         QTest::qWait(30);
         QCOMPARE(db.count("LOCATION"), 3);
     }
