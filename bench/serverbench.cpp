@@ -1,6 +1,8 @@
 #include "serverbench.h"
 
 #include "PgServer.h"
+#include "db/PgDialect.h"
+#include "db/Schema.h"
 #include "exchange/ServerCopy.h"
 #include "inventory/InventorySql.h"
 #include "inventory/PcbsDlg.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <libpq-fe.h>
@@ -58,6 +61,50 @@ qint64 floorOnce(PGconn* conn, const QByteArray& sql)
     PQclear(r);
     return sum;
 }
+// psql's own \copy of the rows the program copied: every table written out to a file of the
+// server's folder, then read into a fresh database with the same tables, timed, in one
+// transaction as the program's copy is. Negative when it cannot be done.
+double psqlCopyOfTheSameRows(PgServer& pg, const QString& from)
+{
+    const QString to = pg.createDatabase();
+    Session target;
+    if (to.isEmpty() || !target.openServer(pg.conninfo(to)) || !PgDialect::completeSchema(&target)) {
+        std::fprintf(stderr, "server_copy_psql: no second database\n");
+        return -1;
+    }
+    // The seeded lists are emptied, as the program's copy empties them.
+    QString out = QStringLiteral("\\set ON_ERROR_STOP 1\n"), in = out;
+    for (const TableDecl& t : schemaDeclaration()) {
+        QStringList names;
+        for (const ColumnDecl& c : t.columns)
+            names << c.name->toString();
+        const QString table = t.name->toString();
+        const QString file = pg.socketDir() + QStringLiteral("/copy-") + table;
+        out += QStringLiteral("\\copy %1 (%2) to '%3'\n").arg(table, names.join(u','), file);
+        in += QStringLiteral("delete from %1;\n\\copy %1 (%2) from '%3'\n")
+                  .arg(table, names.join(u','), file);
+    }
+    const auto script = [&pg](const QString& name, const QString& text) {
+        QFile f(pg.socketDir() + u'/' + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0)
+            return QString();
+        f.setPermissions(f.permissions() | QFileDevice::ReadOther);
+        return f.fileName();
+    };
+    const QString outScript = script(QStringLiteral("copy-out.sql"), out);
+    const QString inScript = script(QStringLiteral("copy-in.sql"), in);
+    if (outScript.isEmpty() || inScript.isEmpty() || !pg.psqlScript(from, outScript)) {
+        std::fprintf(stderr, "server_copy_psql: %s\n", qPrintable(pg.reason().simplified()));
+        return -1;
+    }
+    bool ok = true;
+    const double ms = timed([&] { ok = pg.psqlScript(to, inScript); });
+    if (!ok) {
+        std::fprintf(stderr, "server_copy_psql: %s\n", qPrintable(pg.reason().simplified()));
+        return -1;
+    }
+    return ms;
+}
 } // namespace
 
 void printServerFigures(Session& file, int runs)
@@ -84,6 +131,7 @@ void printServerFigures(Session& file, int runs)
                     qPrintable(copied.error.simplified()));
         return;
     }
+    const double psqlCopy = psqlCopyOfTheSameRows(pg, db);
     if (const SqlResult analyzed = server.execute(QStringLiteral("analyze")); !analyzed)
         std::fprintf(stderr, "analyze failed: %s\n", qPrintable(analyzed.text()));
     PGconn* conn = PQconnectdb(pg.conninfo(db).toUtf8().constData());
@@ -118,6 +166,11 @@ void printServerFigures(Session& file, int runs)
 
     std::printf("\nserver_copy: %.1f ms (%lld rows, once)\n", copy.ms.front(),
                 static_cast<long long>(copied.rows));
+    if (psqlCopy > 0) {
+        std::printf("server_copy_psql: %.1f ms (psql's \\copy of the same rows, once)\n", psqlCopy);
+        std::printf("ratio server_copy/server_copy_psql: %.2f (goal: <= 1.50)\n",
+                    copy.ms.front() / psqlCopy);
+    }
     floor.print("server_floor");
     load.print("server_load");
     std::printf("server_boards_listed: %d\n", rows);

@@ -6,6 +6,7 @@
 #include "widgets/Prompts.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 #include <utility>
 
@@ -30,7 +31,7 @@ bool takeRestartRequest()
 
 SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
 {
-    applyLayout(320, 216);
+    applyLayout(320, 239);
     setTitle(tr("Shared inventory"));
     okCancel(ok, cancel);
     // libpq's own default is chosen until the ini names another.
@@ -49,6 +50,9 @@ SharedInventoryDlg::SharedInventoryDlg(const QString& iniPath) : ini_(iniPath)
             if (sslModes().contains(f.sslMode))
                 sslMode->setCurrentText(f.sslMode);
             others_ = f.others;
+            for (const auto& [key, value] : f.others)
+                if (key == QLatin1String("target_session_attrs"))
+                    preferStandby->setChecked(value.endsWith(QLatin1String("standby")));
         } else {
             unreadable_ = error;
         }
@@ -79,8 +83,50 @@ void SharedInventoryDlg::showEvent(QShowEvent* event)
 
 ServerFields SharedInventoryDlg::fields() const
 {
-    return {host->text().trimmed(), port->text().trimmed(), database->text(), user->text(),
-            password->text(),       sslMode->currentText(), others_};
+    ServerFields f{host->text().trimmed(), port->text().trimmed(), database->text(), user->text(),
+                   password->text(),       sslMode->currentText(), others_};
+    splitHosts(&f);
+    // Of several servers (a primary and its standbys) the bench takes the one that writes, or a
+    // standby when it only reads and chose so.
+    if (f.host.contains(u',')) {
+        f.others.removeIf([](const std::pair<QString, QString>& o) {
+            return o.first == QLatin1String("target_session_attrs");
+        });
+        f.others.append({QStringLiteral("target_session_attrs"),
+                         preferStandby->isChecked() ? QStringLiteral("prefer-standby")
+                                                    : QStringLiteral("read-write")});
+    }
+    return f;
+}
+
+void splitHosts(ServerFields* f)
+{
+    // The hosts come one a line or apart by commas, each perhaps with its port ("db1:5433"); a
+    // host without one takes the port field's.
+    static const QRegularExpression apart(QStringLiteral("[,\\s]+"));
+    static const QRegularExpression withPort(QStringLiteral("^(\\[[^\\]]*\\]|[^:]+):(\\d+)$"));
+    const QStringList items = f->host.split(apart, Qt::SkipEmptyParts);
+    QStringList hosts, ports;
+    bool ownPorts = false;
+    for (const QString& item : items) {
+        const QRegularExpressionMatch m = withPort.match(item);
+        QString name = m.hasMatch() ? m.captured(1) : item;
+        if (name.startsWith(u'[') && name.endsWith(u']'))
+            name = name.mid(1, name.size() - 2);
+        hosts << name;
+        ports << (m.hasMatch() ? m.captured(2) : QString());
+        ownPorts = ownPorts || m.hasMatch();
+    }
+    f->host = hosts.join(u',');
+    if (!ownPorts)
+        return;
+    const QStringList given = f->port.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < ports.size(); ++i)
+        if (ports[i].isEmpty())
+            ports[i] = given.size() == 1  ? given[0].trimmed()
+                       : i < given.size() ? given[i].trimmed()
+                                          : QStringLiteral("5432");
+    f->port = ports.join(u',');
 }
 
 namespace {

@@ -35,5 +35,9 @@ private:
     QString unreadable_; // why the ini's server could not be read, until the form has said it
 };
 
+// The form's host field as libpq takes it: several hosts, one a line or apart by commas, each
+// perhaps with its own port ("db1:5433, db2:5433"), become the lists of host and port.
+void splitHosts(ServerFields* fields);
+
 // Whether a restart was asked for since the last call (and forgets it).
 bool takeRestartRequest();

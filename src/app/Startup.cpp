@@ -12,6 +12,7 @@
 #include "widgets/AppStyle.h"
 #include "widgets/FileWatch.h"
 #include "widgets/Prompts.h"
+#include "widgets/ServerWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +173,7 @@ bool runOnServer(const QString& ini, const QString& server, void (*beforeRun)(TE
     Session session;
     if (g_trace)
         session.setTrace(g_trace);
+    installServerWait(); // a silent server leaves the windows usable, with a Cancel
     SqlResult opened = session.openServer(server);
     if (opened) {
         Session::setDefault(&session);

@@ -5,6 +5,7 @@
 #include "db/Ids.h"
 #include "db/PgDialect.h"
 #include "db/Schema.h"
+#include "sql/PgSession.h"
 #include "sql/Session.h"
 #include "sql/SqlCursor.h"
 
@@ -22,8 +23,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("ServerCopy", text);
 }
 
-// Rows sent in one insert: few round trips, and far below the server's limit of parameters.
-constexpr int rowsPerInsert = 500;
+// Rows read from the file and sent between two looks at the progress.
+constexpr int rowsPerBatch = 2000;
 
 // The tables that a new server database already holds rows in after its first start.
 bool isSeeded(const SqlId& table)
@@ -116,6 +117,106 @@ QVariant serverValue(const SqlCursor& c, int i, const QLatin1String declared, bo
     return QVariant(text);
 }
 
+// Whether the bytes are valid UTF-8 without a NUL character, as the server takes text.
+bool serverUtf8(std::string_view s)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        const unsigned c = *p;
+        if (c >= 0x01 && c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned cp = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false; // NUL, a continuation byte, or a lead byte that is never valid
+        }
+        if (end - p <= more)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            if ((p[k] & 0xc0) != 0x80)
+                return false;
+            cp = cp << 6 | (p[k] & 0x3f);
+        }
+        const unsigned least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[more] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+// Reads the digits of s[at, at + n) as a number; -1 when one of them is no digit.
+int digits(std::string_view s, size_t at, size_t n)
+{
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
+        v = v * 10 + (s[i] - '0');
+    }
+    return v;
+}
+
+// "yyyy-MM-dd" of a valid date from year 1 on, as the file's dates are written.
+bool isFileDate(std::string_view s)
+{
+    if (s.size() < 10 || s[4] != '-' || s[7] != '-')
+        return false;
+    const int y = digits(s, 0, 4), m = digits(s, 5, 2), d = digits(s, 8, 2);
+    return y > 0 && m > 0 && d > 0 && QDate::isValid(y, m, d);
+}
+
+// "yyyy-MM-dd HH:mm:ss" as the file's date-times are written.
+bool isFileDateTime(std::string_view s)
+{
+    if (s.size() != 19 || !isFileDate(s.substr(0, 10)) || s[10] != ' ' || s[13] != ':' ||
+        s[16] != ':')
+        return false;
+    const int h = digits(s, 11, 2), m = digits(s, 14, 2), sec = digits(s, 17, 2);
+    return h >= 0 && h < 24 && m >= 0 && m < 60 && sec >= 0 && sec < 60;
+}
+
+// Appends the file's cell in COPY's form without a value of its own in between, for the cells
+// the file holds as the server's column takes them (nearly all); false for any other, which
+// goes the long way through serverValue.
+bool appendAsStored(const SqlCursor& c, int i, QLatin1String declared, QByteArray* line)
+{
+    const SqlColumnType type = c.columnType(i);
+    if (declared == QLatin1String("integer")) {
+        if (type != SqlColumnType::Integer)
+            return false;
+        if (i > 0)
+            line->append('\t');
+        line->append(QByteArray::number(c.int64(i)));
+        return true;
+    }
+    if (type != SqlColumnType::Text)
+        return false;
+    const std::string_view text = c.utf8(i);
+    if (text.empty()) // stored as NULL, as the file's empty texts are written
+        return false;
+    if (declared == QLatin1String("date") ? !(text.size() == 10 && isFileDate(text))
+        : declared == QLatin1String("datetime") ? !isFileDateTime(text)
+                                                : !serverUtf8(text))
+        return false;
+    if (i > 0)
+        line->append('\t');
+    appendCopyText(line, text);
+    return true;
+}
+
 // The row's key as the message names it.
 QString keyText(const SqlCursor& c)
 {
@@ -175,7 +276,15 @@ public:
                 (void)from_.rollback(); // only read
             return failed(tr("The server refused to start the copy: %1").arg(begun.text()));
         }
-        ServerCopyOutcome out = copyAll(mode);
+        // A large inventory's table goes in one statement, which may well take longer than the
+        // limit the session puts on one.
+        ServerCopyOutcome out;
+        if (const SqlResult unlimited =
+                server_.execute(QStringLiteral("set local statement_timeout = 0"));
+            !unlimited)
+            out.error = tr("The server refused to start the copy: %1").arg(unlimited.text());
+        else
+            out = copyAll(mode);
         if (out.ok())
             copyAttachments(mode, &out);
         if (out.ok())
@@ -283,64 +392,54 @@ private:
             return failed(
                 tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
         const int columns = int(t.columns.size());
-        const QString oneRow =
-            u'(' + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-        const QString insert = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
-                               columnList(t) + QStringLiteral(") values ");
-        QVariantList values;
-        int rows = 0;
-        RecordId firstKey = 0, lastKey = 0;
         bool any = false;
         RecordId largest = std::numeric_limits<RecordId>::min();
-        auto send = [&]() -> QString {
-            if (rows == 0)
-                return QString();
-            QStringList tuples(rows, oneRow);
-            Sql q(&server_);
-            if (const SqlResult sent =
-                    q.execute(insert + tuples.join(QStringLiteral(", ")), values);
-                !sent)
-                return tr("The server refused the rows of %1 with ID %2 to %3: %4")
-                    .arg(table)
-                    .arg(firstKey)
-                    .arg(lastKey)
-                    .arg(sent.text());
-            done_ += rows;
-            values.clear();
-            rows = 0;
-            return QString();
+        QString refusal; // a cell the server's column does not take
+        bool stopped = false;
+        // The rows go in COPY's text form, a batch at a time, checked cell by cell as they go.
+        const auto batch = [&](QByteArray* lines) {
+            for (int rows = 0; rows < rowsPerBatch; ++rows) {
+                if (!c.step())
+                    return c.failed() ? CopyStep::GiveUp : CopyStep::Done;
+                for (int i = 0; i < columns; ++i) {
+                    const QLatin1String declared(t.columns[i].type);
+                    if (appendAsStored(c, i, declared, lines))
+                        continue;
+                    QString why;
+                    const QVariant v = serverValue(c, i, declared, i == 0, &why);
+                    if (!why.isEmpty()) {
+                        refusal = tr("The row of %1 with ID %2 holds in %3 %4, which the server's "
+                                     "column does not take.")
+                                      .arg(table, keyText(c), t.columns[i].name->toString(), why);
+                        return CopyStep::GiveUp;
+                    }
+                    appendCopyValue(lines, v, i == 0);
+                }
+                lines->append('\n');
+                const RecordId key = c.int64(0);
+                largest = any ? qMax(largest, key) : key;
+                any = true;
+                ++done_;
+            }
+            if (cancelled()) {
+                stopped = true;
+                return CopyStep::GiveUp;
+            }
+            return CopyStep::More;
         };
-        while (c.step()) {
-            for (int i = 0; i < columns; ++i) {
-                QString why;
-                const QVariant v =
-                    serverValue(c, i, QLatin1String(t.columns[i].type), i == 0, &why);
-                if (!why.isEmpty())
-                    return failed(tr("The row of %1 with ID %2 holds in %3 %4, which the "
-                                     "server's column does not take.")
-                                      .arg(table, keyText(c), t.columns[i].name->toString(), why));
-                values << v;
-            }
-            const RecordId key = c.int64(0);
-            if (rows == 0)
-                firstKey = key;
-            lastKey = key;
-            largest = any ? qMax(largest, key) : key;
-            any = true;
-            if (++rows == rowsPerInsert) {
-                const QString refused = send();
-                if (!refused.isEmpty())
-                    return failed(refused);
-                if (cancelled())
-                    return cancel();
-            }
-        }
+        const SqlResult copied = server_.copyIn(QStringLiteral("copy ") + table +
+                                                    QStringLiteral(" (") + columnList(t) +
+                                                    QStringLiteral(") from stdin"),
+                                                batch);
+        if (!refusal.isEmpty())
+            return failed(refusal);
         if (c.failed())
             return failed(
                 tr("The table %1 of the file cannot be read: %2").arg(table, c.error().text));
-        const QString refused = send();
-        if (!refused.isEmpty())
-            return failed(refused);
+        if (stopped)
+            return cancel();
+        if (!copied)
+            return failed(tr("The server refused the rows of %1: %2").arg(table, copied.text()));
         if (cancelled())
             return cancel();
         return moveKeyPast(*t.name, any && largest == std::numeric_limits<RecordId>::max());

@@ -66,7 +66,8 @@ public:
 private:
     // The data of a tree node's item: its row's key and its node number.
     enum { KeyRole = Qt::UserRole, NumberRole = Qt::UserRole + 1 };
-    bool writeTreeChange(RecordId pcbId, const ActionChange& change);
+    // failedText: the "Can't ..." line that a failure of the change is told with.
+    bool writeTreeChange(RecordId pcbId, const ActionChange& change, const char* failedText);
     void runEntryEditor(ActionDlg& dlg, RecordId pcbId);
     void prepare(const QString& title);
     // Adds the key and the text of each row of the select (KeyedColumn) to the list.

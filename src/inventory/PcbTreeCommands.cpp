@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
-bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
+bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change, const char* failedText)
 {
     // The change and the renumbering it needs are written together; a refusal or a failure is
     // shown, and the tree is then read again whatever the entry editor does.
@@ -23,8 +23,10 @@ bool PcbDlg::writeTreeChange(RecordId pcbId, const ActionChange& change)
     if (changeActionsChecked(pcbId, change, &refusal, &failure))
         return true;
     treeStale_ = true;
-    reportRefusalOrFailure(refusal, failedStatementMessage(failure.statement()), DbStep::Change,
-                           failure);
+    // Said by what the user did, whichever statement of the change failed (a re-check's select,
+    // the commit): adding an entry that fails is not "Can't read records.".
+    reportRefusalOrFailure(refusal, QCoreApplication::translate("SqlArray", failedText),
+                           DbStep::Change, failure);
     return false;
 }
 
@@ -72,7 +74,7 @@ void PcbDlg::AddAnalysis(RecordId pcbId)
                 return read;
             *out = {dlg.insertStatement()};
             return SqlResult();
-        });
+        }, QT_TRANSLATE_NOOP("SqlArray", "Can't insert record."));
     });
     runEntryEditor(dlg, pcbId);
 }
@@ -101,7 +103,7 @@ void PcbDlg::LinkAction(RecordId pcbId)
             dlg.E_ParentId->setValue(at + 1);
             *out = {dlg.insertStatement()};
             return SqlResult();
-        });
+        }, QT_TRANSLATE_NOOP("SqlArray", "Can't insert record."));
     });
     runEntryEditor(dlg, pcbId);
 }
@@ -129,7 +131,7 @@ void PcbDlg::EditEntry()
                                {entryGone(), tr("This entry was changed by another program since "
                                                 "you opened it.")},
                                refusal, s);
-        });
+        }, QT_TRANSLATE_NOOP("SqlArray", "Can't update record."));
     });
     runEntryEditor(dlg, board);
 }
@@ -161,6 +163,6 @@ void PcbDlg::RemoveEntry()
         }
         *out = {SqlDelete(PCB_ACTION).where(ID == key)};
         return SqlResult();
-    });
+    }, QT_TRANSLATE_NOOP("SqlArray", "Can't delete record."));
     BuildTree(board);
 }

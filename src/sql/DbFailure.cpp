@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -46,6 +47,19 @@ const Advice adviceTable[] = {
      ADVICE("The database file is damaged. Close the program, keep a copy of the file, and "
             "restore a backup.")},
     {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
+    {DbFailureKind::Standby,
+     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
+            "under \"Shared inventory…\"), then %1")},
+    {DbFailureKind::OutcomeUnknown,
+     ADVICE("The connection to the database server was lost while the change was being stored, "
+            "and whether it was stored is not known yet. Check that the server is running and "
+            "can be reached, then %1 Nothing is written twice: the change is looked for first.")},
+    {DbFailureKind::StoredEarlier,
+     ADVICE("The change sent before the connection was lost reached the server and is stored, so "
+            "it was not written again. Close the window and open it again to see it.")},
+    {DbFailureKind::Cancelled,
+     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
+            "not stored. Check that the server is running and can be reached, then %1")},
     {DbFailureKind::ConnectionLost,
      ADVICE("The connection to the database server was lost; what failed was not stored. Check "
             "that the server is running and can be reached, then %1")},
@@ -102,8 +116,16 @@ DbFailureKind serverFailureKind(const QByteArray& state)
         return DbFailureKind::Locked;
     case ServerFailure::MayOnlyRead:
         return DbFailureKind::MayOnlyRead;
+    case ServerFailure::Standby:
+        return DbFailureKind::Standby;
     case ServerFailure::ConnectionLost:
         return DbFailureKind::ConnectionLost;
+    case ServerFailure::OutcomeUnknown:
+        return DbFailureKind::OutcomeUnknown;
+    case ServerFailure::StoredEarlier:
+        return DbFailureKind::StoredEarlier;
+    case ServerFailure::Cancelled:
+        return DbFailureKind::Cancelled;
     case ServerFailure::Constraint:
     case ServerFailure::Other:
         break;
@@ -147,7 +169,13 @@ QString dbFailureAdvice(DbFailureKind kind, DbStep step, SessionKind on)
 
 QString failedStatementMessage(const QString& statement)
 {
-    const QString verb = statement.trimmed().section(u' ', 0, 0).toLower();
+    QString verb = statement.trimmed().section(u' ', 0, 0).toLower();
+    // A select that locks rows is the first step of a change.
+    static const QRegularExpression locks(
+        QStringLiteral("\\bfor\\s+(no\\s+key\\s+)?(update|share)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (verb == u"select" && locks.match(statement).hasMatch())
+        verb = QStringLiteral("update");
     const char* text = verb == u"insert"   ? "Can't insert record."
                        : verb == u"delete" ? "Can't delete record."
                        : verb == u"select" ? "Can't read records."

@@ -15,7 +15,11 @@ enum class DbFailureKind {
     CannotOpen,     // the file (or its journal) cannot be opened
     Damaged,        // the file is not a database, or its pages are damaged
     MayOnlyRead,    // the server lets this user read but not write
+    Standby,        // the server only reads: it is a standby, not the primary
     ConnectionLost, // the connection to the server broke (restarted, network gone)
+    OutcomeUnknown, // the server took a write, and whether it stored it cannot be asked yet
+    StoredEarlier,  // the write whose outcome was not known was stored: not written again
+    Cancelled,      // the server did not answer in time, or the wait for it was cancelled
     Other,
 };
 

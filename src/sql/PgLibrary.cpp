@@ -125,6 +125,58 @@ PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid
     TESK_PQ_CALL(PQexecParams, nullptr, conn, command, nParams, paramTypes, paramValues,
                  paramLengths, paramFormats, resultFormat);
 }
+int PQsendQueryParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                      const char* const* paramValues, const int* paramLengths,
+                      const int* paramFormats, int resultFormat)
+{
+    TESK_PQ_CALL(PQsendQueryParams, 0, conn, command, nParams, paramTypes, paramValues,
+                 paramLengths, paramFormats, resultFormat);
+}
+int PQisBusy(PGconn* conn)
+{
+    TESK_PQ_CALL(PQisBusy, 0, conn);
+}
+PGresult* PQgetResult(PGconn* conn)
+{
+    TESK_PQ_CALL(PQgetResult, nullptr, conn);
+}
+int PQflush(PGconn* conn)
+{
+    TESK_PQ_CALL(PQflush, -1, conn);
+}
+PGcancel* PQgetCancel(PGconn* conn)
+{
+    TESK_PQ_CALL(PQgetCancel, nullptr, conn);
+}
+void PQfreeCancel(PGcancel* cancel)
+{
+    TESK_PQ_CALL(PQfreeCancel, void(), cancel);
+}
+int PQcancel(PGcancel* cancel, char* errbuf, int errbufsize)
+{
+    TESK_PQ_CALL(PQcancel, 0, cancel, errbuf, errbufsize);
+}
+PGconn* PQconnectStartParams(const char* const* keywords, const char* const* values,
+                             int expandDbname)
+{
+    TESK_PQ_CALL(PQconnectStartParams, nullptr, keywords, values, expandDbname);
+}
+PostgresPollingStatusType PQconnectPoll(PGconn* conn)
+{
+    TESK_PQ_CALL(PQconnectPoll, PGRES_POLLING_FAILED, conn);
+}
+const char* PQparameterStatus(const PGconn* conn, const char* paramName)
+{
+    TESK_PQ_CALL(PQparameterStatus, nullptr, conn, paramName);
+}
+int PQputCopyData(PGconn* conn, const char* buffer, int nbytes)
+{
+    TESK_PQ_CALL(PQputCopyData, -1, conn, buffer, nbytes);
+}
+int PQputCopyEnd(PGconn* conn, const char* errormsg)
+{
+    TESK_PQ_CALL(PQputCopyEnd, -1, conn, errormsg);
+}
 int PQconsumeInput(PGconn* conn)
 {
     TESK_PQ_CALL(PQconsumeInput, 0, conn);

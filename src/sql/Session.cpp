@@ -186,6 +186,23 @@ SqlResult Session::execute(const QString& sql, const QVariantList& params)
     return q.execute(sql, params);
 }
 
+SqlResult Session::copyIn(const QString& sql,
+                          const std::function<CopyStep(QByteArray* lines)>& rows)
+{
+    traceStatement(sql);
+    const PgStatementText st = pgStatementText(sql);
+    SqlError e;
+    if (!pg_)
+        e = {SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("Rows are copied onto a server only."),
+             sql, QByteArray()};
+    else if (!st.error.isEmpty())
+        e = {SQLITE_MISUSE, SQLITE_MISUSE, st.error, sql, QByteArray()};
+    else if (pg_->copyIn(st, rows, e))
+        return SqlResult();
+    e.statement = sql;
+    return e;
+}
+
 SqlResult Session::begin()
 {
     return execute(QStringLiteral("begin"));

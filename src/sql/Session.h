@@ -52,6 +52,9 @@ private:
     QString name_;
 };
 
+// What a producer of rows for Session::copyIn says after a batch.
+enum class CopyStep { More, Done, GiveUp };
+
 // What a session is connected to: the inventory file, or a PostgreSQL server.
 enum class SessionKind { Sqlite, Postgres };
 
@@ -96,6 +99,12 @@ public:
     [[nodiscard]] SqlResult execute(const QString& sql, const QVariantList& params = {});
 
     RecordId lastInsertId() const;
+
+    // Sends rows to a server with one "copy <table> (<columns>) from stdin" statement: `rows` is
+    // called for batch after batch of lines in COPY's text form (see PgSession.h) until it says
+    // Done, or GiveUp, which makes the statement fail. Fails on a file.
+    [[nodiscard]] SqlResult copyIn(const QString& sql,
+                                   const std::function<CopyStep(QByteArray* lines)>& rows);
 
     [[nodiscard]] SqlResult begin();
     [[nodiscard]] SqlResult commit();

@@ -37,6 +37,8 @@ private slots:
     void formShowsTheServerOfTheIni();
     void unreadableServerIsSaidThenReplaced();
     void severalHostsAreWrittenAsShown();
+    void hostsAreTypedWithTheirPorts_data();
+    void hostsAreTypedWithTheirPorts();
     void withoutTheClientLibrary();
     void tabGoesRoundTheForm();
     void enterWritesTheIniAndThePasswordFile();
@@ -143,8 +145,54 @@ void TestSharedInventoryDlg::severalHostsAreWrittenAsShown()
     QVERIFY(!SharedInventoryDlg::edit(ini_));
     QVERIFY(modalAnswersUsed());
     QCOMPARE(ports, QStringLiteral("5433,5434"));
+    // Of several hosts, the one that writes is taken.
     QCOMPARE(fileBytes(ini_), QByteArray("[database]\nserver=host=a,b port=5433,5434 dbname=tesk "
-                                         "user=me sslmode=prefer\n"));
+                                         "user=me sslmode=prefer target_session_attrs=read-write\n"));
+}
+
+void TestSharedInventoryDlg::hostsAreTypedWithTheirPorts_data()
+{
+    QTest::addColumn<QString>("hosts");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("preferStandby");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("one host") << "db" << "5433" << true
+                              << QByteArray("host=db port=5433 dbname=tesk sslmode=prefer");
+    QTest::newRow("apart by commas, a port each")
+        << "primary:5433, standby:5434" << "" << false
+        << QByteArray("host=primary,standby port=5433,5434 dbname=tesk sslmode=prefer "
+                      "target_session_attrs=read-write");
+    QTest::newRow("apart by spaces, the port field for the rest")
+        << "primary standby:5434 [fe80::1]:5435" << "5433" << false
+        << QByteArray("host=primary,standby,fe80::1 port=5433,5434,5435 dbname=tesk "
+                      "sslmode=prefer target_session_attrs=read-write");
+    QTest::newRow("a reader prefers a standby")
+        << "primary,standby" << "5433" << true
+        << QByteArray("host=primary,standby port=5433 dbname=tesk sslmode=prefer "
+                      "target_session_attrs=prefer-standby");
+}
+
+void TestSharedInventoryDlg::hostsAreTypedWithTheirPorts()
+{
+    QFETCH(QString, hosts);
+    QFETCH(QString, port);
+    QFETCH(bool, preferStandby);
+    QFETCH(QByteArray, written);
+    QVERIFY(writeBytes(ini_, "[database]\nserver=host=old dbname=tesk\n"));
+    whenWindow<SharedInventoryDlg>([&](SharedInventoryDlg* dlg) {
+        typeInto(dlg->host, hosts);
+        typeInto(dlg->port, port);
+        if (preferStandby)
+            QTest::mouseClick(dlg->preferStandby, Qt::LeftButton);
+        QTest::mouseClick(dlg->ok, Qt::LeftButton);
+    });
+    answerBox(QMessageBox::No); // no restart
+    QVERIFY(!SharedInventoryDlg::edit(ini_));
+    QVERIFY(modalAnswersUsed());
+    QCOMPARE(fileBytes(ini_), "[database]\nserver=" + written + '\n');
+    // The form shows the choice again.
+    SharedInventoryDlg again(ini_);
+    QCOMPARE(again.preferStandby->isChecked(), preferStandby && hosts.contains(u','));
 }
 
 void TestSharedInventoryDlg::withoutTheClientLibrary()
@@ -205,7 +253,8 @@ void TestSharedInventoryDlg::tabGoesRoundTheForm()
     const QList<QWidget*> stops = tabRound(&dlg, &problems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     const QList<QWidget*> expected{dlg.host,    dlg.port, dlg.database, dlg.user, dlg.password,
-                                   dlg.sslMode, dlg.test, dlg.useFile,  dlg.ok,   dlg.cancel};
+                                   dlg.sslMode, dlg.preferStandby, dlg.test, dlg.useFile,
+                                   dlg.ok,      dlg.cancel};
     QVERIFY(!dlg.copy->isEnabled()); // no file open here: nothing to copy, no stop
     QCOMPARE(stops, expected);
 }

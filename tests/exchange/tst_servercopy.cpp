@@ -51,23 +51,36 @@ void TestServerCopy::copyThereAndBackKeepsEveryRow_data()
 {
     // The keys of one inventory: a row with each in every table.
     QTest::addColumn<QList<RecordId>>("keys");
+    QTest::addColumn<QString>("text"); // a board's tag and comment, when given
     QList<RecordId> big;
     for (const auto& [name, key] : bigKeys())
         if (key != std::numeric_limits<RecordId>::max())
             big << key;
-    QTest::newRow("small and negative keys") << QList<RecordId>{5000, -3};
-    QTest::newRow("keys beyond 32 bits") << big;
-    QTest::newRow("the largest key") << QList<RecordId>{-3, std::numeric_limits<RecordId>::max()};
+    QTest::newRow("small and negative keys") << QList<RecordId>{5000, -3} << QString();
+    QTest::newRow("keys beyond 32 bits") << big << QString();
+    QTest::newRow("the largest key") << QList<RecordId>{-3, std::numeric_limits<RecordId>::max()}
+                                     << QString();
+    // Text with what the copy's line form must escape, and one that reads like its NULL.
+    QTest::newRow("tabs, line ends, backslashes")
+        << QList<RecordId>{5000} << QStringLiteral("a\tb\nc\\d\re \\N");
+    QTest::newRow("a backslash N") << QList<RecordId>{5000} << QStringLiteral("\\N");
 }
 
 void TestServerCopy::copyThereAndBackKeepsEveryRow()
 {
     QFETCH(QList<RecordId>, keys);
+    QFETCH(QString, text);
     PG_SERVER_OR_SKIP(pg_);
     TestDb db;
-    addBoards(db.session(), 600); // more than one insert's worth
+    addBoards(db.session(), 2500); // more than one batch's worth
     for (RecordId key : keys)
         fillInventory(db.session(), key);
+    if (!text.isEmpty())
+        QVERIFY(db.session().execute(QStringLiteral("update PCB_ACTION set COMMENTARY = ? || "
+                                                     "'end' where PCB_ID = ?"),
+                                     {text, keys.first()}) &&
+                db.session().execute(QStringLiteral("update PCB set TAG = ? where ID = ?"),
+                                     {text, keys.first()}));
     const RecordId largest = *std::max_element(keys.begin(), keys.end());
     Session server;
     const SqlResult opened = openServer(server);

@@ -501,11 +501,10 @@ void TestLocks::saveUnderLock_data()
         {"origins edit", {W::Origins, S::Update, okAgain, "select count(*) from ORIGIN where ID = 1 and NAME = 'Locked once'"}},
         {"origins remove", {W::Origins, S::Remove, tryAgain, "select count(*) = 0 from ORIGIN where ID = 2"}},
     };
-    const auto says = [](const LockedSave& save, DbLock::Mode mode) {
-        // Under an exclusive lock the tree fails first when it reads its entries again.
-        const QString message = save.window == W::Tree && mode == DbLock::Exclusive
-                                    ? QStringLiteral("Can't read records.")
-                                : save.save == S::Insert || save.save == S::Link
+    // Under an exclusive lock the tree fails first when it reads its entries again; it still
+    // says what the user did, a change, not a read.
+    const auto says = [](const LockedSave& save) {
+        const QString message = save.save == S::Insert || save.save == S::Link
                                     ? QStringLiteral("Can't insert record.")
                                 : save.save == S::Remove ? QStringLiteral("Can't delete record.")
                                                          : QStringLiteral("Can't update record.");
@@ -515,9 +514,9 @@ void TestLocks::saveUnderLock_data()
     };
     for (const auto& [name, save] : saves) {
         QTest::addRow("%s, write lock", name)
-            << save << DbLock::Immediate << says(save, DbLock::Immediate);
+            << save << DbLock::Immediate << says(save);
         QTest::addRow("%s, exclusive lock", name)
-            << save << DbLock::Exclusive << says(save, DbLock::Exclusive);
+            << save << DbLock::Exclusive << says(save);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "DatabaseErrorAnswer.h"
 #include "InPlaceGrid.h"
 #include "Inventory.h"
+#include "PgProxy.h"
 #include "PgServer.h"
 #include "TestSupport.h"
 #include "UserInput.h"
 #include "db/Ids.h"
+#include "inventory/ActionDlg.h"
 #include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
@@ -21,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -69,6 +72,8 @@ private slots:
     void readOnlyRole();
     void serverRestartedDuringBoardEdit();
     void serverRestartedDuringInPlaceEdit();
+    void commitReplyLostOnNewBoard_data();
+    void commitReplyLostOnNewBoard();
 
 private:
     QString database();
@@ -287,15 +292,19 @@ void TestServerUsers::checkedRowHeldUntilCommit()
 void TestServerUsers::readOnlyRole_data()
 {
     QTest::addColumn<QString>("write");
-    QTest::newRow("board editor, edit") << "edit";
-    QTest::newRow("board editor, new board") << "create";
-    QTest::newRow("board list, remove") << "remove";
-    QTest::newRow("manufacturers grid, rename") << "rename";
+    QTest::addColumn<QString>("message"); // the box's first line, when checked
+    QTest::newRow("board editor, edit") << "edit" << "Can't update record.";
+    QTest::newRow("board editor, new board") << "create" << "Can't insert record.";
+    // Told by what the user did, whichever of its statements the role may not run.
+    QTest::newRow("board editor, add an analysis") << "analysis" << "Can't insert record.";
+    QTest::newRow("board list, remove") << "remove" << "";
+    QTest::newRow("manufacturers grid, rename") << "rename" << "";
 }
 
 void TestServerUsers::readOnlyRole()
 {
     QFETCH(QString, write);
+    QFETCH(QString, message);
     QVERIFY2(server.psql(database(), "grant select on all tables in schema public to reader"),
              qPrintable(server.reason()));
     const QStringList before = db->contents();
@@ -321,6 +330,23 @@ void TestServerUsers::readOnlyRole()
             list.NewPcb();
         else
             list.EditPcb(1);
+    } else if (write == u"analysis") {
+        PcbsDlg list;
+        whenWindow<PcbDlg>([&](PcbDlg* w) {
+            whenWindow<ActionDlg>([](ActionDlg* a) {
+                QTest::keyClicks(a->DE_Comment, "Mine");
+                QTest::mouseClick(a->ok, Qt::LeftButton);
+            });
+            answerDatabaseError(&seen);
+            whenWindow<ActionDlg>([](ActionDlg* a) { // kept open after the error: Cancel
+                QTest::mouseClick(a->cancel, Qt::LeftButton);
+            });
+            whenMenu(QStringLiteral("Add analysis"));
+            QWidget* v = w->TC_AnalysisAction->viewport();
+            rightClick(v, QPoint(10, v->height() - 5));
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+        });
+        list.EditPcb(1);
     } else if (write == u"remove") {
         PcbsDlg list;
         showExposed(list);
@@ -341,6 +367,8 @@ void TestServerUsers::readOnlyRole()
     }
     QVERIFY(modalAnswersUsed());
     Session::setDefault(&db->session());
+    if (!message.isEmpty())
+        QCOMPARE(seen.message, message);
     QCOMPARE(seen.advice, mayOnlyRead);
     QCOMPARE(db->contents(), before);
 }
@@ -390,6 +418,68 @@ void TestServerUsers::serverRestartedDuringInPlaceEdit()
     QVERIFY(!w.grid->isEdit());
     QCOMPARE(db->rows("select LABEL from PCB_TYPE where ID = ?", {key}), QStringList{"Mine"});
     QCOMPARE(db->rows("select count(*) from PCB_TYPE where LABEL = 'Mine'"), QStringList{"1"});
+}
+
+void TestServerUsers::commitReplyLostOnNewBoard_data()
+{
+    QTest::addColumn<bool>("linkStaysDown");
+    // The server is asked at once: the board was stored, and the editor closes as after any OK.
+    QTest::newRow("server reachable again") << false;
+    // It cannot be asked: the user is told so; OK again once it is back finds the board stored.
+    QTest::newRow("link still down") << true;
+}
+
+// The link breaks after the server received the commit of a new board, before its reply came.
+void TestServerUsers::commitReplyLostOnNewBoard()
+{
+    QFETCH(bool, linkStaysDown);
+    PgProxy link(server);
+    QVERIFY(link.isListening());
+    Session bench;
+    QVERIFY_SQL(bench.openServer(link.conninfo(database())));
+    Session::setDefault(&bench);
+    PcbsDlg list;
+    QStringList advice;
+    bool closedByOk = false;
+    whenWindow<PcbDlg>([&](PcbDlg* w) {
+        QVERIFY(pickEntry(w->DL_Game, "Capcom - Strider"));
+        QVERIFY(pickEntry(w->DL_Type, "Original"));
+        QVERIFY(pickEntry(w->DL_State, w->DL_State->itemText(1)));
+        w->ES_Tag->setText(QStringLiteral("Once"));
+        link.cutAfterCommit(linkStaysDown);
+        const auto pressOk = [&] {
+            DatabaseErrorSeen seen;
+            answerDatabaseError(&seen);
+            QTest::mouseClick(w->ok, Qt::LeftButton);
+            if (w->isVisible()) {
+                advice << seen.advice;
+            } else {
+                clearModalAnswers(); // no box came
+                answerBox(QMessageBox::No); // no initial analysis
+            }
+        };
+        pressOk();
+        if (linkStaysDown) {
+            pressOk(); // still down: still not known, nothing sent
+            link.up();
+            pressOk(); // back: the first OK's board is found stored
+        }
+        closedByOk = !w->isVisible();
+        if (w->isVisible())
+            QTest::mouseClick(w->cancel, Qt::LeftButton);
+    });
+    list.NewPcb();
+    Session::setDefault(&db->session());
+    QCOMPARE(link.cuts(), 1);
+    QCOMPARE(db->rows("select count(*) from PCB where TAG = 'Once'"), QStringList{"1"});
+    if (!linkStaysDown) {
+        QVERIFY(closedByOk);
+        QCOMPARE(advice, QStringList());
+        return;
+    }
+    const QString unknown = dbFailureAdvice(DbFailureKind::OutcomeUnknown, DbStep::Save);
+    QCOMPARE(advice, (QStringList{unknown, unknown,
+                                  dbFailureAdvice(DbFailureKind::StoredEarlier, DbStep::Save)}));
 }
 
 QTEST_MAIN(TestServerUsers)

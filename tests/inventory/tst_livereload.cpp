@@ -301,23 +301,20 @@ void TestLiveReload::otherReloadsTakeTheBarAway()
     QVERIFY(shownColumn(dlg.TAB_pcbs, 2).contains(QStringLiteral("F2")));
 }
 
-// The server restarts under an open list: the first read after it fails and says so, the next one
-// connects again, and from then on other users' writes are offered again.
+// The server restarts under an open list: changes may have been missed while it was away, so the
+// list offers "Reload" at once, without a read of its own, and hears other users' writes again.
 void TestLiveReload::heardAgainAfterServerRestart()
 {
     PcbsDlg dlg;
     showExposed(dlg);
-    const QString state = db->value("select LABEL from PCB_STATE where ID = 1").toString();
+    QVERIFY(!dlg.reloadBar()->isVisible());
     QVERIFY2(server.restart(), qPrintable(server.reason()));
-    DatabaseErrorSeen seen;
-    answerDatabaseError(&seen);
-    QVERIFY(pickEntry(dlg.DL_State, state)); // the read that finds the connection broken
-    QVERIFY(modalAnswersUsed());
-    QCOMPARE(seen.message, QStringLiteral("Can't read records."));
-    QVERIFY(pickEntry(dlg.DL_State, QStringLiteral("All")));
+    QTRY_VERIFY(dlg.reloadBar()->isVisible());
+    QTest::mouseClick(dlg.reloadBar()->button(), Qt::LeftButton);
+    QVERIFY(!dlg.reloadBar()->isVisible());
     QCOMPARE(keys(dlg), (QList<int>{2, 3, 1, 4}));
 
-    if (!other.begin()) // the other program finds its connection broken too
+    if (!other.begin()) // the other program finds its connection broken
         QVERIFY_SQL(other.begin());
     QVERIFY(other.execute("update PCB set TAG = 'F2' where ID = 3"));
     QVERIFY(notifyBoardsChanged(&other));

@@ -68,52 +68,59 @@ bool PgServer::run(const QString& program, const QStringList& args, QString* out
     return true;
 }
 
+bool PgServer::prepare()
+{
+    QProcess cfg;
+    cfg.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
+    if (!cfg.waitForFinished(10000) || cfg.exitCode() != 0) {
+        reason_ = QStringLiteral("pg_config is not installed (Debian package libpq-dev)");
+        return false;
+    }
+    bindir_ = QString::fromLocal8Bit(cfg.readAllStandardOutput()).trimmed();
+    if (!QFile::exists(tool(QStringLiteral("initdb"))) ||
+        !QFile::exists(tool(QStringLiteral("pg_ctl")))) {
+        reason_ = QStringLiteral("no initdb/pg_ctl in %1 (Debian package postgresql)").arg(bindir_);
+        return false;
+    }
+    if (::geteuid() == 0) {
+        if (accountExists("nobody"))
+            runAs_ = QStringLiteral("nobody");
+        else if (accountExists("postgres"))
+            runAs_ = QStringLiteral("postgres");
+        else {
+            reason_ = QStringLiteral("running as root and no unprivileged account to run the "
+                                     "server as");
+            return false;
+        }
+    }
+    dir_ = std::make_unique<QTemporaryDir>();
+    if (!dir_->isValid()) {
+        reason_ = QStringLiteral("no temporary folder");
+        dir_.reset();
+        return false;
+    }
+    data_ = dir_->path() + QStringLiteral("/data");
+    if (!runAs_.isEmpty()) {
+        // The account must reach the folder and own its data folder.
+        const struct passwd* pw = ::getpwnam(runAs_.toLocal8Bit().constData());
+        ::chmod(QFile::encodeName(dir_->path()).constData(), 0777);
+        if (!pw || ::chown(QFile::encodeName(dir_->path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+            reason_ = QStringLiteral("cannot hand the temporary folder to ") + runAs_;
+            dir_.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PgServer::start()
 {
     if (running_)
         return true;
     reason_.clear();
     if (!dir_) {
-        QProcess cfg;
-        cfg.start(QStringLiteral("pg_config"), {QStringLiteral("--bindir")});
-        if (!cfg.waitForFinished(10000) || cfg.exitCode() != 0) {
-            reason_ = QStringLiteral("pg_config is not installed (Debian package libpq-dev)");
+        if (!prepare())
             return false;
-        }
-        bindir_ = QString::fromLocal8Bit(cfg.readAllStandardOutput()).trimmed();
-        if (!QFile::exists(tool(QStringLiteral("initdb"))) ||
-            !QFile::exists(tool(QStringLiteral("pg_ctl")))) {
-            reason_ = QStringLiteral("no initdb/pg_ctl in %1 (Debian package postgresql)").arg(bindir_);
-            return false;
-        }
-        if (::geteuid() == 0) {
-            if (accountExists("nobody"))
-                runAs_ = QStringLiteral("nobody");
-            else if (accountExists("postgres"))
-                runAs_ = QStringLiteral("postgres");
-            else {
-                reason_ = QStringLiteral("running as root and no unprivileged account to run the "
-                                         "server as");
-                return false;
-            }
-        }
-        dir_ = std::make_unique<QTemporaryDir>();
-        if (!dir_->isValid()) {
-            reason_ = QStringLiteral("no temporary folder");
-            dir_.reset();
-            return false;
-        }
-        data_ = dir_->path() + QStringLiteral("/data");
-        if (!runAs_.isEmpty()) {
-            // The account must reach the folder and own its data folder.
-            const struct passwd* pw = ::getpwnam(runAs_.toLocal8Bit().constData());
-            ::chmod(QFile::encodeName(dir_->path()).constData(), 0777);
-            if (!pw || ::chown(QFile::encodeName(dir_->path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-                reason_ = QStringLiteral("cannot hand the temporary folder to ") + runAs_;
-                dir_.reset();
-                return false;
-            }
-        }
         if (!run(tool(QStringLiteral("initdb")),
                  {QStringLiteral("-D"), data_, QStringLiteral("-U"), QStringLiteral("tesk"),
                   QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
@@ -122,6 +129,11 @@ bool PgServer::start()
             return false;
         }
     }
+    return launch();
+}
+
+bool PgServer::launch()
+{
     const QString opts = QStringLiteral("-c listen_addresses='' -k %1 -p %2 -c fsync=off")
                              .arg(dir_->path())
                              .arg(port_);
@@ -136,6 +148,37 @@ bool PgServer::start()
     running_ = true;
     watchThisProcess();
     return true;
+}
+
+bool PgServer::startStandbyOf(const PgServer& primary)
+{
+    if (running_)
+        return true;
+    reason_.clear();
+    if (!primary.isRunning()) {
+        reason_ = QStringLiteral("the primary is not running");
+        return false;
+    }
+    if (!dir_) {
+        if (!prepare())
+            return false;
+        // A copy of the primary that follows it by streaming (-R writes the settings for that).
+        if (!run(tool(QStringLiteral("pg_basebackup")),
+                 {QStringLiteral("-D"), data_, QStringLiteral("-R"), QStringLiteral("-X"),
+                  QStringLiteral("stream"), QStringLiteral("-h"), primary.socketDir(),
+                  QStringLiteral("-p"), QString::number(primary.port()), QStringLiteral("-U"),
+                  QStringLiteral("tesk"), QStringLiteral("--no-sync")})) {
+            dir_.reset();
+            return false;
+        }
+    }
+    return launch();
+}
+
+bool PgServer::promote()
+{
+    return run(tool(QStringLiteral("pg_ctl")),
+               {QStringLiteral("-D"), data_, QStringLiteral("-w"), QStringLiteral("promote")});
 }
 
 void PgServer::watchThisProcess()
@@ -201,6 +244,21 @@ bool PgServer::psql(const QString& database, const QString& sql, QString* output
                 socketDir(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
                 QStringLiteral("tesk"), QStringLiteral("-d"), database, QStringLiteral("-c"), sql},
                output);
+}
+
+bool PgServer::psqlScript(const QString& database, const QString& scriptPath)
+{
+    if (!running_) {
+        reason_ = QStringLiteral("the server is not running");
+        return false;
+    }
+    return run(tool(QStringLiteral("psql")),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-1"), QStringLiteral("-v"),
+                QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), socketDir(),
+                QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                QStringLiteral("tesk"), QStringLiteral("-d"), database, QStringLiteral("-f"),
+                scriptPath},
+               nullptr, 600000);
 }
 
 QString PgServer::createDatabase()

@@ -25,6 +25,10 @@ public:
     void stop();
     // Stops and starts the same cluster again (a server restarted under a running program).
     bool restart();
+    // Starts this server as a streaming standby of `primary` (a base backup of it, taken with
+    // pg_basebackup -R), in a folder of its own; promote() makes it a primary.
+    bool startStandbyOf(const PgServer& primary);
+    bool promote();
     bool isRunning() const { return running_; }
     QString reason() const { return reason_; }
 
@@ -35,10 +39,15 @@ public:
 
     // Runs SQL through psql as the superuser on `database`; false with `reason()` on failure.
     bool psql(const QString& database, const QString& sql, QString* output = nullptr);
+    // Runs psql's commands (backslash commands such as \copy too) from a script file, in one
+    // transaction; false with `reason()` on failure. The server's account must read the file.
+    bool psqlScript(const QString& database, const QString& scriptPath);
     // A new, empty database with a fresh name; empty on failure.
     QString createDatabase();
 
 private:
+    bool prepare();
+    bool launch();
     bool run(const QString& program, const QStringList& args, QString* output = nullptr,
              int timeoutMs = 60000);
     QString tool(const QString& name) const;

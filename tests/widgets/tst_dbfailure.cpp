@@ -166,9 +166,13 @@ void TestDbFailure::serverEndsTheSession_data()
         << "57P03" << int(DbStep::Read) << lostLine.arg(ending(DbStep::Read));
     QTest::newRow("connection failure")
         << "08006" << int(DbStep::Save) << lostLine.arg(ending(DbStep::Save));
-    // A statement cancelled (a timeout, a user's cancel) leaves the session as it was.
+    // A statement cancelled (a timeout, a user's cancel): nothing of it was stored.
     QTest::newRow("statement cancelled")
-        << "57014" << int(DbStep::Save) << otherLine.arg(ending(DbStep::Save));
+        << "57014" << int(DbStep::Save)
+        << QStringLiteral("The server did not answer in time or the wait for it was cancelled; "
+                          "what failed was not stored. Check that the server is running and can "
+                          "be reached, then %1")
+               .arg(ending(DbStep::Save));
 }
 
 void TestDbFailure::serverEndsTheSession()

@@ -691,17 +691,22 @@ void TestPgSession::listenerHearsAgainAfterARestart()
     PG_SERVER_OR_SKIP(server_);
     const auto writer = open(Server);
     const auto reader = openServer(database_);
-    QStringList got;
-    reader->setNotificationHandler([&got](const SessionNotification& n) { got << n.payload; });
+    QList<SessionNotification> got;
+    reader->setNotificationHandler([&got](const SessionNotification& n) { got << n; });
     QVERIFY(reader->listen(QStringLiteral("boards")));
     QVERIFY2(server_.restart(), qPrintable(server_.reason()));
-    // The listener's socket sees the old connection end, so its next statement connects again
-    // at once (and listens again); the writer learns it from its statement.
-    QTest::qWait(200);
-    QVERIFY_SQL(reader->execute(QStringLiteral("select 1")));
+    // The listener's socket sees the old connection end: without a statement of its own it
+    // connects again, listens again and is told so, since what was sent meanwhile was missed.
+    QTRY_COMPARE(got.size(), 1);
+    QVERIFY(got[0].reconnected);
+    QCOMPARE(got[0].channel, QStringLiteral("boards"));
+    // The writer learns of the restart from its statement.
     QVERIFY(!writer->notify(QStringLiteral("boards"), QStringLiteral("lost")));
     QVERIFY(writer->notify(QStringLiteral("boards"), QStringLiteral("after")));
-    QTRY_COMPARE(got, QStringList{QStringLiteral("after")});
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(got[1].payload, QStringLiteral("after"));
+    QVERIFY(!got[1].reconnected);
+    QVERIFY_SQL(reader->execute(QStringLiteral("select 1")));
 }
 
 void TestPgSession::fileHasNoNotifications()
