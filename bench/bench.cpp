@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "generator.h"
 #include "importbench.h"
+#include "labelsbench.h"
 #include "serverbench.h"
 #include "windowbench.h"
 
@@ -378,12 +379,13 @@ ColdOpen timeColdOpen(const QString& file, int runs, const Floor& floor)
 }
 
 void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold,
-                  const CommandMemory& commands)
+                  const CommandMemory& commands, int labelPages)
 {
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "menus_qt", "empty_qt", "floor_import", "import", "attachments"})
+                             "menus_qt", "empty_qt", "floor_import", "import", "attachments",
+                             "labels", "labels_preview", "labels_option"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -394,6 +396,7 @@ void printFigures(bool showPairs, const ListRows& list, int searchRows, const Co
                 "fault filter)\n",
                 list.listed, list.sorted, list.state, list.faults);
     std::printf("search_rows: %d\n", searchRows);
+    std::printf("labels_pages: %d (1,000 boards on A4 3×8)\n", labelPages);
     printCommandFigures(commands);
     std::printf("\n");
 }
@@ -418,6 +421,9 @@ void printRatios(const ColdOpen& cold, const CommandMemory& commands)
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
+    std::printf("goal labels: %.1f ms (goal: <= 2000 ms)\n", figure(QStringLiteral("labels")).median);
+    std::printf("goal labels_preview: %.1f ms (goal: <= 150 ms)\n",
+                figure(QStringLiteral("labels_preview")).median);
     ratio(QStringLiteral("rss_list"), cold.rows > 0 ? cold.rssMb * 100000.0 / cold.rows : -1,
           "<= 15 MB per 100,000 boards");
     ratio(QStringLiteral("import/floor_import"), overFloor(QStringLiteral("import")), "<= 1.10");
@@ -469,9 +475,17 @@ int main(int argc, char** argv)
     // attachments: the window opened on an entry with 200 photos
     for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), o.runs))
         record(QStringLiteral("attachments"), ms);
+    // labels: "Labels for the list…" for 1,000 boards to a PDF, and the preview's first page
+    const LabelsTimes labels = timeLabels(QCoreApplication::applicationDirPath(), o.runs);
+    for (double ms : labels.pdf)
+        record(QStringLiteral("labels"), ms);
+    for (double ms : labels.preview)
+        record(QStringLiteral("labels_preview"), ms);
+    for (double ms : labels.option)
+        record(QStringLiteral("labels_option"), ms);
     const ColdOpen cold = timeColdOpen(o.file, o.runs, floor);
 
-    printFigures(o.showPairs, list, searchRows, cold, commands);
+    printFigures(o.showPairs, list, searchRows, cold, commands, labels.pages);
     printRatios(cold, commands);
     printServerFigures(session, o.runs);
     return 0;

@@ -13,10 +13,11 @@ run=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-dejavu-core
   qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins
   libsqlite3-dev libpq-dev libpq5
+  libzint-dev libzint2.11
 )
 test=(
   sqlite3 postgresql
-  xvfb xauth imagemagick xdotool openbox poppler-utils
+  xvfb xauth imagemagick xdotool openbox poppler-utils libzxing-dev
   librsvg2-bin desktop-file-utils appstream
 )
 bench=(postgresql)

@@ -7,7 +7,9 @@
 #include "db/Seed.h"
 #include "exchange/BackupCommands.h"
 #include "exchange/ExchangeCommands.h"
+#include "inventory/FindBoardDlg.h"
 #include "inventory/PcbsDlg.h"
+#include "inventory/StocktakeDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationsDlg.h"
 #include "reference/MakerDlg.h"
@@ -90,6 +92,10 @@ void TESK::buildMenu()
 
     QMenu* pcb = menu_->addMenu(tr("PCB"));
     connect(pcb->addAction(tr("PCB list")), &QAction::triggered, this, [this] { open<PcbsDlg>(); });
+    QAction* find = pcb->addAction(tr("Find board…"));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, [this] { FindBoard(this); });
+    connect(pcb->addAction(tr("Stocktake…")), &QAction::triggered, this, [this] { Stocktake(this); });
     connect(pcb->addAction(tr("Search notes…")), &QAction::triggered, this,
             [this] { open<SearchNotesDlg>(); });
     connect(pcb->addAction(tr("Statistics")), &QAction::triggered, this,

@@ -1,19 +1,16 @@
 #include "exchange/ReportDlg.h"
 
+#include "exchange/PartFile.h"
 #include "sql/Module.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/Prompts.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <cstdio>
 
 ReportDlg::ReportDlg(QTextDocument* doc, QWidget* parent)
     : QDialog(parent), doc_(doc), preview_(new QTextBrowser(this)),
@@ -65,31 +62,16 @@ void ReportDlg::printPage()
 
 QString ReportDlg::writePdf(const QString& path) const
 {
-    QString part;
-    {
-        QTemporaryFile name(path + QStringLiteral(".part-XXXXXX"));
-        name.setAutoRemove(false);
-        if (!name.open())
-            return tr("Cannot write in the folder %1: %2")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), name.errorString());
-        part = name.fileName();
-    }
-    QString error;
-    auto write = reinterpret_cast<bool (*)(QTextDocument*, const QString*)>(printEntry("teskWritePdf", &error));
-    if (!write) {
-        QFile::remove(part);
-        return tr("Cannot write the PDF file: %1").arg(error);
-    }
-    if (!write(doc_.get(), &part)) {
-        QFile::remove(part);
-        return tr("Cannot write the PDF file.");
-    }
-    if (QFileInfo(part).size() == 0 ||
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(part);
-        return tr("Cannot write %1.").arg(QDir::toNativeSeparators(path));
-    }
-    return QString();
+    return writeThroughPart(path, [this](const QString& part) {
+        QString error;
+        auto write = reinterpret_cast<bool (*)(QTextDocument*, const QString*)>(
+            printEntry("teskWritePdf", &error));
+        if (!write)
+            return tr("Cannot write the PDF file: %1").arg(error);
+        if (!write(doc_.get(), &part))
+            return tr("Cannot write the PDF file.");
+        return QString();
+    });
 }
 
 void ReportDlg::savePdf()

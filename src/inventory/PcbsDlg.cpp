@@ -4,9 +4,11 @@
 #include "db/Ids.h"
 #include "db/Rechecks.h"
 #include "exchange/ExchangeCommands.h"
+#include "exchange/LabelsDlg.h"
 #include "exchange/ReportDlg.h"
 #include "inventory/AttachmentLinks.h"
 #include "inventory/FaultBoxes.h"
+#include "inventory/FindBoardDlg.h"
 #include "inventory/InventorySql.h"
 #include "inventory/ListFills.h"
 #include "inventory/MyImages.h"
@@ -21,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QShortcut>
 
 PcbsDlg::PcbsDlg(RecordId startState)
 {
@@ -38,6 +41,8 @@ PcbsDlg::PcbsDlg(RecordId startState)
     TAB_pcbs->setWhenDoubleClick([this] { EditPcb(0); });
     TAB_pcbs->setWhenEnter([this] { EditPcb(0); });
     TAB_pcbs->setColumnWidths(QStringLiteral("346 82 81 82"));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &PcbsDlg::findBoard);
 
     stateFilter = 0;
     DL_State->add(0, tr("All"));
@@ -203,6 +208,20 @@ void PcbsDlg::ListMenu(QMenu& menu)
                              MyImages::image(MyImages::actionDone).toImage()},
                             this);
     });
+    QAction* labels = menu.addAction(tr("Labels…"));
+    labels->setEnabled(TAB_pcbs->cursor() >= 0);
+    connect(labels, &QAction::triggered, this, [this] {
+        const int row = TAB_pcbs->cursor();
+        if (row >= 0)
+            ShowLabels({TAB_pcbs->key(row).toLongLong()}, this);
+    });
+    connect(menu.addAction(tr("Labels for the list…")), &QAction::triggered, this, [this] {
+        QList<RecordId> shown;
+        shown.reserve(TAB_pcbs->count());
+        for (int row = 0; row < TAB_pcbs->count(); ++row)
+            shown << TAB_pcbs->key(row).toLongLong();
+        ShowLabels(shown, this);
+    });
     connect(menu.addAction(tr("Export list…")), &QAction::triggered, this,
             [this] { exportList(this, *TAB_pcbs); });
     QAction* files = menu.addAction(tr("Attachments…"));
@@ -213,4 +232,12 @@ void PcbsDlg::ListMenu(QMenu& menu)
             showAttachments({TAB_pcbs->key(row).toLongLong(), std::nullopt},
                             displayText(TAB_pcbs->shown(row, 0)), this);
     });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Find board…")), &QAction::triggered, this, &PcbsDlg::findBoard);
+}
+
+void PcbsDlg::findBoard()
+{
+    if (FindBoard(this))
+        reloadKeeping();
 }

@@ -31,6 +31,8 @@ public:
     void NewPcb();
     void RemovePcb();
     void ListMenu(QMenu& menu);
+    // "Find board…" (also Ctrl+F); the list is read again when a board was changed through it.
+    void findBoard();
 
     FaultBoxes* faultFilters() const { return faultFilters_; }
     // Shown when another session of the server changed boards; null on a file.

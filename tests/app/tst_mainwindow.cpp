@@ -57,7 +57,8 @@ void TestMainWindow::captionAndMenus()
              QStringList({"Manufacturers", "Games", "Locations", "Origins", "-",
                           "Import games…", "Export inventory…", "Back up database…",
                           "Restore from backup…", "Shared inventory…", "-", "Exit"}));
-    QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list", "Search notes…", "Statistics"}));
+    QCOMPARE(entries(topEntry(w, "PCB")->menu()), QStringList({"PCB list", "Find board…", "Stocktake…", "Search notes…",
+                                                          "Statistics"}));
     QMenu* options = topEntry(w, "Options")->menu();
     QCOMPARE(entries(options), QStringList({"Default values >"}));
     QCOMPARE(entries(options->actions().first()->menu()),
@@ -174,6 +175,8 @@ void TestMainWindow::entriesOpenTheirWindows_data()
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("board list") << QStringList{"PCB", "PCB list"} << "Pcbs list";
+    QTest::newRow("find board") << QStringList{"PCB", "Find board…"} << "Find board";
+    QTest::newRow("stocktake") << QStringList{"PCB", "Stocktake…"} << "Stocktake";
     QTest::newRow("notes search") << QStringList{"PCB", "Search notes…"} << "Search notes";
     QTest::newRow("statistics") << QStringList{"PCB", "Statistics"} << "Statistics";
     QTest::newRow("makers") << QStringList{"File", "Manufacturers"} << "Manufacturers list";

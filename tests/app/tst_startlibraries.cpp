@@ -1,7 +1,9 @@
 // What a start on the file loads: not the server's client library (and the two dozen libraries it
-// brings), which comes only with the first server session and then works as linked in.
+// brings), which comes only with the first server session and then works as linked in; nor the
+// codes' library, which comes with the printing module at the first label.
 #include "app/Startup.h"
 #include "app/TESK.h"
+#include "exchange/Labels.h"
 #include "sql/Session.h"
 
 #include <QTemporaryDir>
@@ -10,12 +12,17 @@
 #include <dlfcn.h>
 
 namespace {
-bool clientLibraryLoaded()
+bool loaded(const char* library)
 {
-    void* h = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+    void* h = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
     if (h)
         dlclose(h); // gives back only the reference this look took
     return h != nullptr;
+}
+
+bool clientLibraryLoaded()
+{
+    return loaded("libpq.so.5");
 }
 } // namespace
 
@@ -23,7 +30,21 @@ class TestStartLibraries : public QObject {
     Q_OBJECT
 private slots:
     void serverLibraryComesWithTheFirstServerSession();
+    void codesLibraryComesWithTheFirstLabel();
 };
+
+void TestStartLibraries::codesLibraryComesWithTheFirstLabel()
+{
+    QTemporaryDir dir;
+    QVERIFY(runTesk(dir.filePath(QStringLiteral("TESK.db")), [](TESK& w) {
+        QTimer::singleShot(0, &w, [&w] { w.close(); });
+    }));
+    QVERIFY2(!loaded("libzint.so.2.11"), "the start loaded the codes' library");
+    CodeMaker codes;
+    QString error;
+    QVERIFY2(codes.shape(CodeKind::QrCode, QStringLiteral("PCB-1"), &error), qPrintable(error));
+    QVERIFY(loaded("libzint.so.2.11"));
+}
 
 void TestStartLibraries::serverLibraryComesWithTheFirstServerSession()
 {

@@ -160,9 +160,10 @@ void TestSelection::nothingWithoutAChosenRow_data()
     QTest::addColumn<QStringList>("rowEntries"); // the menu entries that act on the chosen row
     QTest::addColumn<QStringList>("enabled");    // the entries offered without one
     const QStringList pcbs{"Edit", "Remove"};
-    // The separator before "Report…" counts as enabled; the report itself is not offered.
+    // The separators count as enabled; the report and the board's labels are not offered.
     QTest::newRow("Pcbs list") << pcbs
-                               << QStringList{"Create", "Edit", "Remove", "", "Export list…"};
+                               << QStringList{"Create", "Edit", "Remove", "", "Labels for the list…",
+                                              "Export list…", "", "Find board…"};
     QTest::newRow("Games list") << pcbs << QStringList{"Add", "Edit", "Remove"};
     QTest::newRow("PCB State") << QStringList{"Edit row"} << QStringList{};
     const QStringList records{"Edit record", "Delete record\tDelete"};

@@ -271,18 +271,20 @@ void TestPcbsDlg::nothingSelected()
     QCOMPARE(guard.seen, QStringList{});
     QVERIFY(db->trace().isEmpty());
     QCOMPARE(db->count("PCB"), 8);
-    // The menu offers its three entries all the same; only the report and the attachments need
-    // a board.
+    // The menu offers its three entries all the same; only the report, the labels and the
+    // attachments need a board.
     QMenu menu;
     dlg.ListMenu(menu);
     QStringList entries;
     for (QAction* a : menu.actions()) {
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(a->isEnabled(), a->text() != QStringLiteral("Report…") &&
+                                     a->text() != QStringLiteral("Labels…") &&
                                      a->text() != QStringLiteral("Attachments…"));
     }
-    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…", "Export list…",
-                                   "Attachments…"}));
+    QCOMPARE(entries, (QStringList{"Create", "Edit", "Remove", "-", "Report…", "Labels…",
+                                   "Labels for the list…", "Export list…", "Attachments…", "-",
+                                   "Find board…"}));
 }
 
 void TestPcbsDlg::closeButtonEndsWith999()
