@@ -6,12 +6,14 @@
 //
 // --keep reuses the file when it exists; --pairs also prints the floor runs taken beside each
 // figure that is compared with a floor. --scale prints only floor, load and rss_list at
-// 10,000, 100,000 and 1,000,000 boards (files bench-scale-N.db beside the benchmark), with the
+// 10,000, 100,000 and 1,000,000 boards (files bench-scale-N.db beside the benchmark), then the
+// commands beside the list (export_inventory, statistics_open, search_ready, sort_tag, report_big) on each, with the
 // cost per board.
 //
 // Times are medians over the runs, with the fastest and the slowest run. Every window figure is
 // taken on the real window, offscreen, and ends once the window has painted what changed.
 #include "attachmentsbench.h"
+#include "commandsbench.h"
 #include "figures.h"
 #include "generator.h"
 #include "importbench.h"
@@ -82,18 +84,6 @@ double runProcess(const QString& program, const QStringList& args)
     return ms;
 }
 
-// Peak resident memory of this process so far, in kB.
-long peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The mode in which the benchmark runs itself as a child: opens the list window on the file, the
 // first open in a fresh process as a user meets it right after start, and writes the peak
 // resident memory that this added, in kB, the number of rows it shows and the milliseconds the
@@ -160,8 +150,47 @@ bool makeFile(const QString& file, const InventorySize& size, bool keep)
     return true;
 }
 
+// The board of 2,000 entries that the report figure prints, added once.
+int bigBoard(const QString& file)
+{
+    {
+        Sql q;
+        if (q.execute(QStringLiteral("select max(ID) from PCB where TAG = 'BENCH-BIG'")) &&
+            q.fetch() && !q[0].isNull())
+            return q[0].toInt();
+    } // the query ends here: the board is written through a connection of its own
+    const int id = addBoardWithEntries(file, 2000, 20121207);
+    Sql tag;
+    if (!tag.execute(QStringLiteral("update PCB set TAG = 'BENCH-BIG' where ID = ?"), {id}))
+        std::fprintf(stderr, "cannot mark the board of 2,000 entries\n");
+    return id;
+}
+
+// The commands beside the list on each file of the scale table, each over its floor; the notes'
+// memory as reading them adds it, the sort's as the first click adds it.
+void printScaleCommands(const std::vector<std::pair<int, CommandMemory>>& lines)
+{
+    std::printf("\n%10s %12s %8s %12s %8s %12s %8s %9s %10s %8s %8s %11s\n", "boards",
+                "export ms", "/floor", "stats ms", "/floor", "search ms", "/floor", "search MB",
+                "sort_tag ms", "/floor", "sort MB", "report ms");
+    for (const auto& [boards, memory] : lines) {
+        const QString n = QStringLiteral(" %1").arg(boards);
+        auto ms = [&](const char* name) { return figure(QLatin1String(name) + n).median; };
+        auto over = [&](const char* name, const char* floorName) {
+            return ms(name) / ms(floorName);
+        };
+        std::printf("%10d %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %9.1f %10.1f %8.2f %8.1f %11.1f\n",
+                    boards, ms("export_inventory"),
+                    over("export_inventory", "floor_export_inventory"), ms("statistics_open"),
+                    over("statistics_open", "floor_statistics"), ms("search_ready"),
+                    over("search_ready", "floor_search_ready"), memory.searchMb, ms("sort_tag"),
+                    over("sort_tag", "floor"), memory.sortTagMb, ms("report_big"));
+    }
+}
+
 // floor, load and rss_list at 10,000, 100,000 and 1,000,000 boards, one file each beside the
-// benchmark, as a table with the cost per board, so that growth shows.
+// benchmark, as a table with the cost per board, so that growth shows; then the commands beside
+// the list on each file.
 int scaleTable(InventorySize size, int runs, bool keep)
 {
     struct Line {
@@ -169,6 +198,7 @@ int scaleTable(InventorySize size, int runs, bool keep)
         double floor, load;
         ChildOpen open;
     };
+    std::vector<std::pair<int, CommandMemory>> commands;
     std::vector<Line> lines;
     for (const int boards : {10000, 100000, 1000000}) {
         size.boards = boards;
@@ -198,6 +228,8 @@ int scaleTable(InventorySize size, int runs, bool keep)
                 },
                 {}, &floor);
         }
+        commands.push_back(
+            {boards, timeCommands(session, runs, QStringLiteral(" %1").arg(boards), bigBoard(file))});
         Session::setDefault(nullptr);
         lines.push_back({boards, figure(floor.name).median, figure(load).median, openInChild(file)});
     }
@@ -208,6 +240,7 @@ int scaleTable(InventorySize size, int runs, bool keep)
                     l.load, l.load / l.floor, l.floor * 1000.0 / l.boards,
                     l.load * 1000.0 / l.boards, l.open.rssMb,
                     l.open.rows > 0 ? l.open.rssMb * 1024.0 / l.open.rows : -1.0);
+    printScaleCommands(commands);
     return 0;
 }
 
@@ -286,18 +319,35 @@ bool readOptions(const QStringList& args, Options* o)
     return true;
 }
 
-// start, first, while this process is still small: the two programs take turns, so that a
-// change in the machine's load falls on both alike.
+// start, first, while this process is still small: the programs take turns, so that a change
+// in the machine's load falls on all alike.
 void timeStart(const QString& file, int runs)
 {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString probe = dir + QStringLiteral("/tesk_start_probe");
     const QString empty = dir + QStringLiteral("/empty_qt");
+    const QString menus = dir + QStringLiteral("/menus_qt");
     runProcess(probe, {file});
     runProcess(empty, {});
+    runProcess(menus, {});
     for (int i = 0; i < 5 * runs; ++i) {
         record(QStringLiteral("start"), runProcess(probe, {file}));
+        record(QStringLiteral("menus_qt"), runProcess(menus, {}));
         record(QStringLiteral("empty_qt"), runProcess(empty, {}));
+    }
+}
+
+// import: a list of the emulator's full list's shape and size read, compared and written into a
+// fresh file, beside a read of the same file by QXmlStreamReader alone.
+void timeFullImport(int runs)
+{
+    std::vector<double> xml;
+    for (double ms :
+         timeImport(QCoreApplication::applicationDirPath(), std::min(runs, 3), 45000, true, &xml))
+        record(QStringLiteral("import"), ms);
+    for (double ms : xml) {
+        record(QStringLiteral("floor_import"), ms);
+        record(QStringLiteral("floor beside import"), ms);
     }
 }
 
@@ -329,13 +379,13 @@ ColdOpen timeColdOpen(const QString& file, int runs, const Floor& floor)
 }
 
 void printFigures(bool showPairs, const ListRows& list, int searchRows, const ColdOpen& cold,
-                  int labelPages)
+                  const CommandMemory& commands, int labelPages)
 {
     for (const char* name : {"floor", "load", "open", "open_cold", "floor_state", "filter_state",
                              "floor_faults", "filter_faults", "sort_type", "sort_type_warm",
                              "editor", "games", "search_open", "search", "search_none", "start",
-                             "empty_qt", "import", "attachments", "labels", "labels_preview",
-                             "labels_option"})
+                             "menus_qt", "empty_qt", "floor_import", "import", "attachments",
+                             "labels", "labels_preview", "labels_option"})
         print(QString::fromLatin1(name));
     if (showPairs)
         for (const char* name : {"load", "open", "open_cold", "filter_state", "filter_faults",
@@ -347,10 +397,11 @@ void printFigures(bool showPairs, const ListRows& list, int searchRows, const Co
                 list.listed, list.sorted, list.state, list.faults);
     std::printf("search_rows: %d\n", searchRows);
     std::printf("labels_pages: %d (1,000 boards on A4 3×8)\n", labelPages);
+    printCommandFigures(commands);
     std::printf("\n");
 }
 
-void printRatios(const ColdOpen& cold)
+void printRatios(const ColdOpen& cold, const CommandMemory& commands)
 {
     ratio(QStringLiteral("load/floor"), overFloor(QStringLiteral("load")), "<= 1.10");
     ratio(QStringLiteral("open/floor"), overFloor(QStringLiteral("open")), "<= 1.25");
@@ -362,9 +413,11 @@ void printRatios(const ColdOpen& cold)
     ratio(QStringLiteral("sort_type/floor"), overFloor(QStringLiteral("sort_type")), "<= 0.15");
     ratio(QStringLiteral("sort_type_warm/floor"), overFloor(QStringLiteral("sort_type_warm")),
           "<= 0.15");
-    ratio(QStringLiteral("start/empty_qt"),
-          figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median,
-          "<= 1.25");
+    ratio(QStringLiteral("start/menus_qt"),
+          figure(QStringLiteral("start")).median / figure(QStringLiteral("menus_qt")).median,
+          "<= 1.05");
+    std::printf("start/empty_qt: %.2f (for comparison)\n",
+                figure(QStringLiteral("start")).median / figure(QStringLiteral("empty_qt")).median);
     for (const char* name : {"search", "search_none", "attachments"})
         std::printf("goal %s: %.1f ms (goal: <= 150 ms)\n", name,
                     figure(QString::fromLatin1(name)).median);
@@ -373,6 +426,8 @@ void printRatios(const ColdOpen& cold)
                 figure(QStringLiteral("labels_preview")).median);
     ratio(QStringLiteral("rss_list"), cold.rows > 0 ? cold.rssMb * 100000.0 / cold.rows : -1,
           "<= 15 MB per 100,000 boards");
+    ratio(QStringLiteral("import/floor_import"), overFloor(QStringLiteral("import")), "<= 1.10");
+    printCommandRatios(commands);
 }
 } // namespace
 
@@ -414,9 +469,9 @@ int main(int argc, char** argv)
     const ListRows list = timeBoardList(session, o.runs, floor);
     timeWindows(o.runs, floor, editorBoard);
     const int searchRows = timeSearchNotes(o.runs);
-    // import: a 40,000-machine list read, compared and written into a fresh file
-    for (double ms : timeImport(QCoreApplication::applicationDirPath(), std::min(o.runs, 5)))
-        record(QStringLiteral("import"), ms);
+    // the commands beside the list, each against its floor
+    const CommandMemory commands = timeCommands(session, o.runs, QString(), bigBoard(o.file));
+    timeFullImport(o.runs);
     // attachments: the window opened on an entry with 200 photos
     for (double ms : timeAttachmentsWindow(QCoreApplication::applicationDirPath(), o.runs))
         record(QStringLiteral("attachments"), ms);
@@ -430,8 +485,8 @@ int main(int argc, char** argv)
         record(QStringLiteral("labels_option"), ms);
     const ColdOpen cold = timeColdOpen(o.file, o.runs, floor);
 
-    printFigures(o.showPairs, list, searchRows, cold, labels.pages);
-    printRatios(cold);
+    printFigures(o.showPairs, list, searchRows, cold, commands, labels.pages);
+    printRatios(cold, commands);
     printServerFigures(session, o.runs);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -63,11 +64,11 @@ void settle(QWidget* w)
     w->repaint();
 }
 
-qint64 floorOnce(Session& session, const QString& sql)
+qint64 floorOnce(Session& session, const QString& sql, const QVariantList& params)
 {
     qint64 sum = 0;
     SqlCursor st(&session);
-    if (!st.prepare(sql))
+    if (!st.prepare(sql, params))
         return -1;
     const int cols = st.columnCount();
     while (st.step()) {
@@ -98,4 +99,23 @@ void ratio(const QString& name, double value, const char* goal)
 double overFloor(const QString& name)
 {
     return figure(name).median / figure(QStringLiteral("floor beside ") + name).median;
+}
+
+long peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void resetPeakRss()
+{
+    // Linux: "5" sets the peak back to the resident size of now.
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }

@@ -3,6 +3,7 @@
 // and how the figures and their ratios are printed.
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class QWidget;
@@ -40,7 +41,12 @@ double overFloor(const QString& name);
 // it at once.
 void settle(QWidget* w);
 
-// The list query as the list window sends it, prepared and stepped through the toolkit's thin
-// statement class (SQLite's own calls, one per cell, nothing kept), every column of every row
-// read. Returns a sum of what was read so that nothing is skipped.
-qint64 floorOnce(Session& session, const QString& sql);
+// A query (the list's as the list window sends it, say) prepared with its values and stepped
+// through the toolkit's thin statement class (SQLite's own calls, one per cell, nothing kept),
+// every column of every row read. Returns a sum of what was read so that nothing is skipped.
+qint64 floorOnce(Session& session, const QString& sql, const QVariantList& params = {});
+
+// Peak resident memory of this process so far, in kB; resetPeakRss() starts the peak again from
+// what the process holds now.
+long peakRssKb();
+void resetPeakRss();

@@ -120,7 +120,7 @@ int timeSearchNotes(int runs)
 {
     // The notes window's search for a word in a few hundred tags ("999": TAG-999, TAG-1999, ...)
     // and for one found nowhere, from the typed text to the rows painted; and opening that
-    // window, which reads every text into memory.
+    // window until it is painted (it reads the texts apart from it).
     std::unique_ptr<SearchNotesDlg> notes;
     measure(
         QStringLiteral("search_open"), runs,
@@ -133,6 +133,8 @@ int timeSearchNotes(int runs)
     notes = std::make_unique<SearchNotesDlg>();
     notes->show();
     settle(notes.get());
+    while (notes->isSearching()) // the texts are read
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     auto search = [&](const char* word) {
         notes->ES_Search->setText(QString::fromLatin1(word));
         notes->Search();

@@ -2,6 +2,7 @@
 
 #include "exchange/InventoryExport.h"
 #include "sql/DbFailure.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
@@ -210,17 +211,13 @@ QString askExportPath(QWidget* parent, const QString& caption, const QString& na
     return path;
 }
 
-bool write(const QString& path, const ExportTable& table, const QString& title)
+void exportFailed(const QString& error)
 {
-    QString error;
-    if (writeExport(path, table, title, &error))
-        return true;
-    Exclamation(ExchangeCommandsText::tr(
-                    "The export failed: %1\nThe file was not changed. Choose a folder you can "
-                    "write to, or free disk space, and try again.")
+    Exclamation(ExchangeCommandsText::tr("The export failed: %1\nThe file was not changed. Choose a folder you can "
+                   "write to, or free disk space, and try again.")
                     .arg(error));
-    return false;
 }
+
 
 } // namespace
 
@@ -240,30 +237,40 @@ bool exportInventoryTo(QWidget* parent, const QString& path)
         if (count.execute(QStringLiteral("select count(*) from PCB")) && count.fetch())
             boards = count[0].toInt();
     }
-    ExportTable table;
     QString error;
-    bool read;
+    ExportOutcome outcome;
     {
-        Progress progress(parent, ExchangeCommandsText::tr("Exporting the inventory…"),
-                          qMax(1, boards));
-        read = readInventory(
-            table, nullptr, [&](int done) { return progress.at(done); }, &error);
+        Progress progress(parent, ExchangeCommandsText::tr("Exporting the inventory…"), qMax(1, boards));
+        outcome = exportInventoryFile(
+            path, ExchangeCommandsText::tr("TESK inventory"), nullptr, [&](int done) { return progress.at(done); },
+            &error);
     }
-    if (!read) {
-        if (!error.isEmpty())
-            Exclamation(ExchangeCommandsText::tr(
-                            "The boards could not be read: %1\nNothing was written. Close the "
-                            "other programs that use the database and try again.")
-                            .arg(error));
+    switch (outcome) {
+    case ExportOutcome::Written:
+        return true;
+    case ExportOutcome::Cancelled:
         return false;
+    case ExportOutcome::ReadFailed:
+        Exclamation(ExchangeCommandsText::tr("The boards could not be read: %1\nNothing was written. Close the "
+                       "other programs that use the database and try again.")
+                        .arg(error));
+        return false;
+    case ExportOutcome::WriteFailed:
+        break;
     }
-    return write(path, table, ExchangeCommandsText::tr("TESK inventory"));
+    exportFailed(error);
+    return false;
 }
 
 void exportList(QWidget* parent, const ArrayCtrl& grid)
 {
-    const QString path = askExportPath(parent, ExchangeCommandsText::tr("Export list"),
-                                       QStringLiteral("TESK-list.csv"));
-    if (!path.isEmpty())
-        write(path, gridTable(grid), ExchangeCommandsText::tr("Pcbs list"));
+    const QString path = askExportPath(parent, ExchangeCommandsText::tr("Export list"), QStringLiteral("TESK-list.csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    BusyCursor busy;
+    const bool written = exportGrid(path, grid, ExchangeCommandsText::tr("Pcbs list"), &error);
+    busy.end();
+    if (!written)
+        exportFailed(error);
 }

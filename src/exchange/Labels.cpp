@@ -27,6 +27,9 @@ constexpr double inch = 25.4;
 // The painters' unit: a hundredth of a millimetre.
 constexpr double unit = 100.0;
 
+// The distance from one line of a label to the next, in font sizes.
+constexpr double linePitch = 1.25;
+
 QRectF toUnits(const QRectF& r)
 {
     return QRectF(r.x() * unit, r.y() * unit, r.width() * unit, r.height() * unit);
@@ -239,6 +242,96 @@ QRectF roomBesideStripe(const LabelOptions& options, const LabelBoard* board, QS
         room.setLeft(room.left() + width + std::min(1.0, 0.2 * width + 0.4));
     return room;
 }
+// Puts the code (if there is one) in the room; hands back the room that is left for the text.
+QRectF placeCode(CodeKind kind, const CodeShape* code, const QRectF& room, QList<LabelItem>* items)
+{
+    QRectF textRoom = room;
+    if (!code || code->size.width() <= 0 || code->size.height() <= 0)
+        return textRoom;
+    const double quiet = quietModules(kind);
+    if (kind == CodeKind::Code128) {
+        const QRectF band = code128Band(room);
+        const double module = band.width() / (code->size.width() + 2 * quiet);
+        items->append({LabelItem::Code, band, {}, 0, false, module, {}});
+        textRoom.setTop(band.bottom() + 0.5);
+    } else {
+        const double side = std::min(room.height(), room.width() * 0.45);
+        const double across = std::max(code->size.width(), code->size.height()) + 2 * quiet;
+        const QRectF square(room.left(), room.top() + (room.height() - side) / 2, side, side);
+        items->append({LabelItem::Code, square, {}, 0, false, side / across, {}});
+        textRoom.setLeft(square.right() + 0.8);
+    }
+    return textRoom;
+}
+
+// The board's lines the options ask for, blank ones left out, each made one line; *firstIsGame
+// tells whether the first of them is "manufacturer - game" (drawn bold).
+QStringList wantedLines(const LabelBoard& board, int wanted, bool* firstIsGame)
+{
+    QStringList lines;
+    const std::pair<int, const QString*> texts[] = {{LineGame, &board.game},
+                                                    {LineType, &board.type},
+                                                    {LineTag, &board.tag},
+                                                    {LineLocation, &board.location},
+                                                    {LineState, &board.state}};
+    *firstIsGame = false;
+    for (const auto& [line, text] : texts)
+        if ((wanted & line) && !text->trimmed().isEmpty()) {
+            if (lines.isEmpty())
+                *firstIsGame = line == LineGame;
+            // A line is one line: a stored line feed or tab would break it.
+            static const QRegularExpression space(QStringLiteral("\\s"));
+            lines << QString(*text).replace(space, QStringLiteral(" "));
+        }
+    return lines;
+}
+
+// One line in a box of the given width (in the painters' unit): its font size shrunk towards the
+// smallest one, then cut until the text and its glyphs' overhang fit.
+LabelItem fittedLine(const QString& line, double size, bool bold, const QRectF& box, double width)
+{
+    double s = size;
+    QString shown = line;
+    QFontMetricsF fm(lineFont(s, bold));
+    const double w = fm.horizontalAdvance(shown);
+    if (w > width) {
+        s = std::max(minLabelText, s * width / w);
+        fm = QFontMetricsF(lineFont(s, bold));
+        shown = fm.elidedText(line, Qt::ElideRight, width);
+        while (!shown.isEmpty() && fm.boundingRect(shown).right() > width)
+            shown = fm.elidedText(line, Qt::ElideRight, width - (fm.boundingRect(shown).right() - width) - 1);
+    }
+    const QRectF lineBox(box.left(), box.top(), box.width(), s * linePitch);
+    QRectF ink;
+    if (!shown.isEmpty()) {
+        const QRectF b = fm.boundingRect(shown); // baseline at 0, in the painters' unit
+        const double baseline = lineBox.center().y() * unit + (fm.ascent() - fm.descent()) / 2;
+        ink = QRectF(lineBox.left() + b.left() / unit, (baseline + b.top()) / unit,
+                     b.width() / unit, b.height() / unit);
+    }
+    return {LabelItem::Text, lineBox, shown, s, bold, 0, ink};
+}
+
+// The lines, centred down the text's room at one size; lines that do not fit at the smallest
+// size are left out.
+void placeLines(QStringList lines, bool firstIsGame, const QRectF& textRoom, QList<LabelItem>* items)
+{
+    if (lines.isEmpty() || textRoom.width() < 1 || textRoom.height() < minLabelText * linePitch)
+        return;
+    double size = std::min(maxLabelText, textRoom.height() / (lines.size() * linePitch));
+    if (size < minLabelText) {
+        size = minLabelText;
+        lines = lines.mid(0, std::max(1, int(textRoom.height() / (size * linePitch))));
+    }
+    const double total = lines.size() * size * linePitch;
+    double y = textRoom.top() + (textRoom.height() - total) / 2;
+    const double width = textRoom.width() * unit;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRectF box(textRoom.left(), y, textRoom.width(), size * linePitch);
+        items->append(fittedLine(lines[i], size, i == 0 && firstIsGame, box, width));
+        y += size * linePitch;
+    }
+}
 } // namespace
 
 bool code128Fits(const LabelOptions& options, QSizeF cell, double modules)
@@ -254,82 +347,15 @@ QList<LabelItem> layoutLabel(const LabelBoard& board, const LabelOptions& option
     if (cell.width() <= 2 || cell.height() <= 2)
         return items;
     QRectF stripe;
-    QRectF room = roomBesideStripe(options, &board, cell, &stripe);
+    const QRectF room = roomBesideStripe(options, &board, cell, &stripe);
     if (!stripe.isNull())
         items.append({LabelItem::Stripe, stripe, {}, 0, false, 0, {}});
-
-    QRectF textRoom = room;
-    if (code && code->size.width() > 0 && code->size.height() > 0) {
-        const double quiet = quietModules(options.kind);
-        if (options.kind == CodeKind::Code128) {
-            const QRectF band = code128Band(room);
-            const double module = band.width() / (code->size.width() + 2 * quiet);
-            items.append({LabelItem::Code, band, {}, 0, false, module, {}});
-            textRoom.setTop(band.bottom() + 0.5);
-        } else {
-            const double side = std::min(room.height(), room.width() * 0.45);
-            const double across = std::max(code->size.width(), code->size.height()) + 2 * quiet;
-            const QRectF square(room.left(), room.top() + (room.height() - side) / 2, side, side);
-            items.append({LabelItem::Code, square, {}, 0, false, side / across, {}});
-            textRoom.setLeft(square.right() + 0.8);
-        }
-    }
-
-    QStringList lines;
-    const std::pair<int, const QString*> wanted[] = {{LineGame, &board.game},
-                                                     {LineType, &board.type},
-                                                     {LineTag, &board.tag},
-                                                     {LineLocation, &board.location},
-                                                     {LineState, &board.state}};
+    QRectF textRoom = placeCode(options.kind, code, room, &items);
     bool firstIsGame = false;
-    for (const auto& [line, text] : wanted)
-        if ((options.lines & line) && !text->trimmed().isEmpty()) {
-            if (lines.isEmpty())
-                firstIsGame = line == LineGame;
-            // A line is one line: a stored line feed or tab would break it.
-            static const QRegularExpression space(QStringLiteral("\\s"));
-            lines << QString(*text).replace(space, QStringLiteral(" "));
-        }
+    const QStringList lines = wantedLines(board, options.lines, &firstIsGame);
     // A little room is kept at the right so that no glyph reaches the label's edge.
     textRoom.setRight(textRoom.right() - 0.3);
-    if (lines.isEmpty() || textRoom.width() < 1 || textRoom.height() < minLabelText * 1.25)
-        return items;
-
-    const double pitch = 1.25;
-    double size = std::min(maxLabelText, textRoom.height() / (lines.size() * pitch));
-    if (size < minLabelText) {
-        size = minLabelText;
-        lines = lines.mid(0, std::max(1, int(textRoom.height() / (size * pitch))));
-    }
-    const double total = lines.size() * size * pitch;
-    double y = textRoom.top() + (textRoom.height() - total) / 2;
-    const double width = textRoom.width() * unit;
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool bold = i == 0 && firstIsGame;
-        double s = size;
-        QString shown = lines[i];
-        QFontMetricsF fm(lineFont(s, bold));
-        double w = fm.horizontalAdvance(shown);
-        if (w > width) {
-            s = std::max(minLabelText, s * width / w);
-            fm = QFontMetricsF(lineFont(s, bold));
-            // Cut until the text and its glyphs' overhang fit.
-            shown = fm.elidedText(lines[i], Qt::ElideRight, width);
-            while (!shown.isEmpty() && fm.boundingRect(shown).right() > width)
-                shown = fm.elidedText(lines[i], Qt::ElideRight,
-                                      width - (fm.boundingRect(shown).right() - width) - 1);
-        }
-        const QRectF box(textRoom.left(), y, textRoom.width(), s * pitch);
-        QRectF ink;
-        if (!shown.isEmpty()) {
-            const QRectF b = fm.boundingRect(shown); // baseline at 0, in the painters' unit
-            const double baseline = box.center().y() * unit + (fm.ascent() - fm.descent()) / 2;
-            ink = QRectF(box.left() + b.left() / unit, (baseline + b.top()) / unit,
-                         b.width() / unit, b.height() / unit);
-        }
-        items.append({LabelItem::Text, box, shown, s, bold, 0, ink});
-        y += size * pitch;
-    }
+    placeLines(lines, firstIsGame, textRoom, &items);
     return items;
 }
 

@@ -34,6 +34,30 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
       close_(new QPushButton(tr("Close"), this))
 {
     setWindowTitle(tr("Labels"));
+    auto* form = new QFormLayout;
+    addCodeControls(form);
+    addSheetControls(form);
+    addPositionControls(form);
+    preview_->setFixedSize(previewSide, previewSide);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFrameShape(QFrame::StyledPanel);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(preview_, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttonRow());
+    setTabOrders();
+    kind_->setFocus();
+    connectControls();
+
+    readBoards();
+    building_ = false;
+    sheetPicked();
+}
+
+void LabelsDlg::addCodeControls(QFormLayout* form)
+{
     kind_->addItems({tr("QR Code"), tr("Data Matrix"), tr("Code 128")});
     auto* linesBox = new QGroupBox(tr("Lines beside the code"), this);
     auto* linesLayout = new QVBoxLayout(linesBox);
@@ -45,18 +69,21 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
         lines_ << box;
     }
     stripe_->setChecked(true);
-    for (const LabelSheet& s : sheets_)
-        sheet_->addItem(s.name);
-
-    auto* form = new QFormLayout;
     form->addRow(tr("Code"), kind_);
     form->addRow(linesBox);
     form->addRow(stripe_);
+}
+
+void LabelsDlg::addSheetControls(QFormLayout* form)
+{
+    for (const LabelSheet& s : sheets_)
+        sheet_->addItem(s.name);
     form->addRow(tr("Sheet"), sheet_);
     const QString customTexts[] = {tr("Page width (mm)"),  tr("Page height (mm)"),
                                    tr("Label width (mm)"), tr("Label height (mm)"),
                                    tr("Left margin (mm)"), tr("Top margin (mm)"),
                                    tr("Gap across (mm)"),  tr("Gap down (mm)")};
+    // The custom sheet's fields start at the custom sheet's measures (the last of the sheets).
     const LabelSheet& c = sheets_.constLast();
     const double customValues[] = {c.page.width(), c.page.height(), c.label.width(), c.label.height(),
                                    c.left, c.top, c.gapX, c.gapY};
@@ -69,6 +96,10 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
         form->addRow(customTexts[i], spin);
         custom_ << spin;
     }
+}
+
+void LabelsDlg::addPositionControls(QFormLayout* form)
+{
     first_->setMinimum(1);
     copies_->setRange(1, 99);
     form->addRow(tr("First free position"), first_);
@@ -77,24 +108,23 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
     notes_->setTextFormat(Qt::PlainText);
     form->addRow(notes_);
     form->addRow(giveTags_);
+}
 
-    preview_->setFixedSize(previewSide, previewSide);
-    preview_->setAlignment(Qt::AlignCenter);
-    preview_->setFrameShape(QFrame::StyledPanel);
-    auto* top = new QHBoxLayout;
-    top->addLayout(form);
-    top->addWidget(preview_, 0, Qt::AlignTop);
+QHBoxLayout* LabelsDlg::buttonRow()
+{
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(pdf_);
     buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
     // Enter in a field closes nothing and prints nothing; Space presses the focused button.
     for (QPushButton* b : {giveTags_, print_, pdf_, close_})
         b->setAutoDefault(false);
+    return buttons;
+}
+
+void LabelsDlg::setTabOrders()
+{
     // Tab goes round in the order the controls stand.
     QList<QWidget*> order{kind_};
     for (QCheckBox* box : lines_)
@@ -105,8 +135,10 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
     order << first_ << copies_ << giveTags_ << print_ << pdf_ << close_;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    kind_->setFocus();
+}
 
+void LabelsDlg::connectControls()
+{
     auto changed = [this] { refresh(); };
     connect(kind_, &QComboBox::currentIndexChanged, this, changed);
     for (QCheckBox* box : lines_)
@@ -121,10 +153,6 @@ LabelsDlg::LabelsDlg(const QList<RecordId>& ids, QWidget* parent)
     connect(print_, &QPushButton::clicked, this, &LabelsDlg::printLabels);
     connect(pdf_, &QPushButton::clicked, this, &LabelsDlg::savePdf);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-
-    readBoards();
-    building_ = false;
-    sheetPicked();
 }
 
 LabelsDlg::~LabelsDlg() = default;

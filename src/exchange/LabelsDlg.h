@@ -12,6 +12,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -49,6 +51,13 @@ public:
     QString writePdf(const QString& path);
 
 private:
+    // The window's parts, built in the order they stand.
+    void addCodeControls(QFormLayout* form);
+    void addSheetControls(QFormLayout* form);
+    void addPositionControls(QFormLayout* form);
+    QHBoxLayout* buttonRow();
+    void setTabOrders();
+    void connectControls();
     void readBoards();
     void refresh();
     void sheetPicked();

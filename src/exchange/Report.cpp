@@ -203,8 +203,10 @@ std::optional<QList<Entry>> readEntries(RecordId pcbId, Session* session, QStrin
 {
     QList<Entry> entries;
     Sql a(session);
+    // PCB_ACTION has no index on PCB_ID: every read of one board's entries reads the table.
     if (!a.execute(QStringLiteral("select PARENT_ID, COMMENTARY, FINISHED, ACTION_DATE, ID from "
-                                  "PCB_ACTION where PCB_ID = ? order by ACTION_DATE, ID"),
+                                  "PCB_ACTION%1 where PCB_ID = ? order by ACTION_DATE, ID")
+                       .arg(a.dialect().scanned()),
                    {qlonglong(pcbId)})) {
         *error =
             ReportText::tr("Can't read the board's analyses and actions: %1").arg(a.error().text);

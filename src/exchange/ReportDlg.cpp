@@ -2,6 +2,7 @@
 
 #include "exchange/PartFile.h"
 #include "sql/Module.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Prompts.h"
 
 #include <QFileDialog>
@@ -88,11 +89,14 @@ void ReportDlg::savePdf()
 void ShowBoardReport(RecordId pcbId, const ReportIcons& icons, QWidget* parent)
 {
     QString error;
+    BusyCursor busy; // until the report is on the screen
     QTextDocument* doc = boardReport(pcbId, icons, &error);
     if (!doc) {
+        busy.end();
         Exclamation(error);
         return;
     }
     ReportDlg dlg(doc, parent);
+    busy.untilPainted(&dlg);
     dlg.exec();
 }

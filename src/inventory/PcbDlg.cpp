@@ -12,6 +12,7 @@
 #include "inventory/InventorySql.h"
 #include "inventory/ListFills.h"
 #include "inventory/MyImages.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/DatabaseErrorDlg.h"
 #include "widgets/Prompts.h"
 
@@ -255,15 +256,30 @@ bool PcbDlg::RunEdit(RecordId pcbId)
         reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
         return false;
     }
+    // A board of many entries takes a while to read: busy until the window is on the screen,
+    // and not while a failure is told.
+    BusyCursor busy;
+    busy_ = &busy;
+    const bool ready = editReady(pcbId);
+    busy_ = nullptr;
+    if (!ready)
+        return false;
+    busy.untilPainted(this);
+    setSaveOnOk([this, pcbId] { return saveEdit(pcbId); });
+    return run() == IDOK;
+}
+
+bool PcbDlg::editReady(RecordId pcbId)
+{
     ReadFailure failure;
     if (!loadBoard(pcbId, &failure)) {
         if (failure.failed())
-            reportFailure(failure.what, DbStep::Read, failure.error);
+            tellReadFailure(failure.what, failure.error);
         return false;
     }
     prepare(tr("Edit PCB"));
     if (readFailure_.failed()) {
-        reportFailure(readFailure_.what, DbStep::Read, readFailure_.error);
+        tellReadFailure(readFailure_.what, readFailure_.error);
         return false;
     }
     // A tree that cannot be read must not look like a board without entries.
@@ -272,13 +288,19 @@ bool PcbDlg::RunEdit(RecordId pcbId)
     SqlResult counted;
     const int entries = CountEntries(pcbId, &counted);
     if (!counted) {
-        reportFailure(treeReadFailed(), DbStep::Read, counted.error());
+        tellReadFailure(treeReadFailed(), counted.error());
         return false;
     }
     if (entries == 0)
         hideRoot();
-    setSaveOnOk([this, pcbId] { return saveEdit(pcbId); });
-    return run() == IDOK;
+    return true;
+}
+
+void PcbDlg::tellReadFailure(const QString& what, const SqlError& error)
+{
+    if (busy_)
+        busy_->end();
+    reportFailure(what, DbStep::Read, error);
 }
 
 void PcbDlg::BuildFaultOptions()
@@ -362,7 +384,7 @@ bool PcbDlg::BuildTree(RecordId pcbId)
             rows << Row{q[ActionTreeColumn::Id], q[ActionTreeColumn::ParentId],
                         q[ActionTreeColumn::Commentary], q[ActionTreeColumn::Finished]};
     if (q.failed()) {
-        reportFailure(treeReadFailed(), DbStep::Read, q.error());
+        tellReadFailure(treeReadFailed(), q.error());
         return false;
     }
 

@@ -16,6 +16,8 @@ class FaultBoxes;
 class QMenu;
 class QTreeWidgetItem;
 
+class BusyCursor;
+
 class PcbDlg : public WithPcbLayout<TopWindow> {
     Q_OBJECT
 public:
@@ -86,6 +88,9 @@ private:
     QTreeWidgetItem* root_ = nullptr;
     QList<QTreeWidgetItem*> nodes_; // node number - 1 -> item
     ReadFailure readFailure_; // the first of the window's reads that failed
+    BusyCursor* busy_ = nullptr; // while RunEdit reads the board
+    bool editReady(RecordId pcbId);
+    void tellReadFailure(const QString& what, const SqlError& error);
     QVariantList loadedRow_;  // the board's columns as read, in binding order (edit mode)
     RecordId newId_ = 0;
     bool treeStale_ = false; // a tree change was refused or failed while an entry editor ran

@@ -32,6 +32,19 @@ QVariant PcbRowStore::value(int row, int pos) const
     }
 }
 
+bool PcbRowStore::text(int row, int pos, std::string_view& utf8, bool* isText) const
+{
+    *isText = pos == Tag;
+    if (!*isText || row < 0 || row >= count())
+        return false;
+    const Row& r = this->row(row);
+    if (r.game & TagNull)
+        return false;
+    const quint64 start = row == 0 ? 0 : this->row(row - 1).tagEnd;
+    utf8 = std::string_view(tags.data() + start, size_t(r.tagEnd - start));
+    return true;
+}
+
 bool PcbRowStore::append(const Row& r)
 {
     if (quint32(count_) >= GameMask) // every row may have a "Game" text of its own

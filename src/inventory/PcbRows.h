@@ -39,6 +39,8 @@ public:
 
     int count() const override { return count_; }
     QVariant value(int row, int pos) const override;
+    // The tag's text.
+    bool text(int row, int pos, std::string_view& utf8, bool* isText) const override;
 
     const Row& row(int i) const { return chunks_[size_t(i) / ChunkRows][size_t(i) % ChunkRows]; }
     // Adds a row at the end; false when the list holds as many rows as it can count.

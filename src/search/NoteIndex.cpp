@@ -2,131 +2,11 @@
 
 #include "sql/SqlCursor.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
 namespace {
-
-bool isLatinLetter(QChar c)
-{
-    return c.isLetter() && c.script() == QChar::Script_Latin;
-}
-
-void appendUtf8(std::string& out, char32_t u)
-{
-    if (u < 0x80) {
-        out += char(u);
-    } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    } else {
-        out += char(0xF0 | (u >> 18));
-        out += char(0x80 | ((u >> 12) & 0x3F));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    }
-}
-
-// Latin letters that carry their mark in the letter itself and have no decomposition.
-const char* latinSpecial(char16_t c)
-{
-    switch (c) {
-    case u'ß':
-    case u'ẞ':
-        return "ss";
-    case u'æ':
-    case u'Æ':
-        return "ae";
-    case u'œ':
-    case u'Œ':
-        return "oe";
-    case u'ø':
-    case u'Ø':
-        return "o";
-    case u'ł':
-    case u'Ł':
-        return "l";
-    case u'đ':
-    case u'Đ':
-        return "d";
-    case u'ı':
-        return "i";
-    default:
-        return nullptr;
-    }
-}
-
-// Hiragana and katakana.
-bool isKana(char16_t u)
-{
-    return u >= 0x3041 && u <= 0x30FF;
-}
-
-// Folds `text` onto `out`; with `map`, map[i] is the index in `text` of the character that byte i
-// of `out` came from.
-void fold(QStringView text, std::string& out, std::vector<int>* map)
-{
-    bool afterLatin = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        QChar c = text[i];
-        // The full-width and half-width forms are their ordinary letters (Ａ = A, ｶ = カ).
-        if (c.decompositionTag() == QChar::Wide || c.decompositionTag() == QChar::Narrow) {
-            const QString d = c.decomposition();
-            if (d.size() == 1)
-                c = d[0];
-        }
-        const char16_t u = c.unicode();
-        if (isKana(u) && c.decompositionTag() == QChar::Canonical) {
-            // A kana with its voicing mark, as a half-width one is written: the kana, then the
-            // mark apart (ガ = ｶﾞ).
-            for (const QChar part : c.decomposition())
-                appendUtf8(out, part.unicode());
-            afterLatin = false;
-        } else if (u < 0x80) {
-            out += char(u >= 'A' && u <= 'Z' ? u + 32 : u);
-            afterLatin = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-        } else if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            appendUtf8(out, QChar::surrogateToUcs4(c, text[i + 1]));
-            if (map)
-                map->resize(out.size(), int(i));
-            ++i;
-            afterLatin = false;
-            continue;
-        } else if (c.category() == QChar::Mark_NonSpacing && afterLatin) {
-            continue; // an accent written apart from its Latin letter
-        } else if (const char* s = latinSpecial(u)) {
-            out += s;
-            afterLatin = true;
-        } else if (isLatinLetter(c)) {
-            QChar base = c;
-            while (base.decompositionTag() == QChar::Canonical) {
-                const QString d = base.decomposition();
-                if (d.isEmpty() || !isLatinLetter(d[0]))
-                    break;
-                base = d[0];
-            }
-            appendUtf8(out, base.toCaseFolded().unicode());
-            afterLatin = true;
-        } else {
-            appendUtf8(out, c.toCaseFolded().unicode());
-            afterLatin = false;
-        }
-        if (map)
-            map->resize(out.size(), int(i));
-    }
-}
-
-bool holds(const std::string& folded, const std::string& word)
-{
-    return memmem(folded.data(), folded.size(), word.data(), word.size()) != nullptr;
-}
 
 // "yyyy-MM-dd HH:mm:ss" as the number yyyyMMddHHmmss, which sorts as the dates do; 0 for any
 // other value.
@@ -155,38 +35,12 @@ qint64 readStamp(const SqlCursor& c, int col)
     return stamp;
 }
 
-std::string utf8(const SqlCursor& c, int col)
+qint32 colourOf(const SqlCursor& c, int col)
 {
-    const std::string_view v = c.utf8(col);
-    return std::string(v.data(), v.size());
+    return c.isNull(col) ? -1 : qint32(std::clamp<qint64>(c.int64(col), -1, 0xFFFFFF));
 }
 
 } // namespace
-
-std::string foldForSearch(const QString& text)
-{
-    std::string out;
-    out.reserve(size_t(text.size()));
-    fold(text, out, nullptr);
-    return out;
-}
-
-std::string foldForSearch(std::string_view utf8)
-{
-    bool ascii = true;
-    for (char ch : utf8)
-        if (static_cast<unsigned char>(ch) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (!ascii)
-        return foldForSearch(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    std::string out(utf8);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = char(ch + 32);
-    return out;
-}
 
 QDateTime stampDateTime(qint64 s)
 {
@@ -196,218 +50,347 @@ QDateTime stampDateTime(qint64 s)
                      QTime(int(s / 10000 % 100), int(s / 100 % 100), int(s % 100)));
 }
 
-std::vector<std::string> searchWords(const QString& typed)
+char* NoteIndex::room(size_t bytes, NoteText& at)
 {
-    std::vector<std::string> words;
-    for (const QString& w :
-         typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        words.push_back(foldForSearch(w));
-    return words;
+    if (bytes > kBlockBytes / 4) {
+        // A large text gets a block of its own; the block being filled stays the same.
+        blocks_.push_back(std::make_unique<char[]>(bytes));
+        at.block = blocks_.size() - 1;
+        at.offset = 0;
+        return blocks_.back().get();
+    }
+    if (blocks_.empty() || used_ + bytes > kBlockBytes) {
+        blocks_.push_back(std::make_unique<char[]>(kBlockBytes));
+        current_ = blocks_.size() - 1;
+        used_ = 0;
+    }
+    at.block = current_;
+    at.offset = used_;
+    used_ += bytes;
+    return blocks_[current_].get() + at.offset;
 }
 
-bool NoteIndex::load(Session* session, SqlError* error)
+namespace {
+
+char* putSized(char* out, std::string_view t)
 {
-    boards.clear();
-    entries.clear();
-    std::unordered_map<RecordId, int> boardOf;
-    std::unordered_map<RecordId, std::vector<int>> boardsOfOrigin;
+    const quint32 n = quint32(t.size());
+    std::memcpy(out, &n, sizeof n);
+    std::memcpy(out + sizeof n, t.data(), t.size());
+    return out + sizeof n + t.size();
+}
 
-    auto fail = [&](const SqlCursor& c) {
-        if (error)
-            *error = c.error();
-        boards.clear();
-        entries.clear();
-        return false;
-    };
+std::string_view sizedAt(const char* at)
+{
+    quint32 n;
+    std::memcpy(&n, at, sizeof n);
+    return {at + sizeof n, n};
+}
 
+} // namespace
+
+NoteText NoteIndex::store(std::string_view utf8)
+{
+    NoteText t;
+    if (isAsciiText(utf8)) {
+        putSized(room(sizeof(quint32) + utf8.size(), t), utf8);
+        return t;
+    }
+    const std::string folded = foldForSearch(utf8);
+    t.folded = 1;
+    char* out = room(2 * sizeof(quint32) + utf8.size() + folded.size(), t);
+    putSized(putSized(out, utf8), folded);
+    return t;
+}
+
+std::string_view NoteIndex::bytes(const NoteText& t) const
+{
+    return sizedAt(blocks_[t.block].get() + t.offset);
+}
+
+std::string_view NoteIndex::foldedBytes(const NoteText& t) const
+{
+    const std::string_view text = bytes(t);
+    return sizedAt(text.data() + text.size());
+}
+
+QString NoteIndex::textOf(const NoteText& t) const
+{
+    const std::string_view b = bytes(t);
+    return QString::fromUtf8(b.data(), qsizetype(b.size()));
+}
+
+bool NoteIndex::holds(const NoteText& t, const std::string& word) const
+{
+    if (!t.folded)
+        return holdsIgnoringCase(bytes(t), word);
+    const std::string_view f = foldedBytes(t);
+    return memmem(f.data(), f.size(), word.data(), word.size()) != nullptr;
+}
+
+QString NoteIndex::text(const NoteHit& hit) const
+{
+    switch (hit.kind) {
+    case NoteKind::Tag:
+        return textOf(boards[size_t(hit.index)].tag);
+    case NoteKind::Origin:
+        return textOf(origins[size_t(hit.index)].text);
+    default:
+        return textOf(entries[size_t(hit.index)].text);
+    }
+}
+
+RecordId NoteIndex::id(const NoteHit& hit) const
+{
+    switch (hit.kind) {
+    case NoteKind::Tag:
+        return boards[size_t(hit.index)].id;
+    case NoteKind::Origin:
+        return origins[size_t(hit.index)].id;
+    default:
+        return entries[size_t(hit.index)].id;
+    }
+}
+
+qint64 NoteIndex::stamp(const NoteHit& hit) const
+{
+    return hit.kind == NoteKind::Tag || hit.kind == NoteKind::Origin
+               ? 0
+               : entries[size_t(hit.index)].stamp;
+}
+
+namespace {
+
+bool failed(const SqlCursor& c, SqlError* error)
+{
+    if (error)
+        *error = c.error();
+    return false;
+}
+
+bool cancelled(const std::atomic<bool>* cancel, qint64 row)
+{
+    return cancel && (row & 4095) == 0 && cancel->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+namespace {
+
+QString originsQuery()
+{
+    return QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null");
+}
+
+QString boardsQuery()
+{
+    return QStringLiteral(
+        "select PCB.ID, PCB.GAME_ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
+        "PCB_STATE.PAPER, PCB.TAG, PCB.ORIGIN_ID from PCB "
+        "left join GAME on GAME.ID = PCB.GAME_ID left join MAKER on MAKER.ID = GAME.MAKER_ID "
+        "left join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID order by PCB.ID");
+}
+
+QString entriesQuery()
+{
+    return QStringLiteral("select ID, PCB_ID, ACTION_DATE, COMMENTARY, FINISHED, PARENT_ID "
+                          "from PCB_ACTION where COMMENTARY is not null");
+}
+
+} // namespace
+
+QStringList noteIndexQueries()
+{
+    return {originsQuery(), boardsQuery(), entriesQuery()};
+}
+
+bool NoteIndex::loadOrigins(Session* session, SqlError* error)
+{
+    SqlCursor o(session);
+    if (!o.prepare(originsQuery()))
+        return failed(o, error);
+    while (o.step()) {
+        const std::string_view text = o.utf8(1);
+        if (!text.empty())
+            origins.push_back({o.int64(0), store(text)});
+    }
+    return !o.failed() || failed(o, error);
+}
+
+bool NoteIndex::loadBoards(Session* session, SqlError* error, const std::atomic<bool>* cancel)
+{
+    std::unordered_map<RecordId, qint32> originOf, gameOf;
+    for (size_t i = 0; i < origins.size(); ++i)
+        originOf.emplace(origins[i].id, qint32(i));
+    qint32 noGame = -1; // the boards without a game key
     SqlCursor b(session);
-    if (!b.prepare(QStringLiteral(
-            "select PCB.ID, PCB.GAME_ID, MAKER.MAKER_NAME, GAME.GAME_NAME, PCB_STATE.INK, "
-            "PCB_STATE.PAPER, PCB.TAG, PCB.ORIGIN_ID from PCB "
-            "left join GAME on GAME.ID = PCB.GAME_ID left join MAKER on MAKER.ID = GAME.MAKER_ID "
-            "left join PCB_STATE on PCB_STATE.ID = PCB.PCB_STATE_ID")))
-        return fail(b);
+    if (!b.prepare(boardsQuery()))
+        return failed(b, error);
     while (b.step()) {
+        if (cancelled(cancel, qint64(boards.size())))
+            return false;
         NoteBoard nb;
         nb.id = b.int64(0);
-        nb.gameId = b.int64(1);
-        nb.maker = b.text(2);
-        nb.game = b.text(3);
-        // A colour another program wrote out of range shows as no colour.
-        nb.ink = b.isNull(4) ? -1 : int(std::clamp<qint64>(b.int64(4), -1, 0xFFFFFF));
-        nb.paper = b.isNull(5) ? -1 : int(std::clamp<qint64>(b.int64(5), -1, 0xFFFFFF));
-        nb.tag = b.text(6);
-        const int at = int(boards.size());
-        boardOf.emplace(nb.id, at);
-        if (!b.isNull(7))
-            boardsOfOrigin[b.int64(7)].push_back(at);
-        if (!nb.tag.isEmpty()) {
-            NoteEntry e;
-            e.id = nb.id;
-            e.board = at;
-            e.kind = NoteKind::Tag;
-            e.text = nb.tag.toStdString();
-            e.folded = foldForSearch(nb.tag);
-            entries.push_back(std::move(e));
+        // The game's names are the same for every board of the game: read once.
+        qint32* game = b.isNull(1) ? &noGame : &gameOf.try_emplace(b.int64(1), -1).first->second;
+        if (*game < 0) {
+            *game = qint32(games.size());
+            games.push_back({b.int64(1), b.text(2), b.text(3)});
         }
-        boards.push_back(std::move(nb));
+        nb.game = *game;
+        nb.ink = colourOf(b, 4);
+        nb.paper = colourOf(b, 5);
+        if (const std::string_view tag = b.utf8(6); !tag.empty())
+            nb.tag = store(tag);
+        if (!b.isNull(7))
+            if (const auto it = originOf.find(b.int64(7)); it != originOf.end())
+                nb.origin = it->second;
+        boards.push_back(nb);
     }
-    if (b.failed())
-        return fail(b);
+    return !b.failed() || failed(b, error);
+}
 
+int NoteIndex::boardIndex(RecordId id) const
+{
+    if (boards.empty())
+        return -1;
+    // Keys are mostly dense: try the place the key would have without gaps first.
+    const RecordId first = boards.front().id;
+    if (id >= first && quint64(id - first) < boards.size() && boards[size_t(id - first)].id == id)
+        return int(id - first);
+    const auto it = std::lower_bound(boards.begin(), boards.end(), id,
+                                     [](const NoteBoard& b, RecordId k) { return b.id < k; });
+    return it != boards.end() && it->id == id ? int(it - boards.begin()) : -1;
+}
+
+bool NoteIndex::loadEntries(Session* session, SqlError* error, const std::atomic<bool>* cancel)
+{
     SqlCursor a(session);
-    if (!a.prepare(QStringLiteral("select ID, PCB_ID, ACTION_DATE, COMMENTARY, FINISHED, PARENT_ID "
-                                  "from PCB_ACTION where COMMENTARY is not null")))
-        return fail(a);
-    while (a.step()) {
-        const auto it = boardOf.find(a.int64(1));
-        if (it == boardOf.end())
+    if (!a.prepare(entriesQuery()))
+        return failed(a, error);
+    RecordId lastKey = 0;
+    int lastBoard = -1;
+    for (qint64 row = 0; a.step(); ++row) {
+        if (cancelled(cancel, row))
+            return false;
+        const std::string_view text = a.utf8(3);
+        if (text.empty() || a.columnType(1) != SqlColumnType::Integer)
+            continue;
+        // The entries of one board mostly come together.
+        const RecordId key = a.int64(1);
+        if (lastBoard < 0 || key != lastKey) {
+            lastKey = key;
+            lastBoard = boardIndex(key);
+        }
+        if (lastBoard < 0)
             continue; // an entry whose board is gone cannot be opened
         NoteEntry e;
         e.id = a.int64(0);
-        e.board = it->second;
+        e.board = lastBoard;
         e.stamp = readStamp(a, 2);
-        e.text = utf8(a, 3);
-        if (e.text.empty())
-            continue;
-        e.folded = foldForSearch(std::string_view(e.text));
+        e.text = store(text);
         // The tree's icons: an entry under the root is an analysis, else an action, finished
         // unless FINISHED reads "0".
         const bool underRoot = a.isNull(5) || a.int64(5) == 0;
         e.kind = underRoot ? NoteKind::Analysis
-                           : (a.text(4) == QLatin1String("0") ? NoteKind::OpenAction
-                                                              : NoteKind::FinishedAction);
-        entries.push_back(std::move(e));
+                           : (a.utf8(4) == "0" ? NoteKind::OpenAction : NoteKind::FinishedAction);
+        entries.push_back(e);
     }
-    if (a.failed())
-        return fail(a);
+    return !a.failed() || failed(a, error);
+}
 
-    SqlCursor o(session);
-    if (!o.prepare(
-            QStringLiteral("select ID, COMMENTARY from ORIGIN where COMMENTARY is not null")))
-        return fail(o);
-    while (o.step()) {
-        const auto it = boardsOfOrigin.find(o.int64(0));
-        if (it == boardsOfOrigin.end())
-            continue;
-        const std::string text = utf8(o, 1);
-        if (text.empty())
-            continue;
-        const std::string folded = foldForSearch(std::string_view(text));
-        for (int board : it->second) {
-            NoteEntry e;
-            e.id = o.int64(0);
-            e.board = board;
-            e.kind = NoteKind::Origin;
-            e.text = text;
-            e.folded = folded;
-            entries.push_back(std::move(e));
-        }
-    }
-    if (o.failed())
-        return fail(o);
+bool NoteIndex::load(Session* session, SqlError* error, const std::atomic<bool>* cancel)
+{
+    *this = NoteIndex();
+    NoteText none;
+    room(1, none); // so that no text stands where NoteText{} points
+    if (loadOrigins(session, error) && loadBoards(session, error, cancel) &&
+        loadEntries(session, error, cancel))
+        return true;
+    *this = NoteIndex();
+    return false;
+}
 
-    // Newest first; entries without a date last, the newest boards first among them, then by
-    // kind and key.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [this](const NoteEntry& x, const NoteEntry& y) {
-                         const bool xd = x.stamp != 0, yd = y.stamp != 0;
-                         if (xd != yd)
-                             return xd;
-                         if (xd && x.stamp != y.stamp)
-                             return x.stamp > y.stamp;
-                         const RecordId xb = boards[size_t(x.board)].id,
-                                        yb = boards[size_t(y.board)].id;
-                         if (xd)
-                             return x.id > y.id;
-                         if (xb != yb)
-                             return xb > yb;
-                         if (x.kind != y.kind)
-                             return x.kind < y.kind;
-                         // By key, as the file gives them: a server's rows come in no order.
-                         return x.id < y.id;
-                     });
+namespace {
+
+bool holdsAll(const NoteIndex& index, const NoteText& text, const std::vector<std::string>& words)
+{
+    for (const std::string& w : words)
+        if (!index.holds(text, w))
+            return false;
     return true;
 }
 
-std::vector<int> searchNotes(const NoteIndex& index, const std::vector<std::string>& words,
-                             const NoteFilter& filter, const std::atomic<bool>* cancel)
+// Newest first; hits without a date last, the newest boards first among them, then by kind and
+// key.
+void sortHits(const NoteIndex& index, std::vector<NoteHit>& hits)
 {
-    std::vector<int> found;
-    if (words.empty())
-        return found;
-    const int n = int(index.entries.size());
-    for (int i = 0; i < n; ++i) {
-        if (cancel && (i & 4095) == 0 && cancel->load(std::memory_order_relaxed))
-            break;
-        const NoteEntry& e = index.entries[size_t(i)];
-        if (filter.openActionsOnly && e.kind != NoteKind::OpenAction)
-            continue;
-        if (filter.gameId != 0 && index.boards[size_t(e.board)].gameId != filter.gameId)
-            continue;
-        bool all = true;
-        for (const std::string& w : words) {
-            if (!holds(e.folded, w)) {
-                all = false;
-                break;
-            }
-        }
-        if (all)
-            found.push_back(i);
-    }
-    return found;
+    struct Key {
+        qint64 stamp;
+        RecordId board, id;
+        NoteKind kind;
+    };
+    std::vector<std::pair<Key, NoteHit>> keyed;
+    keyed.reserve(hits.size());
+    for (const NoteHit& h : hits)
+        keyed.push_back({{index.stamp(h), index.boards[size_t(h.board)].id, index.id(h), h.kind}, h});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& xp, const auto& yp) {
+        const Key &x = xp.first, &y = yp.first;
+        const bool xd = x.stamp != 0, yd = y.stamp != 0;
+        if (xd != yd)
+            return xd;
+        if (xd)
+            return x.stamp != y.stamp ? x.stamp > y.stamp : x.id > y.id;
+        if (x.board != y.board)
+            return x.board > y.board;
+        if (x.kind != y.kind)
+            return x.kind < y.kind;
+        // By key, as the file gives them: a server's rows come in no order.
+        return x.id < y.id;
+    });
+    for (size_t i = 0; i < hits.size(); ++i)
+        hits[i] = keyed[i].second;
 }
 
-MarkedLine matchingLine(const QString& text, const std::vector<std::string>& words)
+} // namespace
+
+std::vector<NoteHit> searchNotes(const NoteIndex& index, const std::vector<std::string>& words,
+                                 const NoteFilter& filter, const std::atomic<bool>* cancel)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    struct Folded {
-        std::string text;
-        std::vector<int> map;
-        int hits = 0;
+    std::vector<NoteHit> found;
+    if (words.empty())
+        return found;
+    auto ofGame = [&](qint32 board) {
+        return filter.gameId == 0 ||
+               index.games[size_t(index.boards[size_t(board)].game)].id == filter.gameId;
     };
-    int best = 0, bestHits = -1;
-    std::vector<Folded> folded(size_t(lines.size()));
-    for (int l = 0; l < lines.size(); ++l) {
-        Folded& f = folded[size_t(l)];
-        fold(lines[l], f.text, &f.map);
-        for (const std::string& w : words)
-            f.hits += holds(f.text, w) ? 1 : 0;
-        if (f.hits > bestHits) {
-            best = l;
-            bestHits = f.hits;
-        }
-        if (f.hits == int(words.size()))
-            break;
-    }
-    MarkedLine m;
-    QString line = lines[best];
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    m.text = line;
-    const Folded& f = folded[size_t(best)];
-    // Every place of every word, then merged where they overlap.
-    QList<QPair<int, int>> spans;
-    for (const std::string& w : words) {
-        if (w.empty())
+    const qint64 n = qint64(index.entries.size());
+    for (qint64 i = 0; i < n; ++i) {
+        if (cancelled(cancel, i))
+            return found;
+        const NoteEntry& e = index.entries[size_t(i)];
+        if ((filter.openActionsOnly && e.kind != NoteKind::OpenAction) || !ofGame(e.board))
             continue;
-        size_t at = 0;
-        while ((at = f.text.find(w, at)) != std::string::npos) {
-            const size_t end = at + w.size();
-            const int from = f.map[at];
-            const int to = end < f.map.size() ? f.map[end] : int(lines[best].size());
-            spans.append({from, std::min<int>(to, int(line.size()))});
-            at = end;
+        if (holdsAll(index, e.text, words))
+            found.push_back({e.kind, e.board, qint32(i)});
+    }
+    if (!filter.openActionsOnly) {
+        std::vector<char> originHolds(index.origins.size());
+        for (size_t o = 0; o < index.origins.size(); ++o)
+            originHolds[o] = holdsAll(index, index.origins[o].text, words);
+        const qint32 boards = qint32(index.boards.size());
+        for (qint32 b = 0; b < boards; ++b) {
+            if (cancelled(cancel, b))
+                return found;
+            const NoteBoard& nb = index.boards[size_t(b)];
+            if (!ofGame(b))
+                continue;
+            if (!(nb.tag == NoteText{}) && holdsAll(index, nb.tag, words))
+                found.push_back({NoteKind::Tag, b, b});
+            if (nb.origin >= 0 && originHolds[size_t(nb.origin)])
+                found.push_back({NoteKind::Origin, b, nb.origin});
         }
     }
-    std::sort(spans.begin(), spans.end());
-    for (const auto& s : spans) {
-        if (!m.marks.isEmpty() && s.first <= m.marks.last().first + m.marks.last().second) {
-            auto& last = m.marks.last();
-            last.second = std::max(last.first + last.second, s.second) - last.first;
-        } else if (s.second > s.first) {
-            m.marks.append({s.first, s.second - s.first});
-        }
-    }
-    return m;
+    sortHits(index, found);
+    return found;
 }

@@ -5,6 +5,7 @@
 #include "inventory/PcbDlg.h"
 #include "search/SearchPgSql.h"
 #include "widgets/AttrText.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/DatabaseErrorDlg.h"
 #include "widgets/GridDisplay.h"
 
@@ -91,9 +92,9 @@ const KindDisplay kindDisplay;
 const MarkedDisplay markedDisplay;
 
 // A row's identity across searches: what was found, where, and for which board.
-QString rowKey(const NoteEntry& e, const NoteBoard& b)
+QString rowKey(NoteKind kind, RecordId id, const NoteBoard& b)
 {
-    return QStringLiteral("%1:%2:%3").arg(int(e.kind)).arg(e.id).arg(b.id);
+    return QStringLiteral("%1:%2:%3").arg(int(kind)).arg(id).arg(b.id);
 }
 
 } // namespace
@@ -139,8 +140,7 @@ SearchNotesDlg::SearchNotesDlg()
     connect(DL_Game, &DropList::picked, this, &SearchNotesDlg::Search);
     connect(O_OpenOnly, &QCheckBox::toggled, this, &SearchNotesDlg::Search);
 
-    L_Count->setText(tr("Type the words to look for."));
-    loadIndex();
+    startLoad();
     ES_Search->setFocus();
 }
 
@@ -148,23 +148,76 @@ SearchNotesDlg::~SearchNotesDlg()
 {
     if (cancel_)
         cancel_->store(true);
+    if (loadCancel_)
+        loadCancel_->store(true);
     pool_.waitForDone();
 }
 
-bool SearchNotesDlg::loadIndex()
+void SearchNotesDlg::startLoad()
 {
     // The version first: a write that comes while the texts are read is seen at the next search.
     dataVersion_ = notesVersion();
-    auto index = std::make_shared<NoteIndex>();
-    SqlError error;
-    const bool ok = index->load(Session::defaultSession(), &error);
-    index_ = index;
+    if (loadCancel_)
+        loadCancel_->store(true);
+    loadCancel_ = std::make_shared<std::atomic<bool>>(false);
+    const int generation = ++loads_;
+    loading_ = true;
+    if (!busy_)
+        busy_ = std::make_unique<BusyCursor>();
+    L_Count->setText(tr("Reading notes…"));
+    Session* session = Session::defaultSession();
+    // On a file the texts are read through a connection of the worker's own; a server's
+    // session (or a file that cannot be opened twice) reads them in the window's thread, once
+    // the window is shown.
+    auto readHere = [this, generation, session] {
+        auto index = std::make_shared<NoteIndex>();
+        SqlError error;
+        const bool ok = index->load(session, &error);
+        loadDone(generation, std::move(index), ok, error);
+    };
+    if (!session || Session::dialectOf(session).isServer() || session->path().isEmpty()) {
+        QTimer::singleShot(0, this, readHere);
+        return;
+    }
+    pool_.start([this, generation, readHere, path = session->path(), cancel = loadCancel_] {
+        Session own;
+        if (!own.open(path)) {
+            QMetaObject::invokeMethod(this, readHere, Qt::QueuedConnection);
+            return;
+        }
+        auto index = std::make_shared<NoteIndex>();
+        SqlError error;
+        const bool ok = index->load(&own, &error, cancel.get());
+        if (cancel->load())
+            return;
+        // The window waits for this task before it goes, so it is still there.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, index = std::move(index), ok, error]() mutable {
+                loadDone(generation, std::move(index), ok, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SearchNotesDlg::loadDone(int generation, std::shared_ptr<const NoteIndex> index, bool ok,
+                              const SqlError& error)
+{
+    if (generation != loads_)
+        return; // a newer read is on its way
+    index_ = std::move(index);
+    loading_ = false;
+    busy_.reset();
     if (!ok) {
         reportFailure(tr("Can't read the notes."), DbStep::Read, error);
         dataVersion_.clear();
-        return false;
     }
-    return true;
+    if (searchWanted_) {
+        searchWanted_ = false;
+        runSearch();
+    } else {
+        L_Count->setText(tr("Type the words to look for."));
+    }
 }
 
 // What tells that the notes changed: on a file the count SQLite raises whenever another
@@ -192,8 +245,17 @@ void SearchNotesDlg::Search()
         cancel_->store(true);
     // Another program may have written since the texts were read (our own writes go through the
     // editor, after which everything is read again anyway).
-    if (dataVersion_.isNull() || notesVersion() != dataVersion_)
-        loadIndex();
+    if (!loading_ && (dataVersion_.isNull() || notesVersion() != dataVersion_))
+        startLoad();
+    if (loading_) {
+        searchWanted_ = true; // once the texts are in
+        return;
+    }
+    runSearch();
+}
+
+void SearchNotesDlg::runSearch()
+{
     const int generation = ++started_;
     std::vector<std::string> words = searchWords(ES_Search->text());
     NoteFilter filter;
@@ -201,7 +263,7 @@ void SearchNotesDlg::Search()
     filter.openActionsOnly = O_OpenOnly->isChecked();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     pool_.start([this, generation, index = index_, cancel = cancel_, words, filter] {
-        std::vector<int> found = searchNotes(*index, words, filter, cancel.get());
+        std::vector<NoteHit> found = searchNotes(*index, words, filter, cancel.get());
         if (cancel->load())
             return;
         // The window waits for this task before it goes, so it is still there.
@@ -215,8 +277,8 @@ void SearchNotesDlg::Search()
 }
 
 // `index` is the one searched: the window's may have been read again meanwhile.
-void SearchNotesDlg::showResults(int generation, const NoteIndex& index, std::vector<int> found,
-                                 std::vector<std::string> words)
+void SearchNotesDlg::showResults(int generation, const NoteIndex& index,
+                                 std::vector<NoteHit> found, std::vector<std::string> words)
 {
     if (generation != started_)
         return; // a newer search is on its way
@@ -228,17 +290,19 @@ void SearchNotesDlg::showResults(int generation, const NoteIndex& index, std::ve
 
     std::vector<QVariantList> rows;
     rows.reserve(found.size());
-    for (int i : found) {
-        const NoteEntry& e = index.entries[size_t(i)];
-        const NoteBoard& b = index.boards[size_t(e.board)];
-        const QString board = b.maker.isEmpty() || b.game.isEmpty()
-                                  ? b.maker + b.game
-                                  : b.maker + QStringLiteral(" - ") + b.game;
-        const char* icon = iconName(e.kind);
-        rows.push_back({rowKey(e, b), b.id, QVariant::fromValue(AttrText(board, b.ink, b.paper)),
-                        b.tag, e.stamp ? QVariant(stampDateTime(e.stamp)) : QVariant(),
+    for (const NoteHit& hit : found) {
+        const NoteBoard& b = index.boards[size_t(hit.board)];
+        const NoteGame& g = index.games[size_t(b.game)];
+        const QString board = g.maker.isEmpty() || g.game.isEmpty()
+                                  ? g.maker + g.game
+                                  : g.maker + QStringLiteral(" - ") + g.game;
+        const char* icon = iconName(hit.kind);
+        const qint64 stamp = index.stamp(hit);
+        rows.push_back({rowKey(hit.kind, index.id(hit), b), b.id,
+                        QVariant::fromValue(AttrText(board, b.ink, b.paper)), index.tag(b),
+                        stamp ? QVariant(stampDateTime(stamp)) : QVariant(),
                         icon ? QVariant(QString::fromLatin1(icon)) : QVariant(),
-                        QVariant::fromValue(matchingLine(QString::fromStdString(e.text), words))});
+                        QVariant::fromValue(matchingLine(index.text(hit), words))});
     }
     TAB_results->clear();
     TAB_results->addRows(std::move(rows));
@@ -270,6 +334,6 @@ void SearchNotesDlg::EditPcb()
         dlg.RunEdit(id);
     }
     // The editor's tree writes at once, whatever became of its OK: read everything again.
-    loadIndex();
+    startLoad();
     Search();
 }

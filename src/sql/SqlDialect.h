@@ -42,6 +42,10 @@ public:
     {
         return server_ ? QStringLiteral(" as ") + name : QString();
     }
+    // Follows a table whose few rows wanted no index finds: the file then reads the table once
+    // and sorts those rows, instead of walking an index of the order for every row of the
+    // table. Nothing on a server.
+    QString scanned() const { return server_ ? QString() : QStringLiteral(" not indexed"); }
     // The column's date, or NULL where a file's text is no date; a server's date column holds
     // nothing else.
     QString dateOf(const QString& column) const

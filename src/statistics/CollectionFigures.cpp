@@ -33,6 +33,22 @@ QString entriesPerMonth(SqlDialect d)
         .arg(d.yearMonthOf(QStringLiteral("ACTION_DATE")));
 }
 
+} // namespace
+
+SqlStatement boardsByStateQuery(const QDate& today, SqlDialect d)
+{
+    // More than a year old: before the same day a year ago. A text that is no date counts as
+    // never tested.
+    const QString testDate = d.dateOf(QStringLiteral("pcb.last_test_date"));
+    return {QStringLiteral("select pcb_state.id, count(*), "
+                           "sum(case when %1 is null or %1 < ? then 1 else 0 end) ")
+                    .arg(testDate) +
+                listedBoards + QStringLiteral("group by pcb_state.id"),
+            {today.addYears(-1)}};
+}
+
+namespace {
+
 const QString openActions =
     QStringLiteral("select count(*) from PCB_ACTION "
                    "where PCB_ID in (select ID from PCB) and PARENT_ID <> 0 and FINISHED = '0'");
@@ -88,6 +104,31 @@ QList<QDate> monthSpan(const QDate& today)
     return months;
 }
 
+CollectionQueries collectionQueries(const QDate& today, SqlDialect d)
+{
+    CollectionQueries q;
+    q.states = listStatesSelect(d);
+    q.byState = boardsByStateQuery(today, d);
+    // Labels that are NULL stand first, as the file orders them.
+    q.types = {QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
+                   QStringLiteral("group by PCB_TYPE.ID order by 2 desc, PCB_TYPE.LABEL%1, "
+                                  "PCB_TYPE.ID")
+                       .arg(d.nulls()),
+               {}};
+    q.makers = {QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
+                    QStringLiteral("group by MAKER.ID order by 2 desc, MAKER.MAKER_NAME%1, "
+                                   "MAKER.ID limit ?")
+                        .arg(d.nulls()),
+                {CollectionFigures::MakerCount}};
+    q.openActions = {openActions, {}};
+    // The bounds are date-times as the column holds them, so that the comparison is the text's.
+    const QList<QDate> months = monthSpan(today);
+    q.months = {entriesPerMonth(d),
+                {months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
+                 months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}};
+    return q;
+}
+
 bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failedWhat,
                            SqlResult* outcome)
 {
@@ -95,60 +136,38 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
     Failure failure{failedWhat, outcome};
     Failure* failed = &failure;
 
-    // Each state's count is the board list's own query for that state, counted.
     // Every read below runs on the default session, so in its dialect.
-    const SqlDialect dialect = Session::dialectOf(nullptr);
-    const SqlStatement states = listStatesSelect(dialect);
-    bool ok = readRows(states.text, states.params, CollectionFiguresText::tr("the states"), failed,
-                       [&](Sql& q) {
-                           StateCount s;
-                           s.id = q[StateColumn::Id].toLongLong();
-                           s.label = q[StateColumn::Label].toString();
-                           const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
-                           s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
-                           s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
-                           out.states.append(s);
-                       });
-    for (StateCount& s : out.states) {
-        if (!ok)
-            break;
+    const CollectionQueries queries = collectionQueries(today, Session::dialectOf(nullptr));
+    const SqlStatement& states = queries.states;
+    bool ok = readRows(states.text, states.params, CollectionFiguresText::tr("the states"), failed, [&](Sql& q) {
+        StateCount s;
+        s.id = q[StateColumn::Id].toLongLong();
+        s.label = q[StateColumn::Label].toString();
+        const QVariant ink = q[StateColumn::Ink], paper = q[StateColumn::Paper];
+        s.ink = ink.isNull() ? -1 : int(ink.toLongLong());
+        s.paper = paper.isNull() ? -1 : int(paper.toLongLong());
+        out.states.append(s);
+    });
+    // The boards of each state, all of them and the untested ones, in one grouped scan over
+    // the list's joins: the list of a state adds only "pcb.pcb_state_id = <id>" to them.
+    QHash<RecordId, qint64> perState;
+    const SqlStatement& byState = queries.byState;
+    ok = ok && readRows(byState.text, byState.params, CollectionFiguresText::tr("the boards of a state"), failed,
+                        [&](Sql& q) {
+                            const qint64 boards = q[1].toLongLong();
+                            perState[q[0].toLongLong()] += boards;
+                            out.boards += boards;
+                            out.untested += q[2].toLongLong();
+                        });
+    for (StateCount& s : out.states)
         // A state whose ID is 0 is the list's "All": no board can be shown under it.
-        if (s.id == 0)
-            continue;
-        const QString list = pcbListQuery(s.id, {}, true, dialect);
-        ok = readCount(QStringLiteral("select count(*) from (") + list + u')' +
-                           dialect.nameOf(QStringLiteral("listed")),
-                       {}, CollectionFiguresText::tr("the boards of a state"), failed, s.boards);
-    }
+        s.boards = s.id == 0 ? 0 : perState.value(s.id);
 
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards, {},
-                         CollectionFiguresText::tr("the boards"), failed, out.boards);
-    // Labels that are NULL stand first, as the file orders them.
-    const QString typeLabel = QStringLiteral("PCB_TYPE.LABEL") + dialect.nulls();
-    const QString makerName = QStringLiteral("MAKER.MAKER_NAME") + dialect.nulls();
-    ok = ok &&
-         readLabelCounts(QStringLiteral("select PCB_TYPE.LABEL, count(*) ") + listedBoards +
-                             QStringLiteral("group by PCB_TYPE.ID "
-                                            "order by 2 desc, %1, PCB_TYPE.ID")
-                                 .arg(typeLabel),
-                         {}, CollectionFiguresText::tr("the boards per type"), failed, out.types);
-    ok = ok && readLabelCounts(QStringLiteral("select MAKER.MAKER_NAME, count(*) ") + listedBoards +
-                                   QStringLiteral("group by MAKER.ID "
-                                                  "order by 2 desc, %1, MAKER.ID "
-                                                  "limit ?")
-                                       .arg(makerName),
-                               {CollectionFigures::MakerCount},
-                               CollectionFiguresText::tr("the boards per manufacturer"), failed,
-                               out.makers);
-
-    // More than a year old: before the same day a year ago. A text that is no date counts as
-    // never tested.
-    const QString testDate = dialect.dateOf(QStringLiteral("pcb.last_test_date"));
-    const QString untested = QStringLiteral("and (%1 is null or %1 < ?)").arg(testDate);
-    ok = ok && readCount(QStringLiteral("select count(*) ") + listedBoards + untested,
-                         {today.addYears(-1)}, CollectionFiguresText::tr("the test dates"), failed,
-                         out.untested);
-    ok = ok && readCount(openActions, {}, CollectionFiguresText::tr("the open actions"), failed,
+    ok = ok && readLabelCounts(queries.types.text, queries.types.params, CollectionFiguresText::tr("the boards per type"),
+                               failed, out.types);
+    ok = ok && readLabelCounts(queries.makers.text, queries.makers.params,
+                               CollectionFiguresText::tr("the boards per manufacturer"), failed, out.makers);
+    ok = ok && readCount(queries.openActions.text, {}, CollectionFiguresText::tr("the open actions"), failed,
                          out.openActions);
 
     const QList<QDate> months = monthSpan(today);
@@ -157,11 +176,9 @@ bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* 
         index.insert(m.toString(QStringLiteral("yyyy-MM")), int(out.months.size()));
         out.months.append({m, 0, 0});
     }
-    // The bounds are date-times as the column holds them, so that the comparison is the text's.
-    const QString from = months.first().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    const QString to = months.last().addMonths(1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    ok = ok && readRows(entriesPerMonth(dialect), {from, to},
-                        CollectionFiguresText::tr("the entries per month"), failed, [&](Sql& q) {
+    ok = ok && readRows(queries.months.text, queries.months.params, CollectionFiguresText::tr("the entries per month"),
+                        failed,
+                        [&](Sql& q) {
                             const auto it = index.constFind(q[0].toString());
                             if (it == index.constEnd())
                                 return;

@@ -52,5 +52,16 @@ struct CollectionFigures {
 bool readCollectionFigures(const QDate& today, CollectionFigures& out, QString* failed = nullptr,
                            SqlResult* outcome = nullptr);
 
+// The statements the figures are read with, in the order they run (each of the grouped ones is
+// one scan).
+struct CollectionQueries {
+    SqlStatement states, byState, types, makers, openActions, months;
+};
+CollectionQueries collectionQueries(const QDate& today, SqlDialect d = {});
+
+// The boards the list shows, per state: its key, its boards, those of them untested as of
+// `today`.
+SqlStatement boardsByStateQuery(const QDate& today, SqlDialect d = {});
+
 // The first day of each month of the span that ends with today's month, oldest first.
 QList<QDate> monthSpan(const QDate& today);

@@ -2,6 +2,7 @@
 
 #include "inventory/PcbsDlg.h"
 #include "widgets/AttrText.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/DatabaseErrorDlg.h"
 #include "widgets/Prompts.h"
 
@@ -128,6 +129,7 @@ StatisticsDlg::StatisticsDlg(const QDate& today) : today_(today)
 
 void StatisticsDlg::LoadFigures()
 {
+    BusyCursor busy;
     Session* s = Session::defaultSession();
     QString failed;
     SqlResult read;
@@ -167,8 +169,14 @@ void StatisticsDlg::LoadFigures()
         delete old;
     }
 
-    if (readFailed_)
+    if (readFailed_) {
+        busy.end();
         reportFailure(tr("Can't read %1.").arg(failed), DbStep::Read, read, s);
+    } else if (isVisible()) {
+        busy.paint(this);
+    } else {
+        busy.untilPainted(this); // the first open: until the window is on the screen
+    }
 }
 
 void StatisticsDlg::drawStates(QChart* chart)

@@ -75,8 +75,7 @@ bool isStdNullValue(const QVariant& v)
     return false;
 }
 
-namespace {
-const QCollator& collator()
+const QCollator& stdTextCollator()
 {
     static const QCollator c = [] {
         QCollator k;
@@ -86,7 +85,6 @@ const QCollator& collator()
     }();
     return c;
 }
-} // namespace
 
 int stdValueCompare(const QVariant& a, const QVariant& b)
 {
@@ -108,7 +106,7 @@ int stdValueCompare(const QVariant& a, const QVariant& b)
 
 int compareStdTexts(const QString& x, const QString& y)
 {
-    const int c = collator().compare(x, y);
+    const int c = stdTextCollator().compare(x, y);
     if (c != 0)
         return c < 0 ? -1 : 1;
     const int d = x.compare(y);

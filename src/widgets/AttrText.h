@@ -4,6 +4,7 @@
 // A colour value is red + 256 * green + 65536 * blue (bits 24..31 zero); -1 means "no colour",
 // and a display given it keeps its own default colour for that role.
 
+#include <QCollator>
 #include <QColor>
 #include <QMetaType>
 #include <QString>
@@ -54,3 +55,5 @@ bool isStdNullValue(const QVariant& v);
 // Two texts as the standard comparison orders them: in collation order, ignoring case, and
 // texts that collate alike by their characters.
 int compareStdTexts(const QString& x, const QString& y);
+// The collation of that comparison (before texts that collate alike are told apart).
+const QCollator& stdTextCollator();

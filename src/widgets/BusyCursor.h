@@ -19,6 +19,9 @@ public:
     void paint(QWidget* w);
     // Takes the busy cursor away without painting (before a message is shown, say).
     void end();
+    // Leaves the busy cursor to the window: it goes once the window has been shown and painted
+    // (or when the window goes first). For a window built before it is shown.
+    void untilPainted(QWidget* window);
 
 private:
     bool on_ = false;

@@ -245,14 +245,39 @@ int GridRows::find(const QVariant& v, int pos) const
     return -1;
 }
 
+// A column of texts that every row still reads from the store, shown as they stand: sorted from
+// the store's own texts, without a value per row.
+bool GridRows::storeTextOrder(int col, bool descending, std::vector<int>& order) const
+{
+    const int pos = columns_[col].pos;
+    bool isText = true;
+    std::string_view t;
+    if (!store_ || columns_[col].convert || count() == 0)
+        return false;
+    for (const Row& r : rows_)
+        if (r.stored < 0)
+            return false;
+    store_->text(rows_[0].stored, pos, t, &isText);
+    return isText && stdTextOrder(
+                         count(),
+                         [&](int row, std::string_view& text) {
+                             bool unused = true;
+                             return store_->text(rows_[size_t(row)].stored, pos, text, &unused);
+                         },
+                         descending, order);
+}
+
 void GridRows::sort(int col, bool descending)
 {
     if (col < 0 || col >= columns())
         return;
-    std::vector<QVariant> keys(rows_.size());
-    for (int i = 0; i < count(); ++i)
-        keys[i] = shown(i, col);
-    const std::vector<int> order = stdValueOrder(keys, descending);
+    std::vector<int> order;
+    if (!storeTextOrder(col, descending, order)) {
+        std::vector<QVariant> keys(rows_.size());
+        for (int i = 0; i < count(); ++i)
+            keys[i] = shown(i, col);
+        order = stdValueOrder(keys, descending);
+    }
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
     for (int i : order)

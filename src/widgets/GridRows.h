@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // Rows kept in a form of their own, for a list that reads many rows at once and only shows them:
@@ -26,6 +27,15 @@ public:
     virtual int count() const = 0;
     // The value at a position of a row; positions the store does not know read as null.
     virtual QVariant value(int row, int pos) const = 0;
+    // For a position whose values the store holds as UTF-8 texts: true, with the row's text (a
+    // view that stays valid while the store lives), or false for NULL; value() gives the same
+    // text as a QString. Other positions: false, with *isText false.
+    virtual bool text(int row, int pos, std::string_view& utf8, bool* isText) const
+    {
+        (void)row, (void)pos, (void)utf8;
+        *isText = false;
+        return false;
+    }
 };
 
 class GridRows : public QAbstractTableModel {
@@ -114,6 +124,7 @@ private:
     };
 
     int declare(const SqlId& id);
+    bool storeTextOrder(int col, bool descending, std::vector<int>& order) const;
     Row makeRow(QVariantList values);
     void rowChanged(int row);
     bool isRow(int row) const { return row >= 0 && row < count(); }

@@ -9,6 +9,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "exchange/InventoryExport.h"
 #include "sql/DateFormat.h"
+#include "widgets/ArrayCtrl.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -78,6 +79,11 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void commandSaysWhatFailedAndWhatToDo();
+    void sameFileAsReadBoardByBoard_data();
+    void sameFileAsReadBoardByBoard();
+    void cancelledExportLeavesTheOldFile();
+    void gridWrittenAsItsTable_data();
+    void gridWrittenAsItsTable();
     void unreadableFaultKindsStopTheExport();
 };
 
@@ -362,6 +368,195 @@ void TestInventoryExport::commandSaysWhatFailedAndWhatToDo()
     // The same command with a good name writes every board, and says nothing.
     QVERIFY(opensNoModal([&] { QVERIFY(exportInventoryTo(nullptr, db.dir() + "/boards.csv")); }));
     QCOMPARE(readCsvWithPython(db.dir() + "/boards.csv").size(), 9);
+}
+
+namespace {
+// Boards whose entries are awkward to count: entries under boards that were removed (between,
+// before and after the kept keys), boards without entries, two last entries on the same day and
+// time, keys that are not numbers, 64-bit and negative board keys, dates that are no dates.
+void addAwkwardEntries(TestDb& db)
+{
+    addExportBoards(db);
+    for (const char* sql :
+         {"insert into PCB(ID, GAME_ID, PCB_TYPE_ID, PCB_STATE_ID, TAG) values "
+          "(-7, 1, 1, 1, 'negative'), (9007199254740993, 2, 1, 2, 'big'), (20, 1, 1, 1, 'none')",
+          "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+          "ACTION_TYPE) values "
+          "(-9, 0, '2019-01-01 00:00:00', 'before every board', '0', 1),"
+          "(-7, 0, '2016-02-03 04:05:06', 'x', '0', 1),"
+          "(-7, 0, '2016-02-03 04:05:06', 'same time', '0', 1),"
+          "(2, 0, 'not a day', 'x', '1', 1),"
+          "(10, 0, '2020-05-05 00:00:00', 'removed board', '0', 1),"
+          "(10, 0, '2021-05-05 00:00:00', 'removed board', '0', 1),"
+          "(5, 0, null, 'no date', '0', 1),"
+          "(5, 0, 17, 'a number', '0', 1),"
+          "(6, 0, '2017-07-07 07:07:07', 'x', '0', 1),"
+          "(6, 1, '2017-07-07 07:07:07', 'same day', '0', 1),"
+          "(6, 2, '2011-01-01 00:00:00', 'older', '0', 1),"
+          "(9007199254740993, 0, '2018-08-08 08:08:08', 'x', '0', 1),"
+          "(9007199254740992, 0, '2022-02-02 00:00:00', 'next key, removed', '0', 1),"
+          "(99999999999999999, 0, '2023-01-01 00:00:00', 'after every board', '0', 1)"})
+        if (const SqlResult r = db.session().execute(QString::fromUtf8(sql)); !r)
+            QFAIL(qPrintable(r.text()));
+    if (onFile()) {
+        // Another program's keys that are no numbers, or none.
+        QVERIFY(db.session().execute(
+            "insert into PCB_ACTION(PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+            "ACTION_TYPE) values ('abc', 0, '2030-01-01 00:00:00', 'text key', '0', 1), "
+            "(null, 0, '2030-01-01 00:00:00', 'no key', '0', 1), "
+            "(5.5, 0, '2030-01-01 00:00:00', 'between keys', '0', 1), "
+            "(x'05', 0, '2030-01-01 00:00:00', 'blob key', '0', 1)"));
+    }
+}
+} // namespace
+
+void TestInventoryExport::sameFileAsReadBoardByBoard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected");
+    // As the export wrote them while it read each board's entries on their own.
+    QTest::newRow("csv") << "boards.csv"
+                         << QByteArray(
+                          "Manufacturer,Game,Type,State,Faults,Location,Origin,Tag,Last test,Entries,Last entry\r\n"
+                          "Capcom,Strider,Original,Fully working,,,,negative,,2,03/02/2016\r\n"
+                          "Capcom,Strider,Original,Fully working,\"Controls, Sound\",Shelf,eBay,\"He said \"\"hi\"\", twice\",05/03/2012,2,07/06/2014\r\n"
+                          "Atari,Gauntlet,Bootleg,Untested,,,Friend,'=1+1,,1,not a day\r\n"
+                          ",,Conversion,Fully working,Controls,Attic,,\"line one\n"
+                          "line two\",,1,01/01/2015\r\n"
+                          "SNK,Metal Slug,Original,,,,,🎮 <b>x</b> & co,soon,0,\r\n"
+                          "Capcom,Forgotten Worlds,Original,Working with things to be done,,Shelf,eBay,'-5,,2,17\r\n"
+                          "Capcom,Forgotten Worlds,Original,Working with things to be done,,Shelf,eBay,'@SUM(A1),,3,07/07/2017\r\n"
+                          "Capcom,Forgotten Worlds,Original,Working with things to be done,,Shelf,eBay,'+33 1 23,,0,\r\n"
+                          "Capcom,Forgotten Worlds,Original,Working with things to be done,,Shelf,eBay,'\tTab,,0,\r\n"
+                          "Capcom,Strider,Original,Fully working,,,,none,,0,\r\n"
+                          "Capcom,Forgotten Worlds,Original,Working with things to be done,,,,big,,1,08/08/2018\r\n");
+    QTest::newRow("html") << "boards.html"
+                          << QByteArray(
+                          "<!DOCTYPE html>\n"
+                          "<html>\n"
+                          "<head>\n"
+                          "<meta charset=\"utf-8\">\n"
+                          "<title>TESK inventory</title>\n"
+                          "<style>table { border-collapse: collapse; } th, td { border: 1px solid #999; padding: 2px 6px; vertical-align: top; }</style>\n"
+                          "</head>\n"
+                          "<body>\n"
+                          "<table>\n"
+                          "<tr><th>Manufacturer</th><th>Game</th><th>Type</th><th>State</th><th>Faults</th><th>Location</th><th>Origin</th><th>Tag</th><th>Last test</th><th>Entries</th><th>Last entry</th></tr>\n"
+                          "<tr><td>Capcom</td><td>Strider</td><td>Original</td>"
+                          "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"
+                          "<td></td><td></td><td></td><td>negative</td><td></td><td>2</td>"
+                          "<td>03/02/2016</td></tr>\n"
+                          "<tr><td>Capcom</td><td>Strider</td><td>Original</td>"
+                          "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"
+                          "<td>Controls, Sound</td><td>Shelf</td><td>eBay</td>"
+                          "<td>He said &quot;hi&quot;, twice</td><td>05/03/2012</td><td>2</td>"
+                          "<td>07/06/2014</td></tr>\n"
+                          "<tr><td>Atari</td><td>Gauntlet</td><td>Bootleg</td>"
+                          "<td style=\"color: #000000;background-color: #c0c0c0;\">Untested</td><td></td>"
+                          "<td></td><td>Friend</td><td>=1+1</td><td></td><td>1</td><td>not a day</td>"
+                          "</tr>\n"
+                          "<tr><td></td><td></td><td>Conversion</td>"
+                          "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"
+                          "<td>Controls</td><td>Attic</td><td></td><td>line one<br>line two</td><td></td>"
+                          "<td>1</td><td>01/01/2015</td></tr>\n"
+                          "<tr><td>SNK</td><td>Metal Slug</td><td>Original</td><td></td><td></td><td></td>"
+                          "<td></td><td>🎮 &lt;b&gt;x&lt;/b&gt; &amp; co</td><td>soon</td><td>0</td>"
+                          "<td></td></tr>\n"
+                          "<tr><td>Capcom</td><td>Forgotten Worlds</td><td>Original</td>"
+                          "<td style=\"color: #000000;background-color: #00ff00;\">Working with things to be done</td>"
+                          "<td></td><td>Shelf</td><td>eBay</td><td>-5</td><td></td><td>2</td><td>17</td>"
+                          "</tr>\n"
+                          "<tr><td>Capcom</td><td>Forgotten Worlds</td><td>Original</td>"
+                          "<td style=\"color: #000000;background-color: #00ff00;\">Working with things to be done</td>"
+                          "<td></td><td>Shelf</td><td>eBay</td><td>@SUM(A1)</td><td></td><td>3</td>"
+                          "<td>07/07/2017</td></tr>\n"
+                          "<tr><td>Capcom</td><td>Forgotten Worlds</td><td>Original</td>"
+                          "<td style=\"color: #000000;background-color: #00ff00;\">Working with things to be done</td>"
+                          "<td></td><td>Shelf</td><td>eBay</td><td>+33 1 23</td><td></td><td>0</td>"
+                          "<td></td></tr>\n"
+                          "<tr><td>Capcom</td><td>Forgotten Worlds</td><td>Original</td>"
+                          "<td style=\"color: #000000;background-color: #00ff00;\">Working with things to be done</td>"
+                          "<td></td><td>Shelf</td><td>eBay</td><td>\tTab</td><td></td><td>0</td><td></td>"
+                          "</tr>\n"
+                          "<tr><td>Capcom</td><td>Strider</td><td>Original</td>"
+                          "<td style=\"color: #ffffff;background-color: #008000;\">Fully working</td>"
+                          "<td></td><td></td><td></td><td>none</td><td></td><td>0</td><td></td></tr>\n"
+                          "<tr><td>Capcom</td><td>Forgotten Worlds</td><td>Original</td>"
+                          "<td style=\"color: #000000;background-color: #00ff00;\">Working with things to be done</td>"
+                          "<td></td><td></td><td></td><td>big</td><td></td><td>1</td><td>08/08/2018</td>"
+                          "</tr>\n"
+                          "</table>\n"
+                          "</body>\n"
+                          "</html>\n");
+}
+
+void TestInventoryExport::sameFileAsReadBoardByBoard()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+    TestDb db;
+    addAwkwardEntries(db);
+    const QString path = db.dir() + "/" + name;
+    QVERIFY(opensNoModal([&] { QVERIFY(exportInventoryTo(nullptr, path)); }));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), expected);
+}
+
+// The rows go to the file as they are read; a cancel half-way leaves the old file as it was and
+// nothing beside it.
+void TestInventoryExport::cancelledExportLeavesTheOldFile()
+{
+    TestDb db;
+    QVERIFY(db.session().execute(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1200) "
+        "insert into PCB(ID, TAG) select i, 'b' || i from n"));
+    const QString path = db.dir() + "/out/boards.csv";
+    QVERIFY(QDir(db.dir()).mkdir("out"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString error;
+    QCOMPARE(exportInventoryFile(path, "x", &db.session(), [](int done) { return done < 1000; },
+                                 &error),
+             ExportOutcome::Cancelled);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readTextFile(path), QStringLiteral("old"));
+    QCOMPARE(QDir(db.dir() + "/out").entryList(QDir::Files | QDir::Hidden),
+             QStringList{"boards.csv"});
+    QCOMPARE(exportInventoryFile(path, "x", &db.session(), {}, &error), ExportOutcome::Written);
+    QCOMPARE(readCsvWithPython(path).size(), 1201);
+}
+
+// A grid is written row by row, the coloured column found on the way: the file is the one its
+// whole table gives, also when the first rows have no coloured cell.
+void TestInventoryExport::gridWrittenAsItsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << "grid.csv";
+    QTest::newRow("html") << "grid.html";
+}
+
+void TestInventoryExport::gridWrittenAsItsTable()
+{
+    QFETCH(QString, name);
+    TestDb db;
+    ArrayCtrl grid;
+    grid.addColumn("Name");
+    grid.addColumn("State");
+    grid.addColumn("Other");
+    grid.add({"plain", "no colour", "x"});
+    grid.add({"=1", QVariant::fromValue(AttrText("Working", 0x112233, 0x445566)),
+              QVariant::fromValue(AttrText("second", 0xFF0000, NoColor))});
+    grid.add({"<b>", QVariant::fromValue(AttrText("Gone", NoColor, 0x00FF00)), "z"});
+    const QString streamed = db.dir() + "/streamed-" + name, whole = db.dir() + "/whole-" + name;
+    QString error;
+    QVERIFY2(exportGrid(streamed, grid, "List", &error), qPrintable(error));
+    QVERIFY(writeExport(whole, gridTable(grid), "List"));
+    QCOMPARE(readTextFile(streamed), readTextFile(whole));
+    if (isHtmlPath(name))
+        QVERIFY(readTextFile(streamed).contains("color: #332211;background-color: #665544;"));
 }
 
 // Without the fault kinds the file would tell that no board has a fault.

@@ -16,6 +16,8 @@ private slots:
     void editShowsAndUpdates();
     void editCancelKeepsRow();
     void editMissingRowIsNotShown();
+    void editBusyUntilShown_data();
+    void editBusyUntilShown();
     void unlistedGameIsKept();
     void failedSaveIsShown_data();
     void failedSaveIsShown();
@@ -185,6 +187,38 @@ void TestPcbDlg::editMissingRowIsNotShown()
     PcbDlg dlg;
     QVERIFY(!dlg.RunEdit(42));
     QVERIFY(!dlg.isVisible());
+}
+
+// The board is read under the busy cursor; it goes once the editor is shown, and is not over the
+// message when the board's entries cannot be read.
+void TestPcbDlg::editBusyUntilShown_data()
+{
+    QTest::addColumn<bool>("treeFails");
+    QTest::newRow("shown") << false;
+    QTest::newRow("entries not read") << true;
+}
+
+void TestPcbDlg::editBusyUntilShown()
+{
+    QFETCH(bool, treeFails);
+    const int id = addBoard(*db, "2:1;");
+    if (treeFails)
+        QVERIFY(db->session().execute("alter table PCB_ACTION rename to OLD_ACTION"));
+    PcbDlg dlg;
+    const QCursor* seen = nullptr; // the cursor over the window or the message
+    bool answered = false;
+    whenModal([&](QWidget* w) {
+        QTRY_VERIFY(w->isVisible());
+        QTest::qWait(50); // its first paint has come
+        seen = QApplication::overrideCursor();
+        answered = true;
+        w->close();
+    });
+    dlg.RunEdit(id);
+    QVERIFY(modalAnswersUsed());
+    QVERIFY(answered);
+    QCOMPARE(seen, nullptr);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TestPcbDlg::unlistedGameIsKept()

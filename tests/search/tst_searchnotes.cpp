@@ -33,6 +33,8 @@ private slots:
     void changeMeanwhile();
     void readFailureShown();
     void tabGoesRound();
+    void readsApartFromTheWindow();
+    void largeTextAmongSmallOnes();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -368,6 +370,47 @@ void TestSearchNotes::tabGoesRound()
     QVERIFY(stops.contains(dlg.O_OpenOnly));
     QVERIFY(stops.contains(dlg.TAB_results));
     QVERIFY(stops.contains(dlg.BTN_Close));
+}
+
+// The window is there before the texts are read: it says so under the busy cursor, and what is
+// typed and ticked is searched once they are in.
+void TestSearchNotes::readsApartFromTheWindow()
+{
+    SearchNotesDlg dlg;
+    QCOMPARE(dlg.L_Count->text(), QStringLiteral("Reading notes…"));
+    QVERIFY(dlg.isSearching());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    showExposed(dlg);
+    clickBox(dlg.O_OpenOnly);
+    typeWords(dlg, "ram");
+    QVERIFY(settled(dlg));
+    QCOMPARE(resultRows(dlg), QStringList{"G%1|2013-05-02|action|Check the ÉCRAN and ram_test"});
+    QCOMPARE(dlg.L_Count->text(), QStringLiteral("1 match"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// A text too large for the store's blocks gets one of its own; the texts read after it are
+// still found where they are.
+void TestSearchNotes::largeTextAmongSmallOnes()
+{
+    const QString large = QString(3 * 1024 * 1024, u'x') + " needle at the end";
+    QVERIFY(db->session().execute(
+        "insert into PCB_ACTION(ID, PCB_ID, PARENT_ID, ACTION_DATE, COMMENTARY, FINISHED, "
+        "ACTION_TYPE) values (20, 1, 0, '2016-01-01 10:00:00', ?, '0', 0), "
+        "(21, 2, 0, '2016-01-02 10:00:00', 'Fuse after it', '0', 0)",
+        {large}));
+    SearchNotesDlg dlg;
+    showExposed(dlg);
+    typeWords(dlg, "needle");
+    QVERIFY(settled(dlg));
+    QCOMPARE(dlg.L_Count->text(), QStringLiteral("1 match"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "fuse");
+    QVERIFY(settled(dlg));
+    QCOMPARE(resultRows(dlg),
+             (QStringList{"G%1|2016-01-02|analysis|Fuse after it", "F_1||action|Fuse blown",
+                          "F_1||actionDone|Fuse changed"}));
 }
 
 TESK_TEST_MAIN_ON_BOTH(TestSearchNotes)

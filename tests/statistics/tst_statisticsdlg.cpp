@@ -32,6 +32,8 @@ private slots:
     void saveAsPng_data();
     void saveAsPng();
     void failedReadIsTold();
+    void busyUntilPainted_data();
+    void busyUntilPainted();
 
 private:
     std::unique_ptr<TestDb> db;
@@ -219,6 +221,32 @@ void TestStatisticsDlg::failedReadIsTold()
     QVERIFY2(seen.details.contains(missing), qPrintable(seen.details));
     for (QChartView* v : views(w))
         QCOMPARE(v->chart()->title(), QStringLiteral("Can't read the figures."));
+}
+
+// The figures are read while the window is built: the busy cursor stays until the window is on
+// the screen, and goes with a window that is never shown.
+void TestStatisticsDlg::busyUntilPainted_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("closed before it was shown") << false;
+}
+
+void TestStatisticsDlg::busyUntilPainted()
+{
+    QFETCH(bool, shown);
+    addBoards(*db);
+    {
+        StatisticsDlg w(today);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        if (shown) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTRY_COMPARE(QApplication::overrideCursor(), nullptr);
+        }
+    }
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 TESK_TEST_MAIN_ON_BOTH(TestStatisticsDlg)

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace {
 constexpr qint64 big = 9007199254740992LL; // 2^53: the first integer a double cannot tell apart
@@ -36,6 +38,8 @@ private slots:
     void sort();
     void sortKeepsTheStandardOrder_data();
     void sortKeepsTheStandardOrder();
+    void storeTextsSortAsTheirValues_data();
+    void storeTextsSortAsTheirValues();
     void find_data();
     void find();
     void insertRemoveSet();
@@ -104,6 +108,21 @@ void TestGridRows::sortKeepsTheStandardOrder_data()
     QTest::newRow("texts: case, accents, equal texts, empty texts as nulls")
         << QVariantList{t("été"), t("Ete"), t("ete"), t(""), t("eté"), null, t("Été"), t("ete"),
                         t("e"), nullText, t("ETE"), t("zz"), t("Zz"), t("a b"), t("ab")};
+    {
+        // More distinct texts than a column of types or states has: printable ASCII ranked by
+        // the characters' weights, the others by the comparison, both merged.
+        QVariantList many;
+        const char* const odd[] = {"TAG-10", "TAG-9", "tag-1", "TAG_1", "TAG 1", "TAG.1", "~x",
+                                   "!x", "a-b", "ab", "a b", "A-B", "-", "_", "TAG-1 ", "Café",
+                                   "cafe", "CAFE", "cafè", "caff", "a\tb", "ab\x01", "ÅB", "$5",
+                                   "5$", "co-op", "coop", "co op", "Z", "z", "{", "\\"};
+        for (int i = 0; i < 5000; ++i)
+            many << QVariant(QString::fromUtf8(odd[i % std::size(odd)]) + QString::number(i % 7919))
+                 << null;
+        for (const char* o : odd)
+            many << t(o);
+        QTest::newRow("many distinct texts") << many;
+    }
     QTest::newRow("attributed and plain texts, a few distinct ones")
         << QVariantList{attr("Sega - Outrun", 1), t("Type A"), attr("Sega - Outrun", 2),
                         attr("", 3), t("type a"), attr("Capcom - 1942", 1), t("Type A"), null};
@@ -248,6 +267,85 @@ struct CountingStore : RowStore {
     }
 };
 } // namespace
+
+namespace {
+// A store of UTF-8 texts (position 1; nullopt is NULL) that hands them out as texts too.
+struct TextStore : RowStore {
+    std::vector<std::optional<std::string>> texts;
+    int count() const override { return int(texts.size()); }
+    QVariant value(int row, int pos) const override
+    {
+        if (pos == 0)
+            return row;
+        const auto& t = texts[size_t(row)];
+        return pos == 1 && t ? QVariant(QString::fromStdString(*t)) : QVariant();
+    }
+    bool text(int row, int pos, std::string_view& utf8, bool* isText) const override
+    {
+        *isText = pos == 1;
+        const auto& t = texts[size_t(row)];
+        if (!*isText || !t)
+            return false;
+        utf8 = *t;
+        return true;
+    }
+};
+} // namespace
+
+// A column whose texts the store holds sorts as the same values would: printable ASCII from the
+// store's own texts, other texts (or rows written to) by their values.
+void TestGridRows::storeTextsSortAsTheirValues_data()
+{
+    QTest::addColumn<QStringList>("texts"); // "<null>" for NULL
+    QTest::addColumn<bool>("writeOne");
+    const QStringList ascii{"TAG-10", "tag-9",  "<null>", "TAG-1", "",      "Tag-1", "TAG_1",
+                            "TAG 1",  "TAG.1",  "~x",     "!x",    "a-b",   "ab",    "a b",
+                            "A-B",    "-",      "TAG-10", "co-op", "coop",  "co op", "<null>",
+                            "Z",      "z",      "{",      "\\",   "TAG-1 ", "abcdefghij",
+                            "abcdefghi", "ABCDEFGHIJ", "abcdefgh", "abcdefghijklmnopX",
+                            "abcdefghijklmnopx", "ABCDEFGHIJKLMNOP", "abcdefghijklmnop-q"};
+    QTest::newRow("printable ASCII") << ascii << false;
+    QTest::newRow("one text with a tab") << (QStringList(ascii) << "a\tb") << false;
+    QTest::newRow("one text not ASCII") << (QStringList(ascii) << "Café") << false;
+    QTest::newRow("a row written to") << ascii << true;
+}
+
+void TestGridRows::storeTextsSortAsTheirValues()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, writeOne);
+    auto store = std::make_shared<TextStore>();
+    QVariantList values;
+    for (const QString& t : texts) {
+        if (t == "<null>")
+            store->texts.push_back(std::nullopt);
+        else
+            store->texts.push_back(t.toStdString());
+        values << (t == "<null>" ? QVariant() : QVariant(t));
+    }
+    for (const bool descending : {false, true}) {
+        GridRows rows;
+        rows.addKey(SqlId("ID"));
+        rows.addColumn(SqlId("V"), QStringLiteral("V"));
+        rows.setStore(store);
+        QVariantList shown = values;
+        if (writeOne) {
+            rows.setValue(3, 1, QStringLiteral("TAG-0"));
+            shown[3] = QStringLiteral("TAG-0");
+        }
+        QList<int> expected(shown.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int c = stdValueCompare(shown[a], shown[b]);
+            return descending ? c > 0 : c < 0;
+        });
+        rows.sort(0, descending);
+        QList<int> keys;
+        for (int r = 0; r < rows.count(); ++r)
+            keys << rows.value(r, 0).toInt();
+        QCOMPARE(keys, expected);
+    }
+}
 
 // Rows read from a store behave as rows of their own: they sort, are found, and a write gives
 // only that row values of its own.
