@@ -782,42 +782,32 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
 <context>
     <name>CollectionFigures</name>
     <message>
-        <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
+        <location filename="../src/statistics/CollectionFigures.cpp" line="+142"/>
         <source>the states</source>
         <translation>Die Zustände</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>the boards of a state</source>
         <translation>Die Platinen eines Zustands</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the boards</source>
-        <translation>Die Platinen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the boards per type</source>
         <translation>Die Platinen je Typ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>the boards per manufacturer</source>
         <translation>Die Platinen je Hersteller</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the test dates</source>
-        <translation>Die Testdaten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the open actions</source>
         <translation>Die offenen Maßnahmen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>the entries per month</source>
         <translation>Die Einträge pro Monat</translation>
     </message>
@@ -1016,7 +1006,7 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
 <context>
     <name>ExchangeCommands</name>
     <message>
-        <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ExchangeCommands.cpp" line="+32"/>
         <location line="+35"/>
         <location line="+50"/>
         <source>Cancel</source>
@@ -1097,41 +1087,41 @@ Es wurde nichts geschrieben. Korrigieren Sie die Datei oder wählen Sie eine and
         <translation>HTML-Dateien (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
         <translation>Der Export ist fehlgeschlagen: %1
 Die Datei wurde nicht geändert. Wählen Sie einen beschreibbaren Ordner oder geben Sie Speicherplatz frei, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Export inventory</source>
         <translation>Inventar exportieren</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Exporting the inventory…</source>
         <translation>Inventar wird exportiert…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>Die Platinen konnten nicht gelesen werden: %1
 Es wurde nichts geschrieben. Schließen Sie die anderen Programme, die die Datenbank verwenden, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-9"/>
         <source>TESK inventory</source>
         <translation>TESK-Inventar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
         <source>Export list</source>
         <translation>Liste exportieren</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Pcbs list</source>
         <translation>PCB-Liste</translation>
     </message>
@@ -1330,7 +1320,7 @@ Ergebnis der Prüfung:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+121"/>
         <source>Manufacturer</source>
         <translation>Hersteller</translation>
     </message>
@@ -1340,7 +1330,7 @@ Ergebnis der Prüfung:
         <translation>Spiel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -1360,7 +1350,7 @@ Ergebnis der Prüfung:
         <translation>Lagerort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
@@ -1380,22 +1370,22 @@ Ergebnis der Prüfung:
         <translation>Einträge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last entry</source>
         <translation>Letzter Eintrag</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+280"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Writing %1 failed: %2.</source>
         <translation>Das Schreiben von %1 ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Die Datei %1 konnte nicht fertiggestellt werden: %2.</translation>
     </message>
@@ -1403,7 +1393,7 @@ Ergebnis der Prüfung:
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <location filename="../src/exchange/Labels.cpp" line="+78"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
         <translation>A4 3×7 (63,5×38,1 mm)</translation>
     </message>
@@ -1454,7 +1444,7 @@ Ergebnis der Prüfung:
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+253"/>
         <source>No code could be made of the tag %1: %2</source>
         <translation>Aus der Kennung %1 konnte kein Code erzeugt werden: %2</translation>
     </message>
@@ -1497,7 +1487,7 @@ Ergebnis der Prüfung:
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>QR Code</source>
         <translation>QR-Code</translation>
     </message>
@@ -1544,13 +1534,13 @@ Ergebnis der Prüfung:
         <translation>Zustand</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Code</source>
         <translatorcomment>same</translatorcomment>
         <translation>Code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Sheet</source>
         <translation>Bogen</translation>
     </message>
@@ -1595,7 +1585,7 @@ Ergebnis der Prüfung:
         <translation>Abstand senkrecht (mm)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>First free position</source>
         <translation>Erste freie Position</translation>
     </message>
@@ -1605,7 +1595,7 @@ Ergebnis der Prüfung:
         <translation>Kopien je Platine</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>board %1</source>
         <translation>Platine %1</translation>
@@ -1967,12 +1957,12 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
 <context>
     <name>PartFile</name>
     <message>
-        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <location filename="../src/exchange/PartFile.cpp" line="+48"/>
         <source>Cannot write in the folder %1: %2</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
@@ -1980,7 +1970,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
 <context>
     <name>PcbDlg</name>
     <message>
-        <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
+        <location filename="../src/inventory/PcbDlg.cpp" line="+31"/>
         <source>Can&apos;t read the analyses and actions.</source>
         <translation>Die Analysen und Maßnahmen können nicht gelesen werden.</translation>
     </message>
@@ -2084,18 +2074,18 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Edit PCB</source>
         <translation>PCB bearbeiten</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Can&apos;t read the fault kinds.</source>
         <translation>Die Fehlerarten können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+274"/>
+        <location line="-213"/>
+        <location line="+295"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analysen &amp; Maßnahmen</translation>
     </message>
@@ -2504,7 +2494,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
         <translation>Die Fehlerarten können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>Die Analysen und Maßnahmen der Platine können nicht gelesen werden: %1</translation>
@@ -2573,7 +2563,7 @@ Wählen Sie einen anderen Dateinamen oder Ordner.</translation>
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+17"/>
         <source>Print…</source>
         <translation>Drucken…</translation>
     </message>
@@ -2861,7 +2851,7 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
 <context>
     <name>SearchNotesDlg</name>
     <message>
-        <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
+        <location filename="../src/search/SearchNotesDlg.cpp" line="+109"/>
         <source>Search notes</source>
         <translation>Notizen durchsuchen</translation>
     </message>
@@ -2901,18 +2891,23 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         <translation>Die Spiele können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+108"/>
+        <location line="+34"/>
+        <source>Reading notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+95"/>
         <source>Type the words to look for.</source>
         <translation>Geben Sie die gesuchten Wörter ein.</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-102"/>
         <source>Can&apos;t read the notes.</source>
         <translation>Die Notizen können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>1 match</source>
         <translation>1 Treffer</translation>
     </message>
@@ -3501,7 +3496,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+65"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
@@ -3519,13 +3514,13 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="+55"/>
+        <location line="+35"/>
         <source>Can&apos;t read %1.</source>
         <translation>%1 können nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
         <translation>Platinen: %1     Offene Maßnahmen: %2     Über ein Jahr oder nie getestet: %3</translation>
     </message>
@@ -3540,19 +3535,19 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Noch keine Platinen</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+81"/>
+        <location line="-68"/>
+        <location line="+88"/>
         <source>Boards by state</source>
         <translation>Platinen nach Zustand</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+99"/>
+        <location line="-87"/>
+        <location line="+106"/>
         <source>Boards by type</source>
         <translation>Platinen nach Typ</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>Manufacturers</source>
         <translation>Hersteller</translation>
     </message>
@@ -3568,7 +3563,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Die %1 Hersteller mit den meisten Platinen</translation>
     </message>
@@ -3627,11 +3622,12 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+16"/>
         <source>Stocktake</source>
         <translation>Inventur</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-10"/>
         <source>Can&apos;t read the locations.</source>
         <translation>Die Lagerorte können nicht gelesen werden.</translation>
     </message>
@@ -3662,7 +3658,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>put back</source>
         <translation>zurückgestellt</translation>
     </message>
@@ -3917,7 +3913,7 @@ Einen anderen Server oder die lokale Datei wählen?</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board</source>
         <translation>Platine</translation>
     </message>

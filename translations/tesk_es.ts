@@ -782,42 +782,32 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
 <context>
     <name>CollectionFigures</name>
     <message>
-        <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
+        <location filename="../src/statistics/CollectionFigures.cpp" line="+142"/>
         <source>the states</source>
         <translation>los estados</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>the boards of a state</source>
         <translation>las placas de un estado</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the boards</source>
-        <translation>las placas</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the boards per type</source>
         <translation>las placas por tipo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>the boards per manufacturer</source>
         <translation>las placas por fabricante</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the test dates</source>
-        <translation>las fechas de prueba</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the open actions</source>
         <translation>las acciones abiertas</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>the entries per month</source>
         <translation>las entradas por mes</translation>
     </message>
@@ -1004,7 +994,7 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
 <context>
     <name>ExchangeCommands</name>
     <message>
-        <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ExchangeCommands.cpp" line="+32"/>
         <location line="+35"/>
         <location line="+50"/>
         <source>Cancel</source>
@@ -1085,41 +1075,41 @@ No se ha escrito nada. Corrija el archivo o elija otro.</translation>
         <translation>Archivos HTML (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
         <translation>La exportación falló: %1
 El archivo no se ha modificado. Elija una carpeta en la que pueda escribir o libere espacio en disco y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Export inventory</source>
         <translation>Exportar inventario</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Exporting the inventory…</source>
         <translation>Exportando el inventario…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>No se pudieron leer las placas: %1
 No se ha escrito nada. Cierre los demás programas que usan la base de datos y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-9"/>
         <source>TESK inventory</source>
         <translation>Inventario de TESK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
         <source>Export list</source>
         <translation>Exportar lista</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Pcbs list</source>
         <translation>Lista de PCB</translation>
     </message>
@@ -1318,7 +1308,7 @@ Lo que encontró la comprobación:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+121"/>
         <source>Manufacturer</source>
         <translation>Fabricante</translation>
     </message>
@@ -1328,7 +1318,7 @@ Lo que encontró la comprobación:
         <translation>Juego</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -1348,7 +1338,7 @@ Lo que encontró la comprobación:
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Origin</source>
         <translation>Origen</translation>
     </message>
@@ -1368,22 +1358,22 @@ Lo que encontró la comprobación:
         <translation>Entradas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last entry</source>
         <translation>Última entrada</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+280"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Writing %1 failed: %2.</source>
         <translation>Falló la escritura de %1: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>No se pudo completar el archivo %1: %2.</translation>
     </message>
@@ -1391,7 +1381,7 @@ Lo que encontró la comprobación:
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <location filename="../src/exchange/Labels.cpp" line="+78"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
         <translation>A4 3×7 (63,5×38,1 mm)</translation>
     </message>
@@ -1442,7 +1432,7 @@ Lo que encontró la comprobación:
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+253"/>
         <source>No code could be made of the tag %1: %2</source>
         <translation>No se pudo generar un código a partir de la referencia %1: %2</translation>
     </message>
@@ -1485,7 +1475,7 @@ Lo que encontró la comprobación:
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>QR Code</source>
         <translation>Código QR</translation>
     </message>
@@ -1532,12 +1522,12 @@ Lo que encontró la comprobación:
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Code</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Sheet</source>
         <translation>Hoja</translation>
     </message>
@@ -1582,7 +1572,7 @@ Lo que encontró la comprobación:
         <translation>Separación vertical (mm)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>First free position</source>
         <translation>Primera posición libre</translation>
     </message>
@@ -1592,7 +1582,7 @@ Lo que encontró la comprobación:
         <translation>Copias por placa</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>board %1</source>
         <translation>placa %1</translation>
@@ -1951,12 +1941,12 @@ Elija otro nombre de archivo u otra carpeta.</translation>
 <context>
     <name>PartFile</name>
     <message>
-        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <location filename="../src/exchange/PartFile.cpp" line="+48"/>
         <source>Cannot write in the folder %1: %2</source>
         <translation>No se puede escribir en la carpeta %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
@@ -1964,7 +1954,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
 <context>
     <name>PcbDlg</name>
     <message>
-        <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
+        <location filename="../src/inventory/PcbDlg.cpp" line="+31"/>
         <source>Can&apos;t read the analyses and actions.</source>
         <translation>No se pueden leer los análisis y las acciones.</translation>
     </message>
@@ -2068,18 +2058,18 @@ Elija otro nombre de archivo u otra carpeta.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Edit PCB</source>
         <translation>Editar PCB</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Can&apos;t read the fault kinds.</source>
         <translation>No se pueden leer los tipos de avería.</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+274"/>
+        <location line="-213"/>
+        <location line="+295"/>
         <source>Analysis &amp; Actions</source>
         <translation>Análisis y acciones</translation>
     </message>
@@ -2489,7 +2479,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
         <translation>No se pueden leer los tipos de avería: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>No se pueden leer los análisis y las acciones de la placa: %1</translation>
@@ -2558,7 +2548,7 @@ Elija otro nombre de archivo u otra carpeta.</translation>
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+17"/>
         <source>Print…</source>
         <translation>Imprimir…</translation>
     </message>
@@ -2846,7 +2836,7 @@ Cierre ese programa y vuelva a intentarlo.</translation>
 <context>
     <name>SearchNotesDlg</name>
     <message>
-        <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
+        <location filename="../src/search/SearchNotesDlg.cpp" line="+109"/>
         <source>Search notes</source>
         <translation>Buscar en notas</translation>
     </message>
@@ -2886,18 +2876,23 @@ Cierre ese programa y vuelva a intentarlo.</translation>
         <translation>No se pueden leer los juegos.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+108"/>
+        <location line="+34"/>
+        <source>Reading notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+95"/>
         <source>Type the words to look for.</source>
         <translation>Escriba las palabras que busca.</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-102"/>
         <source>Can&apos;t read the notes.</source>
         <translation>No se pueden leer las notas.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>1 match</source>
         <translation>1 coincidencia</translation>
     </message>
@@ -3485,7 +3480,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+65"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -3503,13 +3498,13 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="+55"/>
+        <location line="+35"/>
         <source>Can&apos;t read %1.</source>
         <translation>No se pueden leer %1.</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
         <translation>Placas: %1     Acciones abiertas: %2     Sin probar desde hace más de un año o nunca: %3</translation>
     </message>
@@ -3524,19 +3519,19 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Aún no hay placas</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+81"/>
+        <location line="-68"/>
+        <location line="+88"/>
         <source>Boards by state</source>
         <translation>Placas por estado</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+99"/>
+        <location line="-87"/>
+        <location line="+106"/>
         <source>Boards by type</source>
         <translation>Placas por tipo</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>Manufacturers</source>
         <translation>Fabricantes</translation>
     </message>
@@ -3552,7 +3547,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Los %1 fabricantes con más placas</translation>
     </message>
@@ -3611,11 +3606,12 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+16"/>
         <source>Stocktake</source>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-10"/>
         <source>Can&apos;t read the locations.</source>
         <translation>No se pueden leer las ubicaciones.</translation>
     </message>
@@ -3646,7 +3642,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>put back</source>
         <translation>devuelta</translation>
     </message>
@@ -3901,7 +3897,7 @@ Choose another server, or this computer&apos;s file?</source>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board</source>
         <translation>Placa</translation>
     </message>

@@ -784,42 +784,32 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
 <context>
     <name>CollectionFigures</name>
     <message>
-        <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
+        <location filename="../src/statistics/CollectionFigures.cpp" line="+142"/>
         <source>the states</source>
         <translation>les états</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>the boards of a state</source>
         <translation>les cartes d&apos;un état</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the boards</source>
-        <translation>les cartes</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the boards per type</source>
         <translation>les cartes par type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>the boards per manufacturer</source>
         <translation>les cartes par fabricant</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the test dates</source>
-        <translation>les dates de test</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the open actions</source>
         <translation>les actions en cours</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>the entries per month</source>
         <translation>les entrées par mois</translation>
     </message>
@@ -1006,7 +996,7 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
 <context>
     <name>ExchangeCommands</name>
     <message>
-        <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ExchangeCommands.cpp" line="+32"/>
         <location line="+35"/>
         <location line="+50"/>
         <source>Cancel</source>
@@ -1087,41 +1077,41 @@ Rien n&apos;a été écrit. Corrigez le fichier ou choisissez-en un autre.</tran
         <translation>Fichiers HTML (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
         <translation>L&apos;exportation a échoué&#xa0;: %1
 Le fichier n&apos;a pas été modifié. Choisissez un dossier où vous pouvez écrire, ou libérez de l&apos;espace disque, et réessayez.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Export inventory</source>
         <translation>Exporter l&apos;inventaire</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Exporting the inventory…</source>
         <translation>Exportation de l&apos;inventaire…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>Impossible de lire les cartes&#xa0;: %1
 Rien n&apos;a été écrit. Fermez les autres programmes qui utilisent la base de données et réessayez.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-9"/>
         <source>TESK inventory</source>
         <translation>Inventaire TESK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
         <source>Export list</source>
         <translation>Exporter la liste</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Pcbs list</source>
         <translation>Liste des PCB</translation>
     </message>
@@ -1320,7 +1310,7 @@ Résultat de la vérification&#xa0;:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+121"/>
         <source>Manufacturer</source>
         <translation>Fabricant</translation>
     </message>
@@ -1330,7 +1320,7 @@ Résultat de la vérification&#xa0;:
         <translation>Jeu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Type</source>
         <translatorcomment>same</translatorcomment>
         <translation>Type</translation>
@@ -1351,7 +1341,7 @@ Résultat de la vérification&#xa0;:
         <translation>Lieu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
@@ -1371,22 +1361,22 @@ Résultat de la vérification&#xa0;:
         <translation>Entrées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last entry</source>
         <translation>Dernière entrée</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+280"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Writing %1 failed: %2.</source>
         <translation>L&apos;écriture de %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être achevé&#xa0;: %2.</translation>
     </message>
@@ -1394,7 +1384,7 @@ Résultat de la vérification&#xa0;:
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <location filename="../src/exchange/Labels.cpp" line="+78"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
         <translation>A4 3×7, 63,5×38,1 mm</translation>
     </message>
@@ -1446,7 +1436,7 @@ Résultat de la vérification&#xa0;:
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+253"/>
         <source>No code could be made of the tag %1: %2</source>
         <translation>Impossible de faire un code du repère %1&#xa0;: %2</translation>
     </message>
@@ -1489,7 +1479,7 @@ Résultat de la vérification&#xa0;:
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>QR Code</source>
         <translatorcomment>same</translatorcomment>
         <translation>QR Code</translation>
@@ -1538,13 +1528,13 @@ Résultat de la vérification&#xa0;:
         <translation>État</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Code</source>
         <translatorcomment>same</translatorcomment>
         <translation>Code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Sheet</source>
         <translation>Planche</translation>
     </message>
@@ -1589,7 +1579,7 @@ Résultat de la vérification&#xa0;:
         <translation>Écart vertical (mm)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>First free position</source>
         <translation>Première position libre</translation>
     </message>
@@ -1599,7 +1589,7 @@ Résultat de la vérification&#xa0;:
         <translation>Copies par carte</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>board %1</source>
         <translation>carte %1</translation>
@@ -1958,12 +1948,12 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
 <context>
     <name>PartFile</name>
     <message>
-        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <location filename="../src/exchange/PartFile.cpp" line="+48"/>
         <source>Cannot write in the folder %1: %2</source>
         <translation>Impossible d&apos;écrire dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write %1.</source>
         <translation>Impossible d&apos;écrire %1.</translation>
     </message>
@@ -1971,7 +1961,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
 <context>
     <name>PcbDlg</name>
     <message>
-        <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
+        <location filename="../src/inventory/PcbDlg.cpp" line="+31"/>
         <source>Can&apos;t read the analyses and actions.</source>
         <translation>Impossible de lire les analyses et les actions.</translation>
     </message>
@@ -2075,18 +2065,18 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Edit PCB</source>
         <translation>Modifier le PCB</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Can&apos;t read the fault kinds.</source>
         <translation>Impossible de lire les types de panne.</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+274"/>
+        <location line="-213"/>
+        <location line="+295"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analyses et actions</translation>
     </message>
@@ -2497,7 +2487,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
         <translation>Impossible de lire les types de panne&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>Impossible de lire les analyses et les actions de la carte&#xa0;: %1</translation>
@@ -2567,7 +2557,7 @@ Choisissez un autre nom de fichier ou un autre dossier.</translation>
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+17"/>
         <source>Print…</source>
         <translation>Imprimer…</translation>
     </message>
@@ -2855,7 +2845,7 @@ Fermez ce programme et réessayez.</translation>
 <context>
     <name>SearchNotesDlg</name>
     <message>
-        <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
+        <location filename="../src/search/SearchNotesDlg.cpp" line="+109"/>
         <source>Search notes</source>
         <translation>Rechercher dans les notes</translation>
     </message>
@@ -2896,18 +2886,23 @@ Fermez ce programme et réessayez.</translation>
         <translation>Impossible de lire les jeux.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+108"/>
+        <location line="+34"/>
+        <source>Reading notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+95"/>
         <source>Type the words to look for.</source>
         <translation>Saisissez les mots à rechercher.</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-102"/>
         <source>Can&apos;t read the notes.</source>
         <translation>Impossible de lire les notes.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>1 match</source>
         <translation>1 résultat</translation>
     </message>
@@ -3495,7 +3490,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+65"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -3513,13 +3508,13 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="+55"/>
+        <location line="+35"/>
         <source>Can&apos;t read %1.</source>
         <translation>Impossible de lire %1.</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
         <translation>Cartes&#xa0;: %1     Actions en cours&#xa0;: %2     Non testées depuis plus d&apos;un an, ou jamais&#xa0;: %3</translation>
     </message>
@@ -3534,19 +3529,19 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Aucune carte pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+81"/>
+        <location line="-68"/>
+        <location line="+88"/>
         <source>Boards by state</source>
         <translation>Cartes par état</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+99"/>
+        <location line="-87"/>
+        <location line="+106"/>
         <source>Boards by type</source>
         <translation>Cartes par type</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>Manufacturers</source>
         <translation>Fabricants</translation>
     </message>
@@ -3562,7 +3557,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>Les %1 fabricants ayant le plus de cartes</translation>
     </message>
@@ -3623,11 +3618,12 @@ OK la remplace par le serveur de ce formulaire.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+16"/>
         <source>Stocktake</source>
         <translation>Inventaire physique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-10"/>
         <source>Can&apos;t read the locations.</source>
         <translation>Impossible de lire les lieux.</translation>
     </message>
@@ -3658,7 +3654,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>put back</source>
         <translation>remise en place</translation>
     </message>
@@ -3914,7 +3910,7 @@ Choisir un autre serveur, ou le fichier de cet ordinateur&#xa0;?</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board</source>
         <translation>Carte</translation>
     </message>

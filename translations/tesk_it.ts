@@ -783,42 +783,32 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
 <context>
     <name>CollectionFigures</name>
     <message>
-        <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
+        <location filename="../src/statistics/CollectionFigures.cpp" line="+142"/>
         <source>the states</source>
         <translation>gli stati</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>the boards of a state</source>
         <translation>le schede di uno stato</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the boards</source>
-        <translation>le schede</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the boards per type</source>
         <translation>le schede per tipo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>the boards per manufacturer</source>
         <translation>le schede per produttore</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the test dates</source>
-        <translation>le date dei test</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the open actions</source>
         <translation>le azioni in corso</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>the entries per month</source>
         <translation>le voci al mese</translation>
     </message>
@@ -1005,7 +995,7 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
 <context>
     <name>ExchangeCommands</name>
     <message>
-        <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ExchangeCommands.cpp" line="+32"/>
         <location line="+35"/>
         <location line="+50"/>
         <source>Cancel</source>
@@ -1086,41 +1076,41 @@ Non è stato scritto nulla. Correggere il file o sceglierne un altro.</translati
         <translation>File HTML (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
         <translation>L&apos;esportazione non è riuscita: %1
 Il file non è stato modificato. Scegliere una cartella in cui si può scrivere, o liberare spazio su disco, e riprovare.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Export inventory</source>
         <translation>Esporta inventario</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Exporting the inventory…</source>
         <translation>Esportazione dell&apos;inventario…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>Impossibile leggere le schede: %1
 Non è stato scritto nulla. Chiudere gli altri programmi che usano il database e riprovare.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-9"/>
         <source>TESK inventory</source>
         <translation>Inventario TESK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
         <source>Export list</source>
         <translation>Esporta elenco</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Pcbs list</source>
         <translation>Elenco dei PCB</translation>
     </message>
@@ -1320,7 +1310,7 @@ Esito del controllo:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+121"/>
         <source>Manufacturer</source>
         <translation>Produttore</translation>
     </message>
@@ -1330,7 +1320,7 @@ Esito del controllo:
         <translation>Gioco</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -1350,7 +1340,7 @@ Esito del controllo:
         <translation>Luogo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
@@ -1370,22 +1360,22 @@ Esito del controllo:
         <translation>Voci</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last entry</source>
         <translation>Ultima voce</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+280"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Writing %1 failed: %2.</source>
         <translation>La scrittura di %1 non è riuscita: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>Non è stato possibile completare il file %1: %2.</translation>
     </message>
@@ -1393,7 +1383,7 @@ Esito del controllo:
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <location filename="../src/exchange/Labels.cpp" line="+78"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
         <translation>A4 3×7, 63,5×38,1 mm</translation>
     </message>
@@ -1445,7 +1435,7 @@ Esito del controllo:
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+253"/>
         <source>No code could be made of the tag %1: %2</source>
         <translation>Impossibile ricavare un codice dalla sigla %1: %2</translation>
     </message>
@@ -1488,7 +1478,7 @@ Esito del controllo:
         <translation>Etichette</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>QR Code</source>
         <translatorcomment>same</translatorcomment>
         <translation>QR Code</translation>
@@ -1536,12 +1526,12 @@ Esito del controllo:
         <translation>Stato</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Code</source>
         <translation>Codice</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Sheet</source>
         <translation>Foglio</translation>
     </message>
@@ -1586,7 +1576,7 @@ Esito del controllo:
         <translation>Spazio verticale (mm)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>First free position</source>
         <translation>Prima posizione libera</translation>
     </message>
@@ -1596,7 +1586,7 @@ Esito del controllo:
         <translation>Copie per scheda</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>board %1</source>
         <translation>scheda %1</translation>
@@ -1956,12 +1946,12 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
 <context>
     <name>PartFile</name>
     <message>
-        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <location filename="../src/exchange/PartFile.cpp" line="+48"/>
         <source>Cannot write in the folder %1: %2</source>
         <translation>Impossibile scrivere nella cartella %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
@@ -1969,7 +1959,7 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
 <context>
     <name>PcbDlg</name>
     <message>
-        <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
+        <location filename="../src/inventory/PcbDlg.cpp" line="+31"/>
         <source>Can&apos;t read the analyses and actions.</source>
         <translation>Impossibile leggere le analisi e le azioni.</translation>
     </message>
@@ -2073,18 +2063,18 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Edit PCB</source>
         <translation>Modifica PCB</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Can&apos;t read the fault kinds.</source>
         <translation>Impossibile leggere i tipi di guasto.</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+274"/>
+        <location line="-213"/>
+        <location line="+295"/>
         <source>Analysis &amp; Actions</source>
         <translation>Analisi e azioni</translation>
     </message>
@@ -2494,7 +2484,7 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
         <translation>Impossibile leggere i tipi di guasto: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>Impossibile leggere le analisi e le azioni della scheda: %1</translation>
@@ -2563,7 +2553,7 @@ Scegliere un altro nome di file o un&apos;altra cartella.</translation>
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+17"/>
         <source>Print…</source>
         <translation>Stampa…</translation>
     </message>
@@ -2851,7 +2841,7 @@ Chiudere quel programma e riprovare.</translation>
 <context>
     <name>SearchNotesDlg</name>
     <message>
-        <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
+        <location filename="../src/search/SearchNotesDlg.cpp" line="+109"/>
         <source>Search notes</source>
         <translation>Cerca nelle note</translation>
     </message>
@@ -2891,18 +2881,23 @@ Chiudere quel programma e riprovare.</translation>
         <translation>Impossibile leggere i giochi.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+108"/>
+        <location line="+34"/>
+        <source>Reading notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+95"/>
         <source>Type the words to look for.</source>
         <translation>Digitare le parole da cercare.</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-102"/>
         <source>Can&apos;t read the notes.</source>
         <translation>Impossibile leggere le note.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>1 match</source>
         <translation>1 risultato</translation>
     </message>
@@ -3493,7 +3488,7 @@ OK la sostituisce con il server di questo modulo.</translation>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+65"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
@@ -3511,13 +3506,13 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="+55"/>
+        <location line="+35"/>
         <source>Can&apos;t read %1.</source>
         <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
         <translation>Schede: %1     Azioni in corso: %2     Non testate da più di un anno, o mai: %3</translation>
     </message>
@@ -3532,19 +3527,19 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Ancora nessuna scheda</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+81"/>
+        <location line="-68"/>
+        <location line="+88"/>
         <source>Boards by state</source>
         <translation>Schede per stato</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+99"/>
+        <location line="-87"/>
+        <location line="+106"/>
         <source>Boards by type</source>
         <translation>Schede per tipo</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>Manufacturers</source>
         <translation>Produttori</translation>
     </message>
@@ -3560,7 +3555,7 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>I %1 produttori con più schede</translation>
     </message>
@@ -3619,11 +3614,12 @@ OK la sostituisce con il server di questo modulo.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+16"/>
         <source>Stocktake</source>
         <translation>Inventario fisico</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-10"/>
         <source>Can&apos;t read the locations.</source>
         <translation>Impossibile leggere i luoghi.</translation>
     </message>
@@ -3654,7 +3650,7 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>put back</source>
         <translation>rimessa a posto</translation>
     </message>
@@ -3910,7 +3906,7 @@ Scegliere un altro server o il file di questo computer?</translation>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board</source>
         <translation>Scheda</translation>
     </message>

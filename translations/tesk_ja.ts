@@ -778,42 +778,32 @@ No copy was made; choose another file name or folder.</source>
 <context>
     <name>CollectionFigures</name>
     <message>
-        <location filename="../src/statistics/CollectionFigures.cpp" line="+102"/>
+        <location filename="../src/statistics/CollectionFigures.cpp" line="+142"/>
         <source>the states</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>the boards of a state</source>
         <translation>状態別の基板</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the boards</source>
-        <translation>基板</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>the boards per type</source>
         <translation>種類別の基板</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>the boards per manufacturer</source>
         <translation>メーカー別の基板</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the test dates</source>
-        <translation>テスト日</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the open actions</source>
         <translation>未完了の処置</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
         <source>the entries per month</source>
         <translation>月別の記録</translation>
     </message>
@@ -1000,7 +990,7 @@ No copy was made; choose another file name or folder.</source>
 <context>
     <name>ExchangeCommands</name>
     <message>
-        <location filename="../src/exchange/ExchangeCommands.cpp" line="+31"/>
+        <location filename="../src/exchange/ExchangeCommands.cpp" line="+32"/>
         <location line="+35"/>
         <location line="+50"/>
         <source>Cancel</source>
@@ -1081,41 +1071,41 @@ Nothing was written. Correct the file or choose another one.</source>
         <translation>HTMLファイル (*.html *.htm)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>The export failed: %1
 The file was not changed. Choose a folder you can write to, or free disk space, and try again.</source>
         <translation>エクスポートに失敗しました：%1
 ファイルは変更されていません。書き込み可能なフォルダーを選択するか、ディスクの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Export inventory</source>
         <translation>在庫データのエクスポート</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Exporting the inventory…</source>
         <translation>在庫データをエクスポートしています…</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The boards could not be read: %1
 Nothing was written. Close the other programs that use the database and try again.</source>
         <translation>基板を読み込めませんでした：%1
 何も書き込まれていません。データベースを使用している他のプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-9"/>
         <source>TESK inventory</source>
         <translation>TESK在庫一覧</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
         <source>Export list</source>
         <translation>リストのエクスポート</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Pcbs list</source>
         <translation>PCB一覧</translation>
     </message>
@@ -1314,7 +1304,7 @@ What the check found:
 <context>
     <name>InventoryExport</name>
     <message>
-        <location filename="../src/exchange/InventoryExport.cpp" line="+110"/>
+        <location filename="../src/exchange/InventoryExport.cpp" line="+121"/>
         <source>Manufacturer</source>
         <translation>メーカー</translation>
     </message>
@@ -1324,7 +1314,7 @@ What the check found:
         <translation>ゲーム</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -1344,7 +1334,7 @@ What the check found:
         <translation>保管場所</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Origin</source>
         <translation>入手先</translation>
     </message>
@@ -1364,22 +1354,22 @@ What the check found:
         <translation>記録数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last entry</source>
         <translation>最終記録日</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+280"/>
         <source>The file %1 cannot be written: %2.</source>
         <translation>ファイル%1に書き込めません：%2。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-9"/>
         <source>Writing %1 failed: %2.</source>
         <translation>%1の書き込みに失敗しました：%2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
         <source>The file %1 could not be completed: %2.</source>
         <translation>ファイル%1の書き込みを完了できませんでした：%2。</translation>
     </message>
@@ -1387,7 +1377,7 @@ What the check found:
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../src/exchange/Labels.cpp" line="+75"/>
+        <location filename="../src/exchange/Labels.cpp" line="+78"/>
         <source>A4 3×7, 63.5×38.1 mm</source>
         <translation>A4 3×7（63.5×38.1 mm）</translation>
     </message>
@@ -1438,7 +1428,7 @@ What the check found:
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+253"/>
         <source>No code could be made of the tag %1: %2</source>
         <translation>タグ%1からコードを作成できませんでした：%2</translation>
     </message>
@@ -1481,7 +1471,7 @@ What the check found:
         <translation>ラベル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+25"/>
         <source>QR Code</source>
         <translatorcomment>same</translatorcomment>
         <translation>QR Code</translation>
@@ -1529,12 +1519,12 @@ What the check found:
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Code</source>
         <translation>コード</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Sheet</source>
         <translation>用紙</translation>
     </message>
@@ -1579,7 +1569,7 @@ What the check found:
         <translation>縦の間隔（mm）</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>First free position</source>
         <translation>最初の空き位置</translation>
     </message>
@@ -1589,7 +1579,7 @@ What the check found:
         <translation>基板ごとの枚数</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>board %1</source>
         <translation>基板%1</translation>
@@ -1945,12 +1935,12 @@ Choose another file name or folder.</source>
 <context>
     <name>PartFile</name>
     <message>
-        <location filename="../src/exchange/PartFile.cpp" line="+16"/>
+        <location filename="../src/exchange/PartFile.cpp" line="+48"/>
         <source>Cannot write in the folder %1: %2</source>
         <translation>フォルダー%1に書き込めません：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cannot write %1.</source>
         <translation>%1に書き込めません。</translation>
     </message>
@@ -1958,7 +1948,7 @@ Choose another file name or folder.</source>
 <context>
     <name>PcbDlg</name>
     <message>
-        <location filename="../src/inventory/PcbDlg.cpp" line="+30"/>
+        <location filename="../src/inventory/PcbDlg.cpp" line="+31"/>
         <source>Can&apos;t read the analyses and actions.</source>
         <translation>診断と処置を読み込めません。</translation>
     </message>
@@ -2062,18 +2052,18 @@ Choose another file name or folder.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Edit PCB</source>
         <translation>PCBの編集</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Can&apos;t read the fault kinds.</source>
         <translation>故障の種類を読み込めません。</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+274"/>
+        <location line="-213"/>
+        <location line="+295"/>
         <source>Analysis &amp; Actions</source>
         <translation>診断と処置</translation>
     </message>
@@ -2482,7 +2472,7 @@ Choose another file name or folder.</source>
         <translation>故障の種類を読み込めません：%1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Can&apos;t read the board&apos;s analyses and actions: %1</source>
         <translation>基板の診断と処置を読み込めません：%1</translation>
@@ -2551,7 +2541,7 @@ Choose another file name or folder.</source>
 <context>
     <name>ReportDlg</name>
     <message>
-        <location filename="../src/exchange/ReportDlg.cpp" line="+16"/>
+        <location filename="../src/exchange/ReportDlg.cpp" line="+17"/>
         <source>Print…</source>
         <translation>印刷…</translation>
     </message>
@@ -2834,7 +2824,7 @@ Close that program and try again.</source>
 <context>
     <name>SearchNotesDlg</name>
     <message>
-        <location filename="../src/search/SearchNotesDlg.cpp" line="+108"/>
+        <location filename="../src/search/SearchNotesDlg.cpp" line="+109"/>
         <source>Search notes</source>
         <translation>メモの検索</translation>
     </message>
@@ -2874,18 +2864,23 @@ Close that program and try again.</source>
         <translation>ゲームを読み込めません。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+108"/>
+        <location line="+34"/>
+        <source>Reading notes…</source>
+        <translation>メモを読み込んでいます…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+95"/>
         <source>Type the words to look for.</source>
         <translation>検索する語を入力してください。</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-102"/>
         <source>Can&apos;t read the notes.</source>
         <translation>メモを読み込めません。</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>1 match</source>
         <translation>1件見つかりました</translation>
     </message>
@@ -3469,7 +3464,7 @@ OK replaces it with the server of this form.</source>
 <context>
     <name>StatisticsDlg</name>
     <message>
-        <location filename="../src/statistics/StatisticsDlg.cpp" line="+64"/>
+        <location filename="../src/statistics/StatisticsDlg.cpp" line="+65"/>
         <source>Statistics</source>
         <translation>統計</translation>
     </message>
@@ -3487,13 +3482,13 @@ OK replaces it with the server of this form.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+34"/>
+        <location line="+55"/>
+        <location line="+35"/>
         <source>Can&apos;t read %1.</source>
         <translation>%1を読み込めません。</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Boards: %1     Open actions: %2     Not tested for more than a year, or never: %3</source>
         <translation>基板：%1     未完了の処置：%2     1年以上テストなし（未テストを含む）：%3</translation>
     </message>
@@ -3508,19 +3503,19 @@ OK replaces it with the server of this form.</source>
         <translation>基板はまだありません</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+81"/>
+        <location line="-68"/>
+        <location line="+88"/>
         <source>Boards by state</source>
         <translation>状態別の基板</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+99"/>
+        <location line="-87"/>
+        <location line="+106"/>
         <source>Boards by type</source>
         <translation>種類別の基板</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-105"/>
         <source>Manufacturers</source>
         <translation>メーカー</translation>
     </message>
@@ -3536,7 +3531,7 @@ OK replaces it with the server of this form.</source>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The %1 manufacturers with most boards</source>
         <translation>基板の多いメーカー上位%1社</translation>
     </message>
@@ -3595,11 +3590,12 @@ OK replaces it with the server of this form.</source>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+16"/>
         <source>Stocktake</source>
         <translation>棚卸し</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-10"/>
         <source>Can&apos;t read the locations.</source>
         <translation>保管場所を読み込めません。</translation>
     </message>
@@ -3630,7 +3626,7 @@ OK replaces it with the server of this form.</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>put back</source>
         <translation>元に戻しました</translation>
     </message>
@@ -3884,7 +3880,7 @@ Choose another server, or this computer&apos;s file?</source>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Board</source>
         <translation>基板</translation>
     </message>
