@@ -2888,7 +2888,7 @@ Fermez ce programme et réessayez.</translation>
     <message>
         <location line="+34"/>
         <source>Reading notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des notes…</translation>
     </message>
     <message>
         <location line="+52"/>

@@ -2883,7 +2883,7 @@ Chiudere quel programma e riprovare.</translation>
     <message>
         <location line="+34"/>
         <source>Reading notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle note…</translation>
     </message>
     <message>
         <location line="+52"/>
