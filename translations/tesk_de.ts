@@ -2893,7 +2893,7 @@ Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     <message>
         <location line="+34"/>
         <source>Reading notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen werden gelesen…</translation>
     </message>
     <message>
         <location line="+52"/>

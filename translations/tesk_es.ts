@@ -2878,7 +2878,7 @@ Cierre ese programa y vuelva a intentarlo.</translation>
     <message>
         <location line="+34"/>
         <source>Reading notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo las notas…</translation>
     </message>
     <message>
         <location line="+52"/>
