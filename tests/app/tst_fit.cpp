@@ -16,11 +16,14 @@
 #include "app/TESK.h"
 #include "attachments/AttachmentsDlg.h"
 #include "exchange/ExchangeCommands.h"
+#include "exchange/LabelsDlg.h"
 #include "exchange/ReportDlg.h"
 #include "inventory/ActionDlg.h"
+#include "inventory/FindBoardDlg.h"
 #include "inventory/MyImages.h"
 #include "inventory/PcbDlg.h"
 #include "inventory/PcbsDlg.h"
+#include "inventory/StocktakeDlg.h"
 #include "reference/GameDlg.h"
 #include "reference/LocationDlg.h"
 #include "reference/LocationsDlg.h"
@@ -265,6 +268,19 @@ void TestFit::addCases(const QList<int>& dpis)
                            {QStringLiteral("Irem"), QStringLiteral("R-Type"), false, 2}};
              list.skipped = 3;
              return new ImportSummaryDlg(list, Session::defaultSession());
+         })},
+        {"Labels", built<LabelsDlg>([] { return new LabelsDlg({1, 2}); })},
+        {"Find board", built<FindBoardDlg>()},
+        {"boards of one tag", built<ChooseBoardDlg>([] {
+             return new ChooseBoardDlg(QStringLiteral("T-1"),
+                                       {{1, QStringLiteral("Atari - Gauntlet")},
+                                        {2, QStringLiteral("Capcom - Strider")}});
+         })},
+        {"Stocktake", built<StocktakeDlg>()},
+        {"not scanned", built<UnscannedDlg>([] {
+             ScannedBoard board{1, QStringLiteral("Atari - Gauntlet"), 1, QStringLiteral("Shelf"),
+                                QStringLiteral("T-1")};
+             return new UnscannedDlg(QStringLiteral("Shelf"), {board});
          })},
         {"Database error", built<DatabaseErrorDlg>([] {
              return new DatabaseErrorDlg(QStringLiteral("Can't store the board."),
