@@ -118,6 +118,7 @@ ChooseBoardDlg::ChooseBoardDlg(const QString& tag, const QList<std::pair<RecordI
                    this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
+    list_->setAccessibleName(text->text()); // a list has no buddy for a screen reader
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

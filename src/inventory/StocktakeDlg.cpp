@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 StocktakeDlg::StocktakeDlg(QWidget* parent)
     : QDialog(parent), location_(new QComboBox(this)), field_(new QLineEdit(this)),
       scans_(new QTreeWidget(this)), undo_(new QPushButton(tr("Undo last"), this)),
@@ -38,9 +40,12 @@ StocktakeDlg::StocktakeDlg(QWidget* parent)
     scans_->setRootIsDecorated(false);
     scans_->setUniformRowHeights(true);
     scans_->setFocusPolicy(Qt::TabFocus);
+    scans_->setAccessibleName(tr("Stocktake")); // the list of scans has no label of its own
     const int w = fontMetrics().averageCharWidth();
     for (const auto& [col, chars] : {std::pair{0, 14}, {1, 30}, {2, 16}})
-        scans_->header()->resizeSection(col, w * chars);
+        // At least as wide as its header's text, however long its translation.
+        scans_->header()->resizeSection(col,
+                                        std::max(w * chars, scans_->header()->sectionSizeHint(col)));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(undo_);
     buttons->addStretch();
@@ -194,6 +199,7 @@ UnscannedDlg::UnscannedDlg(const QString& location, const QList<ScannedBoard>& b
                    this);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
+    list_->setAccessibleName(text->text()); // a list has no buddy for a screen reader
     list_->addKey();
     list_->addColumn(tr("Board"));
     list_->addColumn(tr("Tag"));
