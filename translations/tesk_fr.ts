@@ -3602,7 +3602,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
 <context>
     <name>StocktakeDlg</name>
     <message>
-        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+24"/>
         <source>Undo last</source>
         <translation>Annuler la dernière lecture</translation>
     </message>
@@ -3654,7 +3654,7 @@ OK la remplace par le serveur de ce formulaire.</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>put back</source>
         <translation>remise en place</translation>
     </message>

@@ -3598,7 +3598,7 @@ OK la sostituisce con il server di questo modulo.</translation>
 <context>
     <name>StocktakeDlg</name>
     <message>
-        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+24"/>
         <source>Undo last</source>
         <translation>Annulla l&apos;ultima scansione</translation>
     </message>
@@ -3642,7 +3642,7 @@ OK la sostituisce con il server di questo modulo.</translation>
     <message>
         <location line="+0"/>
         <source>Old location</source>
-        <translation>Luogo precedente</translation>
+        <translation>Vecchio luogo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3650,7 +3650,7 @@ OK la sostituisce con il server di questo modulo.</translation>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>put back</source>
         <translation>rimessa a posto</translation>
     </message>
