@@ -3606,7 +3606,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
 <context>
     <name>StocktakeDlg</name>
     <message>
-        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+24"/>
         <source>Undo last</source>
         <translation>Rückgängig</translation>
     </message>
@@ -3658,7 +3658,7 @@ OK ersetzt sie durch den Server dieses Formulars.</translation>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>put back</source>
         <translation>zurückgestellt</translation>
     </message>

@@ -3590,7 +3590,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
 <context>
     <name>StocktakeDlg</name>
     <message>
-        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+24"/>
         <source>Undo last</source>
         <translation>Deshacer último</translation>
     </message>
@@ -3634,7 +3634,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
     <message>
         <location line="+0"/>
         <source>Old location</source>
-        <translation>Ubicación anterior</translation>
+        <translation>Lugar anterior</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3642,7 +3642,7 @@ Aceptar la sustituye por el servidor de este formulario.</translation>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>put back</source>
         <translation>devuelta</translation>
     </message>
