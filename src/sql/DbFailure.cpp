@@ -68,17 +68,36 @@ const Advice adviceTable[] = {
     {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
     {DbFailureKind::Standby,
      ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
-            "under \"Shared inventory…\"), then %1")},
+            "under \"Shared inventory…\"), then press OK again."),
+     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
+            "under \"Shared inventory…\"), then try again."),
+     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
+            "under \"Shared inventory…\"), then open the window again.")},
     {DbFailureKind::OutcomeUnknown,
      ADVICE("The connection to the database server was lost while the change was being stored, "
             "and whether it was stored is not known yet. Check that the server is running and "
-            "can be reached, then %1 Nothing is written twice: the change is looked for first.")},
+            "can be reached, then press OK again. Nothing is written twice: the change is looked "
+            "for first."),
+     ADVICE("The connection to the database server was lost while the change was being stored, "
+            "and whether it was stored is not known yet. Check that the server is running and "
+            "can be reached, then try again. Nothing is written twice: the change is looked for "
+            "first."),
+     ADVICE("The connection to the database server was lost while the change was being stored, "
+            "and whether it was stored is not known yet. Check that the server is running and "
+            "can be reached, then open the window again. Nothing is written twice: the change is "
+            "looked for first.")},
     {DbFailureKind::StoredEarlier,
      ADVICE("The change sent before the connection was lost reached the server and is stored, so "
             "it was not written again. Close the window and open it again to see it.")},
     {DbFailureKind::Cancelled,
      ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
-            "not stored. Check that the server is running and can be reached, then %1")},
+            "not stored. Check that the server is running and can be reached, then press OK "
+            "again."),
+     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
+            "not stored. Check that the server is running and can be reached, then try again."),
+     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
+            "not stored. Check that the server is running and can be reached, then open the "
+            "window again.")},
     {DbFailureKind::ConnectionLost,
      ADVICE("The connection to the database server was lost; what failed was not stored. Check "
             "that the server is running and can be reached, then press OK again."),
