@@ -3574,7 +3574,7 @@ OK replaces it with the server of this form.</source>
 <context>
     <name>StocktakeDlg</name>
     <message>
-        <location filename="../src/inventory/StocktakeDlg.cpp" line="+22"/>
+        <location filename="../src/inventory/StocktakeDlg.cpp" line="+24"/>
         <source>Undo last</source>
         <translation>直前を取り消し</translation>
     </message>
@@ -3626,7 +3626,7 @@ OK replaces it with the server of this form.</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>put back</source>
         <translation>元に戻しました</translation>
     </message>
