@@ -31,91 +31,135 @@ struct Advice {
     const char* change = nullptr;
     const char* read = nullptr;
 };
-#define ADVICE(text) QT_TRANSLATE_NOOP("DbFailure", text)
 const Advice adviceTable[] = {
     {DbFailureKind::Locked,
-     ADVICE("Another program is using the database file. Close it, then press OK again."),
-     ADVICE("Another program is using the database file. Close it, then try again."),
-     ADVICE("Another program is using the database file. Close it, then open the window again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "Another program is using the database file. Close it, then "
+                                    "press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "Another program is using the database file. Close it, then try again."),
+     QT_TRANSLATE_NOOP("DbFailure", "Another program is using the database file. Close it, then "
+                                    "open the window again.")},
     {DbFailureKind::ReadOnly,
-     ADVICE("The database file or its folder is read-only. Allow writing to both, then press OK "
-            "again."),
-     ADVICE("The database file or its folder is read-only. Allow writing to both, then try "
-            "again."),
-     ADVICE("The database file or its folder is read-only. Allow writing to both, then open the "
-            "window again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "The database file or its folder is read-only. Allow writing "
+                                    "to both, then press OK "
+                                    "again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The database file or its folder is read-only. Allow writing "
+                                    "to both, then try "
+                                    "again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The database file or its folder is read-only. Allow writing "
+                                    "to both, then open the "
+                                    "window again.")},
     {DbFailureKind::FileGone,
-     ADVICE("The database file was deleted or replaced while the program was running, so nothing "
-            "more can be stored in it. Note what you typed, then close the program and start it "
-            "again.")},
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The database file was deleted or replaced while the program was running, so nothing "
+         "more can be stored in it. Note what you typed, then close the program and start it "
+         "again.")},
     {DbFailureKind::DiskFull,
-     ADVICE("The disk that holds the database file is full. Free some space on it, then press OK "
-            "again."),
-     ADVICE("The disk that holds the database file is full. Free some space on it, then try "
-            "again."),
-     ADVICE("The disk that holds the database file is full. Free some space on it, then open the "
-            "window again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "The disk that holds the database file is full. Free some "
+                                    "space on it, then press OK "
+                                    "again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The disk that holds the database file is full. Free some "
+                                    "space on it, then try "
+                                    "again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The disk that holds the database file is full. Free some "
+                                    "space on it, then open the "
+                                    "window again.")},
     {DbFailureKind::CannotOpen,
-     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
-            "and can be written to, then press OK again."),
-     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
-            "and can be written to, then try again."),
-     ADVICE("The database file cannot be opened. Check that it and its folder are still there "
-            "and can be written to, then open the window again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "The database file cannot be opened. Check that it and its "
+                                    "folder are still there "
+                                    "and can be written to, then press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The database file cannot be opened. Check that it and its "
+                                    "folder are still there "
+                                    "and can be written to, then try again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The database file cannot be opened. Check that it and its "
+                                    "folder are still there "
+                                    "and can be written to, then open the window again.")},
     {DbFailureKind::Damaged,
-     ADVICE("The database file is damaged. Close the program, keep a copy of the file, and "
-            "restore a backup.")},
-    {DbFailureKind::MayOnlyRead, ADVICE("You may read this inventory but not change it.")},
+     QT_TRANSLATE_NOOP("DbFailure", "The database file is damaged. Close the program, keep a copy "
+                                    "of the file, and "
+                                    "restore a backup.")},
+    {DbFailureKind::MayOnlyRead,
+     QT_TRANSLATE_NOOP("DbFailure", "You may read this inventory but not change it.")},
     {DbFailureKind::Standby,
-     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
-            "under \"Shared inventory…\"), then press OK again."),
-     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
-            "under \"Shared inventory…\"), then try again."),
-     ADVICE("This server only reads: it is a standby. Connect to the primary server (name it first "
-            "under \"Shared inventory…\"), then open the window again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "This server only reads: it is a standby. Connect to the "
+                                    "primary server (name it first "
+                                    "under \"Shared inventory…\"), then press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure", "This server only reads: it is a standby. Connect to the "
+                                    "primary server (name it first "
+                                    "under \"Shared inventory…\"), then try again."),
+     QT_TRANSLATE_NOOP("DbFailure", "This server only reads: it is a standby. Connect to the "
+                                    "primary server (name it first "
+                                    "under \"Shared inventory…\"), then open the window again.")},
     {DbFailureKind::OutcomeUnknown,
-     ADVICE("The connection to the database server was lost while the change was being stored, "
-            "and whether it was stored is not known yet. Check that the server is running and "
-            "can be reached, then press OK again. Nothing is written twice: the change is looked "
-            "for first."),
-     ADVICE("The connection to the database server was lost while the change was being stored, "
-            "and whether it was stored is not known yet. Check that the server is running and "
-            "can be reached, then try again. Nothing is written twice: the change is looked for "
-            "first."),
-     ADVICE("The connection to the database server was lost while the change was being stored, "
-            "and whether it was stored is not known yet. Check that the server is running and "
-            "can be reached, then open the window again. Nothing is written twice: the change is "
-            "looked for first.")},
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The connection to the database server was lost while the change was being stored, "
+         "and whether it was stored is not known yet. Check that the server is running and "
+         "can be reached, then press OK again. Nothing is written twice: the change is looked "
+         "for first."),
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The connection to the database server was lost while the change was being stored, "
+         "and whether it was stored is not known yet. Check that the server is running and "
+         "can be reached, then try again. Nothing is written twice: the change is looked for "
+         "first."),
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The connection to the database server was lost while the change was being stored, "
+         "and whether it was stored is not known yet. Check that the server is running and "
+         "can be reached, then open the window again. Nothing is written twice: the change is "
+         "looked for first.")},
     {DbFailureKind::StoredEarlier,
-     ADVICE("The change sent before the connection was lost reached the server and is stored, so "
-            "it was not written again. Close the window and open it again to see it.")},
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "The change sent before the connection was lost reached the server and is "
+                       "stored, so "
+                       "it was not written again. Close the window and open it again to see it.")},
     {DbFailureKind::Cancelled,
-     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
-            "not stored. Check that the server is running and can be reached, then press OK "
-            "again."),
-     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
-            "not stored. Check that the server is running and can be reached, then try again."),
-     ADVICE("The server did not answer in time or the wait for it was cancelled; what failed was "
-            "not stored. Check that the server is running and can be reached, then open the "
-            "window again.")},
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The server did not answer in time or the wait for it was cancelled; what failed was "
+         "not stored. Check that the server is running and can be reached, then press OK "
+         "again."),
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The server did not answer in time or the wait for it was cancelled; what failed was "
+         "not stored. Check that the server is running and can be reached, then try again."),
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The server did not answer in time or the wait for it was cancelled; what failed was "
+         "not stored. Check that the server is running and can be reached, then open the "
+         "window again.")},
     {DbFailureKind::ConnectionLost,
-     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
-            "that the server is running and can be reached, then press OK again."),
-     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
-            "that the server is running and can be reached, then try again."),
-     ADVICE("The connection to the database server was lost; what failed was not stored. Check "
-            "that the server is running and can be reached, then open the window again.")},
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "The connection to the database server was lost; what failed was not "
+                       "stored. Check "
+                       "that the server is running and can be reached, then press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "The connection to the database server was lost; what failed was not "
+                       "stored. Check "
+                       "that the server is running and can be reached, then try again."),
+     QT_TRANSLATE_NOOP(
+         "DbFailure",
+         "The connection to the database server was lost; what failed was not stored. Check "
+         "that the server is running and can be reached, then open the window again.")},
     {DbFailureKind::Other,
-     ADVICE("The database reported the error below. Correct its cause, then press OK again."),
-     ADVICE("The database reported the error below. Correct its cause, then try again."),
-     ADVICE("The database reported the error below. Correct its cause, then open the window "
-            "again.")},
+     QT_TRANSLATE_NOOP("DbFailure", "The database reported the error below. Correct its cause, "
+                                    "then press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "The database reported the error below. Correct its cause, then try again."),
+     QT_TRANSLATE_NOOP("DbFailure", "The database reported the error below. Correct its cause, "
+                                    "then open the window "
+                                    "again.")},
 };
 const Advice serverLockedAdvice =
     {DbFailureKind::Locked,
-     ADVICE("Another user is changing the same data. Wait a moment, then press OK again."),
-     ADVICE("Another user is changing the same data. Wait a moment, then try again."),
-     ADVICE("Another user is changing the same data. Wait a moment, then open the window again.")};
+     QT_TRANSLATE_NOOP("DbFailure", "Another user is changing the same data. Wait a moment, then "
+                                    "press OK again."),
+     QT_TRANSLATE_NOOP("DbFailure",
+                       "Another user is changing the same data. Wait a moment, then try again."),
+     QT_TRANSLATE_NOOP("DbFailure", "Another user is changing the same data. Wait a moment, then "
+                                    "open the window again.")};
 
 QString adviceFor(const Advice& a, DbStep step)
 {
@@ -124,7 +168,6 @@ QString adviceFor(const Advice& a, DbStep step)
                                                           : a.save;
     return DbFailureText::tr(text);
 }
-#undef ADVICE
 } // namespace
 
 DbFailureKind dbFailureKind(int code, int extendedCode, const QString& path)
