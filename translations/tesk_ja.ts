@@ -972,6 +972,179 @@ No copy was made; choose another file name or folder.</source>
     </message>
 </context>
 <context>
+    <name>DbFailure</name>
+    <message>
+        <location filename="../src/sql/DbFailure.cpp" line="+36"/>
+        <source>Another program is using the database file. Close it, then press OK again.</source>
+        <translation>他のプログラムがデータベースファイルを使用しています。そのプログラムを閉じてから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then try again.</source>
+        <translation>他のプログラムがデータベースファイルを使用しています。そのプログラムを閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then open the window again.</source>
+        <translation>他のプログラムがデータベースファイルを使用しています。そのプログラムを閉じてから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then press OK again.</source>
+        <translation>データベースファイルまたはそのフォルダーが読み取り専用です。両方への書き込みを許可してから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then try again.</source>
+        <translation>データベースファイルまたはそのフォルダーが読み取り専用です。両方への書き込みを許可してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then open the window again.</source>
+        <translation>データベースファイルまたはそのフォルダーが読み取り専用です。両方への書き込みを許可してから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file was deleted or replaced while the program was running, so nothing more can be stored in it. Note what you typed, then close the program and start it again.</source>
+        <translation>プログラムの実行中にデータベースファイルが削除されたか置き換えられたため、これ以上保存できません。入力した内容を控えてから、プログラムを終了して起動し直してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The disk that holds the database file is full. Free some space on it, then press OK again.</source>
+        <translation>データベースファイルのあるディスクがいっぱいです。空き容量を増やしてから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then try again.</source>
+        <translation>データベースファイルのあるディスクがいっぱいです。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then open the window again.</source>
+        <translation>データベースファイルのあるディスクがいっぱいです。空き容量を増やしてから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then press OK again.</source>
+        <translation>データベースファイルを開けません。ファイルとそのフォルダーが存在し、書き込み可能であることを確認してから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then try again.</source>
+        <translation>データベースファイルを開けません。ファイルとそのフォルダーが存在し、書き込み可能であることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then open the window again.</source>
+        <translation>データベースファイルを開けません。ファイルとそのフォルダーが存在し、書き込み可能であることを確認してから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file is damaged. Close the program, keep a copy of the file, and restore a backup.</source>
+        <translation>データベースファイルが破損しています。プログラムを終了し、ファイルのコピーを保管してから、バックアップを復元してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You may read this inventory but not change it.</source>
+        <translation>この在庫データは閲覧できますが、変更はできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then press OK again.</source>
+        <translation>このサーバーは読み取り専用のスタンバイです。「在庫の共有…」でプライマリサーバーを指定して接続してから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then try again.</source>
+        <translation>このサーバーは読み取り専用のスタンバイです。「在庫の共有…」でプライマリサーバーを指定して接続してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then open the window again.</source>
+        <translation>このサーバーは読み取り専用のスタンバイです。「在庫の共有…」でプライマリサーバーを指定して接続してから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then press OK again. Nothing is written twice: the change is looked for first.</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れたため、保存されたかどうかはまだわかりません。サーバーが動作していて接続できることを確認してから、もう一度「OK」を押してください。変更は先に確認されるため、二重に書き込まれることはありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then try again. Nothing is written twice: the change is looked for first.</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れたため、保存されたかどうかはまだわかりません。サーバーが動作していて接続できることを確認してから、もう一度お試しください。変更は先に確認されるため、二重に書き込まれることはありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then open the window again. Nothing is written twice: the change is looked for first.</source>
+        <translation>変更の保存中にデータベースサーバーとの接続が切れたため、保存されたかどうかはまだわかりません。サーバーが動作していて接続できることを確認してから、ウィンドウを開き直してください。変更は先に確認されるため、二重に書き込まれることはありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The change sent before the connection was lost reached the server and is stored, so it was not written again. Close the window and open it again to see it.</source>
+        <translation>接続が切れる前に送信した変更はサーバーに届いて保存されているため、再度の書き込みは行いませんでした。確認するには、ウィンドウを閉じて開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>サーバーが時間内に応答しなかったか、待機がキャンセルされました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>サーバーが時間内に応答しなかったか、待機がキャンセルされました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>サーバーが時間内に応答しなかったか、待機がキャンセルされました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>データベースサーバーとの接続が切れました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>データベースサーバーとの接続が切れました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>データベースサーバーとの接続が切れました。失敗した内容は保存されていません。サーバーが動作していて接続できることを確認してから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The database reported the error below. Correct its cause, then press OK again.</source>
+        <translation>データベースが以下のエラーを報告しました。原因を取り除いてから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then try again.</source>
+        <translation>データベースが以下のエラーを報告しました。原因を取り除いてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then open the window again.</source>
+        <translation>データベースが以下のエラーを報告しました。原因を取り除いてから、ウィンドウを開き直してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another user is changing the same data. Wait a moment, then press OK again.</source>
+        <translation>他のユーザーが同じデータを変更しています。しばらく待ってから、もう一度「OK」を押してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then try again.</source>
+        <translation>他のユーザーが同じデータを変更しています。しばらく待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then open the window again.</source>
+        <translation>他のユーザーが同じデータを変更しています。しばらく待ってから、ウィンドウを開き直してください。</translation>
+    </message>
+</context>
+<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
