@@ -988,6 +988,179 @@ Es wurde keine Kopie erstellt; wählen Sie einen anderen Dateinamen oder Ordner.
     </message>
 </context>
 <context>
+    <name>DbFailure</name>
+    <message>
+        <location filename="../src/sql/DbFailure.cpp" line="+36"/>
+        <source>Another program is using the database file. Close it, then press OK again.</source>
+        <translation>Ein anderes Programm verwendet die Datenbankdatei. Schließen Sie es und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then try again.</source>
+        <translation>Ein anderes Programm verwendet die Datenbankdatei. Schließen Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then open the window again.</source>
+        <translation>Ein anderes Programm verwendet die Datenbankdatei. Schließen Sie es und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then press OK again.</source>
+        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Erlauben Sie das Schreiben in beide und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then try again.</source>
+        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Erlauben Sie das Schreiben in beide und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then open the window again.</source>
+        <translation>Die Datenbankdatei oder ihr Ordner ist schreibgeschützt. Erlauben Sie das Schreiben in beide und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file was deleted or replaced while the program was running, so nothing more can be stored in it. Note what you typed, then close the program and start it again.</source>
+        <translation>Die Datenbankdatei wurde gelöscht oder ersetzt, während das Programm lief; daher kann nichts mehr darin gespeichert werden. Notieren Sie, was Sie eingegeben haben, schließen Sie dann das Programm und starten Sie es neu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The disk that holds the database file is full. Free some space on it, then press OK again.</source>
+        <translation>Der Datenträger mit der Datenbankdatei ist voll. Geben Sie dort Speicherplatz frei und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then try again.</source>
+        <translation>Der Datenträger mit der Datenbankdatei ist voll. Geben Sie dort Speicherplatz frei und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then open the window again.</source>
+        <translation>Der Datenträger mit der Datenbankdatei ist voll. Geben Sie dort Speicherplatz frei und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then press OK again.</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden. Prüfen Sie, ob sie und ihr Ordner noch vorhanden und beschreibbar sind, und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then try again.</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden. Prüfen Sie, ob sie und ihr Ordner noch vorhanden und beschreibbar sind, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then open the window again.</source>
+        <translation>Die Datenbankdatei kann nicht geöffnet werden. Prüfen Sie, ob sie und ihr Ordner noch vorhanden und beschreibbar sind, und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file is damaged. Close the program, keep a copy of the file, and restore a backup.</source>
+        <translation>Die Datenbankdatei ist beschädigt. Schließen Sie das Programm, bewahren Sie eine Kopie der Datei auf und stellen Sie eine Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You may read this inventory but not change it.</source>
+        <translation>Sie dürfen dieses Inventar lesen, aber nicht ändern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then press OK again.</source>
+        <translation>Dieser Server kann nur lesen: Er ist ein Standby. Verbinden Sie sich mit dem Primärserver (tragen Sie ihn zuerst unter „Gemeinsames Inventar…“ ein) und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then try again.</source>
+        <translation>Dieser Server kann nur lesen: Er ist ein Standby. Verbinden Sie sich mit dem Primärserver (tragen Sie ihn zuerst unter „Gemeinsames Inventar…“ ein) und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then open the window again.</source>
+        <translation>Dieser Server kann nur lesen: Er ist ein Standby. Verbinden Sie sich mit dem Primärserver (tragen Sie ihn zuerst unter „Gemeinsames Inventar…“ ein) und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then press OK again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen, während die Änderung gespeichert wurde; ob sie gespeichert ist, steht noch nicht fest. Prüfen Sie, ob der Server läuft und erreichbar ist, und drücken Sie dann erneut auf OK. Nichts wird doppelt geschrieben: Zuerst wird nach der Änderung gesucht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then try again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen, während die Änderung gespeichert wurde; ob sie gespeichert ist, steht noch nicht fest. Prüfen Sie, ob der Server läuft und erreichbar ist, und versuchen Sie es dann erneut. Nichts wird doppelt geschrieben: Zuerst wird nach der Änderung gesucht.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then open the window again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen, während die Änderung gespeichert wurde; ob sie gespeichert ist, steht noch nicht fest. Prüfen Sie, ob der Server läuft und erreichbar ist, und öffnen Sie das Fenster dann erneut. Nichts wird doppelt geschrieben: Zuerst wird nach der Änderung gesucht.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The change sent before the connection was lost reached the server and is stored, so it was not written again. Close the window and open it again to see it.</source>
+        <translation>Die vor dem Verbindungsabbruch gesendete Änderung hat den Server erreicht und ist gespeichert, daher wurde sie nicht erneut geschrieben. Schließen Sie das Fenster und öffnen Sie es erneut, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet, oder das Warten wurde abgebrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet, oder das Warten wurde abgebrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet, oder das Warten wurde abgebrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen; was fehlgeschlagen ist, wurde nicht gespeichert. Prüfen Sie, ob der Server läuft und erreichbar ist, und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The database reported the error below. Correct its cause, then press OK again.</source>
+        <translation>Die Datenbank hat den unten stehenden Fehler gemeldet. Beheben Sie die Ursache und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then try again.</source>
+        <translation>Die Datenbank hat den unten stehenden Fehler gemeldet. Beheben Sie die Ursache und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then open the window again.</source>
+        <translation>Die Datenbank hat den unten stehenden Fehler gemeldet. Beheben Sie die Ursache und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another user is changing the same data. Wait a moment, then press OK again.</source>
+        <translation>Ein anderer Benutzer ändert dieselben Daten. Warten Sie einen Moment und drücken Sie dann erneut auf OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then try again.</source>
+        <translation>Ein anderer Benutzer ändert dieselben Daten. Warten Sie einen Moment und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then open the window again.</source>
+        <translation>Ein anderer Benutzer ändert dieselben Daten. Warten Sie einen Moment und öffnen Sie das Fenster dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>

@@ -976,6 +976,179 @@ No se ha hecho ninguna copia; elija otro nombre de archivo u otra carpeta.</tran
     </message>
 </context>
 <context>
+    <name>DbFailure</name>
+    <message>
+        <location filename="../src/sql/DbFailure.cpp" line="+36"/>
+        <source>Another program is using the database file. Close it, then press OK again.</source>
+        <translation>Otro programa está usando el archivo de base de datos. Ciérrelo y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then try again.</source>
+        <translation>Otro programa está usando el archivo de base de datos. Ciérrelo y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then open the window again.</source>
+        <translation>Otro programa está usando el archivo de base de datos. Ciérrelo y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then press OK again.</source>
+        <translation>El archivo de base de datos o su carpeta es de solo lectura. Permita escribir en ambos y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then try again.</source>
+        <translation>El archivo de base de datos o su carpeta es de solo lectura. Permita escribir en ambos y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then open the window again.</source>
+        <translation>El archivo de base de datos o su carpeta es de solo lectura. Permita escribir en ambos y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file was deleted or replaced while the program was running, so nothing more can be stored in it. Note what you typed, then close the program and start it again.</source>
+        <translation>El archivo de base de datos se eliminó o se sustituyó mientras el programa se ejecutaba, así que ya no se puede guardar nada en él. Anote lo que escribió y después cierre el programa y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The disk that holds the database file is full. Free some space on it, then press OK again.</source>
+        <translation>El disco que contiene el archivo de base de datos está lleno. Libere espacio en él y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then try again.</source>
+        <translation>El disco que contiene el archivo de base de datos está lleno. Libere espacio en él y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then open the window again.</source>
+        <translation>El disco que contiene el archivo de base de datos está lleno. Libere espacio en él y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then press OK again.</source>
+        <translation>No se puede abrir el archivo de base de datos. Compruebe que el archivo y su carpeta siguen existiendo y admiten escritura y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then try again.</source>
+        <translation>No se puede abrir el archivo de base de datos. Compruebe que el archivo y su carpeta siguen existiendo y admiten escritura y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then open the window again.</source>
+        <translation>No se puede abrir el archivo de base de datos. Compruebe que el archivo y su carpeta siguen existiendo y admiten escritura y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file is damaged. Close the program, keep a copy of the file, and restore a backup.</source>
+        <translation>El archivo de base de datos está dañado. Cierre el programa, conserve una copia del archivo y restaure una copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You may read this inventory but not change it.</source>
+        <translation>Puede leer este inventario, pero no modificarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then press OK again.</source>
+        <translation>Este servidor solo lee: es un servidor en espera. Conéctese al servidor principal (indíquelo antes en «Inventario compartido…») y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then try again.</source>
+        <translation>Este servidor solo lee: es un servidor en espera. Conéctese al servidor principal (indíquelo antes en «Inventario compartido…») y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then open the window again.</source>
+        <translation>Este servidor solo lee: es un servidor en espera. Conéctese al servidor principal (indíquelo antes en «Inventario compartido…») y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then press OK again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio y aún no se sabe si se guardó. Compruebe que el servidor está en marcha y es accesible y después pulse Aceptar de nuevo. Nada se escribe dos veces: primero se busca el cambio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then try again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio y aún no se sabe si se guardó. Compruebe que el servidor está en marcha y es accesible y después vuelva a intentarlo. Nada se escribe dos veces: primero se busca el cambio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then open the window again. Nothing is written twice: the change is looked for first.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos mientras se guardaba el cambio y aún no se sabe si se guardó. Compruebe que el servidor está en marcha y es accesible y después vuelva a abrir la ventana. Nada se escribe dos veces: primero se busca el cambio.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The change sent before the connection was lost reached the server and is stored, so it was not written again. Close the window and open it again to see it.</source>
+        <translation>El cambio enviado antes de perderse la conexión llegó al servidor y está guardado, así que no se ha vuelto a escribir. Cierre la ventana y vuelva a abrirla para verlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>El servidor no respondió a tiempo o se canceló la espera; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>El servidor no respondió a tiempo o se canceló la espera; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>El servidor no respondió a tiempo o se canceló la espera; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>Se perdió la conexión con el servidor de base de datos; lo que falló no se ha guardado. Compruebe que el servidor está en marcha y es accesible y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The database reported the error below. Correct its cause, then press OK again.</source>
+        <translation>La base de datos informó del error que figura abajo. Corrija la causa y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then try again.</source>
+        <translation>La base de datos informó del error que figura abajo. Corrija la causa y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then open the window again.</source>
+        <translation>La base de datos informó del error que figura abajo. Corrija la causa y después vuelva a abrir la ventana.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another user is changing the same data. Wait a moment, then press OK again.</source>
+        <translation>Otro usuario está cambiando los mismos datos. Espere un momento y después pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then try again.</source>
+        <translation>Otro usuario está cambiando los mismos datos. Espere un momento y después vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then open the window again.</source>
+        <translation>Otro usuario está cambiando los mismos datos. Espere un momento y después vuelva a abrir la ventana.</translation>
+    </message>
+</context>
+<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
