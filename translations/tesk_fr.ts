@@ -978,6 +978,179 @@ Aucune copie n&apos;a été faite&#xa0;; choisissez un autre nom de fichier ou u
     </message>
 </context>
 <context>
+    <name>DbFailure</name>
+    <message>
+        <location filename="../src/sql/DbFailure.cpp" line="+36"/>
+        <source>Another program is using the database file. Close it, then press OK again.</source>
+        <translation>Un autre programme utilise le fichier de base de données. Fermez-le, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then try again.</source>
+        <translation>Un autre programme utilise le fichier de base de données. Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then open the window again.</source>
+        <translation>Un autre programme utilise le fichier de base de données. Fermez-le, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then press OK again.</source>
+        <translation>Le fichier de base de données ou son dossier est en lecture seule. Autorisez l&apos;écriture dans les deux, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then try again.</source>
+        <translation>Le fichier de base de données ou son dossier est en lecture seule. Autorisez l&apos;écriture dans les deux, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then open the window again.</source>
+        <translation>Le fichier de base de données ou son dossier est en lecture seule. Autorisez l&apos;écriture dans les deux, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file was deleted or replaced while the program was running, so nothing more can be stored in it. Note what you typed, then close the program and start it again.</source>
+        <translation>Le fichier de base de données a été supprimé ou remplacé pendant que le programme tournait&#xa0;; plus rien ne peut y être enregistré. Notez ce que vous avez saisi, puis fermez le programme et relancez-le.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The disk that holds the database file is full. Free some space on it, then press OK again.</source>
+        <translation>Le disque qui contient le fichier de base de données est plein. Libérez de la place, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then try again.</source>
+        <translation>Le disque qui contient le fichier de base de données est plein. Libérez de la place, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then open the window again.</source>
+        <translation>Le disque qui contient le fichier de base de données est plein. Libérez de la place, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then press OK again.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de base de données. Vérifiez que le fichier et son dossier existent toujours et sont accessibles en écriture, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then try again.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de base de données. Vérifiez que le fichier et son dossier existent toujours et sont accessibles en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then open the window again.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de base de données. Vérifiez que le fichier et son dossier existent toujours et sont accessibles en écriture, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file is damaged. Close the program, keep a copy of the file, and restore a backup.</source>
+        <translation>Le fichier de base de données est endommagé. Fermez le programme, gardez une copie du fichier et restaurez une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You may read this inventory but not change it.</source>
+        <translation>Vous pouvez lire cet inventaire, mais pas le modifier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then press OK again.</source>
+        <translation>Ce serveur est en lecture seule&#xa0;: c&apos;est un serveur de secours. Connectez-vous au serveur principal (indiquez-le d&apos;abord dans «&#xa0;Inventaire partagé…&#xa0;»), puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then try again.</source>
+        <translation>Ce serveur est en lecture seule&#xa0;: c&apos;est un serveur de secours. Connectez-vous au serveur principal (indiquez-le d&apos;abord dans «&#xa0;Inventaire partagé…&#xa0;»), puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then open the window again.</source>
+        <translation>Ce serveur est en lecture seule&#xa0;: c&apos;est un serveur de secours. Connectez-vous au serveur principal (indiquez-le d&apos;abord dans «&#xa0;Inventaire partagé…&#xa0;»), puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then press OK again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et on ne sait pas encore si elle a été enregistrée. Vérifiez que le serveur fonctionne et est joignable, puis appuyez de nouveau sur OK. Rien n&apos;est écrit deux fois&#xa0;: la modification est d&apos;abord recherchée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then try again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et on ne sait pas encore si elle a été enregistrée. Vérifiez que le serveur fonctionne et est joignable, puis réessayez. Rien n&apos;est écrit deux fois&#xa0;: la modification est d&apos;abord recherchée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then open the window again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connexion au serveur de base de données a été perdue pendant l&apos;enregistrement de la modification, et on ne sait pas encore si elle a été enregistrée. Vérifiez que le serveur fonctionne et est joignable, puis rouvrez la fenêtre. Rien n&apos;est écrit deux fois&#xa0;: la modification est d&apos;abord recherchée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The change sent before the connection was lost reached the server and is stored, so it was not written again. Close the window and open it again to see it.</source>
+        <translation>La modification envoyée avant la perte de la connexion est parvenue au serveur et y est enregistrée&#xa0;; elle n&apos;a donc pas été écrite une deuxième fois. Fermez la fenêtre et rouvrez-la pour la voir.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps ou l&apos;attente a été annulée&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps ou l&apos;attente a été annulée&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps ou l&apos;attente a été annulée&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>La connexion au serveur de base de données a été perdue&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>La connexion au serveur de base de données a été perdue&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>La connexion au serveur de base de données a été perdue&#xa0;; ce qui a échoué n&apos;a pas été enregistré. Vérifiez que le serveur fonctionne et est joignable, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The database reported the error below. Correct its cause, then press OK again.</source>
+        <translation>La base de données a signalé l&apos;erreur ci-dessous. Corrigez-en la cause, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then try again.</source>
+        <translation>La base de données a signalé l&apos;erreur ci-dessous. Corrigez-en la cause, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then open the window again.</source>
+        <translation>La base de données a signalé l&apos;erreur ci-dessous. Corrigez-en la cause, puis rouvrez la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another user is changing the same data. Wait a moment, then press OK again.</source>
+        <translation>Un autre utilisateur modifie les mêmes données. Patientez un instant, puis appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then try again.</source>
+        <translation>Un autre utilisateur modifie les mêmes données. Patientez un instant, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then open the window again.</source>
+        <translation>Un autre utilisateur modifie les mêmes données. Patientez un instant, puis rouvrez la fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>

@@ -977,6 +977,179 @@ Non è stata fatta alcuna copia; scegliere un altro nome di file o un&apos;altra
     </message>
 </context>
 <context>
+    <name>DbFailure</name>
+    <message>
+        <location filename="../src/sql/DbFailure.cpp" line="+36"/>
+        <source>Another program is using the database file. Close it, then press OK again.</source>
+        <translation>Un altro programma sta usando il file di database. Chiuderlo, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then try again.</source>
+        <translation>Un altro programma sta usando il file di database. Chiuderlo, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another program is using the database file. Close it, then open the window again.</source>
+        <translation>Un altro programma sta usando il file di database. Chiuderlo, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then press OK again.</source>
+        <translation>Il file di database o la sua cartella è di sola lettura. Consentire la scrittura in entrambi, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then try again.</source>
+        <translation>Il file di database o la sua cartella è di sola lettura. Consentire la scrittura in entrambi, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file or its folder is read-only. Allow writing to both, then open the window again.</source>
+        <translation>Il file di database o la sua cartella è di sola lettura. Consentire la scrittura in entrambi, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file was deleted or replaced while the program was running, so nothing more can be stored in it. Note what you typed, then close the program and start it again.</source>
+        <translation>Il file di database è stato eliminato o sostituito mentre il programma era in esecuzione, quindi non vi si può salvare più nulla. Annotare quanto digitato, poi chiudere il programma e riavviarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The disk that holds the database file is full. Free some space on it, then press OK again.</source>
+        <translation>Il disco che contiene il file di database è pieno. Liberare spazio, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then try again.</source>
+        <translation>Il disco che contiene il file di database è pieno. Liberare spazio, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk that holds the database file is full. Free some space on it, then open the window again.</source>
+        <translation>Il disco che contiene il file di database è pieno. Liberare spazio, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then press OK again.</source>
+        <translation>Impossibile aprire il file di database. Controllare che il file e la sua cartella esistano ancora e siano scrivibili, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then try again.</source>
+        <translation>Impossibile aprire il file di database. Controllare che il file e la sua cartella esistano ancora e siano scrivibili, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The database file cannot be opened. Check that it and its folder are still there and can be written to, then open the window again.</source>
+        <translation>Impossibile aprire il file di database. Controllare che il file e la sua cartella esistano ancora e siano scrivibili, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database file is damaged. Close the program, keep a copy of the file, and restore a backup.</source>
+        <translation>Il file di database è danneggiato. Chiudere il programma, conservare una copia del file e ripristinare un backup.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You may read this inventory but not change it.</source>
+        <translation>È possibile leggere questo inventario, ma non modificarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then press OK again.</source>
+        <translation>Questo server è di sola lettura: è un server di riserva. Connettersi al server principale (indicarlo prima in &quot;Inventario condiviso…&quot;), poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then try again.</source>
+        <translation>Questo server è di sola lettura: è un server di riserva. Connettersi al server principale (indicarlo prima in &quot;Inventario condiviso…&quot;), poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This server only reads: it is a standby. Connect to the primary server (name it first under &quot;Shared inventory…&quot;), then open the window again.</source>
+        <translation>Questo server è di sola lettura: è un server di riserva. Connettersi al server principale (indicarlo prima in &quot;Inventario condiviso…&quot;), poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then press OK again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connessione al server del database si è interrotta mentre la modifica veniva salvata, e non si sa ancora se sia stata salvata. Controllare che il server sia in funzione e raggiungibile, poi premere di nuovo OK. Nulla viene scritto due volte: prima si cerca la modifica.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then try again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connessione al server del database si è interrotta mentre la modifica veniva salvata, e non si sa ancora se sia stata salvata. Controllare che il server sia in funzione e raggiungibile, poi riprovare. Nulla viene scritto due volte: prima si cerca la modifica.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost while the change was being stored, and whether it was stored is not known yet. Check that the server is running and can be reached, then open the window again. Nothing is written twice: the change is looked for first.</source>
+        <translation>La connessione al server del database si è interrotta mentre la modifica veniva salvata, e non si sa ancora se sia stata salvata. Controllare che il server sia in funzione e raggiungibile, poi riaprire la finestra. Nulla viene scritto due volte: prima si cerca la modifica.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The change sent before the connection was lost reached the server and is stored, so it was not written again. Close the window and open it again to see it.</source>
+        <translation>La modifica inviata prima dell&apos;interruzione della connessione è arrivata al server ed è salvata, quindi non è stata scritta di nuovo. Chiudere la finestra e riaprirla per vederla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>Il server non ha risposto in tempo o l&apos;attesa è stata annullata; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>Il server non ha risposto in tempo o l&apos;attesa è stata annullata; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server did not answer in time or the wait for it was cancelled; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>Il server non ha risposto in tempo o l&apos;attesa è stata annullata; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then press OK again.</source>
+        <translation>La connessione al server del database si è interrotta; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then try again.</source>
+        <translation>La connessione al server del database si è interrotta; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to the database server was lost; what failed was not stored. Check that the server is running and can be reached, then open the window again.</source>
+        <translation>La connessione al server del database si è interrotta; ciò che non è riuscito non è stato salvato. Controllare che il server sia in funzione e raggiungibile, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The database reported the error below. Correct its cause, then press OK again.</source>
+        <translation>Il database ha segnalato l&apos;errore qui sotto. Correggerne la causa, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then try again.</source>
+        <translation>Il database ha segnalato l&apos;errore qui sotto. Correggerne la causa, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database reported the error below. Correct its cause, then open the window again.</source>
+        <translation>Il database ha segnalato l&apos;errore qui sotto. Correggerne la causa, poi riaprire la finestra.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another user is changing the same data. Wait a moment, then press OK again.</source>
+        <translation>Un altro utente sta modificando gli stessi dati. Attendere un momento, poi premere di nuovo OK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then try again.</source>
+        <translation>Un altro utente sta modificando gli stessi dati. Attendere un momento, poi riprovare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another user is changing the same data. Wait a moment, then open the window again.</source>
+        <translation>Un altro utente sta modificando gli stessi dati. Attendere un momento, poi riaprire la finestra.</translation>
+    </message>
+</context>
+<context>
     <name>EditDate</name>
     <message>
         <location filename="../src/widgets/EditDate.cpp" line="+86"/>
