@@ -30,7 +30,7 @@ void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {
         const auto choose = [f, path] {
-            f->selectFile(path);
+            typeIntoFileDialog(f, path);
             QMetaObject::invokeMethod(f, "accept");
         };
         choose();

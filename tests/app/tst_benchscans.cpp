@@ -297,7 +297,7 @@ void TestBenchScans::stocktakeOfFiftyScans()
             unscanned = shownColumn(u->list(), 1);
             QVERIFY(activated(u));
             whenWindow<QFileDialog>([&](QFileDialog* fd) {
-                fd->selectFile(csv);
+                typeIntoFileDialog(fd, csv);
                 QMetaObject::invokeMethod(fd, "accept");
             });
             QTest::mouseClick(u->exportButton(), Qt::LeftButton);

@@ -37,7 +37,7 @@ void importFromMenu(TESK& w)
 void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {
-        f->selectFile(path);
+        typeIntoFileDialog(f, path);
         QMetaObject::invokeMethod(f, "accept");
     });
 }

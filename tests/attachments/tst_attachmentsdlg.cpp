@@ -318,7 +318,7 @@ void TestAttachmentsDlg::addThroughTheFileDialog()
     whenMenu(QStringLiteral("Files…"));
     whenWindow<QFileDialog>([&](QFileDialog* fd) {
         fd->setDirectory(files->path());
-        fd->selectFile(QStringLiteral("\"%1\" \"%2\"").arg(QFileInfo(a).fileName(),
+        typeIntoFileDialog(fd, QStringLiteral("\"%1\" \"%2\"").arg(QFileInfo(a).fileName(),
                                                           QFileInfo(b).fileName()));
         QMetaObject::invokeMethod(fd, "accept");
     });
@@ -475,7 +475,7 @@ void TestAttachmentsDlg::openAndSaveAs()
 
     const QString target = files->filePath("saved copy.pdf");
     whenWindow<QFileDialog>([&](QFileDialog* fd) {
-        fd->selectFile(target);
+        typeIntoFileDialog(fd, target);
         QMetaObject::invokeMethod(fd, "accept");
     });
     QTest::mouseClick(dlg->BTN_SaveAs, Qt::LeftButton);

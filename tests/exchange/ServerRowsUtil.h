@@ -114,7 +114,7 @@ inline void answerBoxAfterProgress(QMessageBox::StandardButton button, QString* 
 inline void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {
-        f->selectFile(path);
+        typeIntoFileDialog(f, path);
         QMetaObject::invokeMethod(f, "accept");
     });
 }

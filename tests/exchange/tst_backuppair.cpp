@@ -57,7 +57,7 @@ QByteArray digest(const QString& path)
 void answerFileDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* f) {
-        f->selectFile(path);
+        typeIntoFileDialog(f, path);
         QMetaObject::invokeMethod(f, "accept");
     });
 }

@@ -24,7 +24,7 @@ namespace {
 bool exportFromDialog(const QString& path)
 {
     whenWindow<QFileDialog>([path](QFileDialog* fd) {
-        fd->selectFile(path);
+        typeIntoFileDialog(fd, path);
         QTest::mouseClick(fd->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
                           Qt::LeftButton);
     });

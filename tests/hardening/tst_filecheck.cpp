@@ -187,7 +187,7 @@ void answerModal(QWidget* modal)
         if (sc.chosen.isEmpty()) {
             files->reject();
         } else {
-            files->selectFile(sc.chosen);
+            typeIntoFileDialog(files, sc.chosen);
             QMetaObject::invokeMethod(files, "accept");
         }
     } else if (auto* summary = qobject_cast<ImportSummaryDlg*>(modal)) {

@@ -134,7 +134,7 @@ void TestBoardReport::menuOpensThePreviewAndSavesPdf()
     whenWindow<ReportDlg>([&](ReportDlg* r) {
         preview = r->preview()->toPlainText();
         whenWindow<QFileDialog>([&](QFileDialog* f) {
-            f->selectFile(pdf);
+            typeIntoFileDialog(f, pdf);
             QMetaObject::invokeMethod(f, "accept");
         });
         QTest::mouseClick(r->pdfButton(), Qt::LeftButton);

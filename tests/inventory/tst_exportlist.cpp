@@ -25,7 +25,7 @@ bool showActive(QWidget& w)
 // Types the name into the file dialog and presses its "Save" button.
 void saveAs(QFileDialog* fd, const QString& path)
 {
-    fd->selectFile(path);
+    typeIntoFileDialog(fd, path);
     QTest::mouseClick(fd->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
                       Qt::LeftButton);
 }

@@ -82,7 +82,7 @@ void TestLabelsDlg::listInTheOrderShownToPdf()
         QVERIFY(!w->giveTagsButton()->isVisible());
         QVERIFY(!w->preview()->pixmap().isNull());
         whenWindow<QFileDialog>([&](QFileDialog* f) {
-            f->selectFile(pdf);
+            typeIntoFileDialog(f, pdf);
             QMetaObject::invokeMethod(f, "accept");
         });
         QTest::mouseClick(w->pdfButton(), Qt::LeftButton);

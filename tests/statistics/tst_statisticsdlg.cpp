@@ -186,7 +186,7 @@ void TestStatisticsDlg::saveAsPng()
     StatisticsDlg w(today);
     showExposed(w);
     whenWindow<QFileDialog>([&](QFileDialog* d) {
-        d->selectFile(dir.filePath(typed));
+        typeIntoFileDialog(d, dir.filePath(typed));
         QMetaObject::invokeMethod(d, "accept");
     });
     QString message;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -155,4 +157,11 @@ NoOtherWindow::NoOtherWindow(QStringList allowed)
         w->close();
     });
     timer_.start();
+}
+
+void typeIntoFileDialog(QFileDialog* dialog, const QString& text)
+{
+    dialog->selectFile(text);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(text);
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class DbLock;
+class QFileDialog;
 
 // Queues an answer for the next modal window that opens (a window that is not the one active
 // when the answer was queued). Answers are used in the order they were queued. The handler gets
@@ -54,6 +55,12 @@ void answerFormWith(std::function<void(Form*)> fill, bool ok = true)
         (ok ? dlg->ok : dlg->cancel)->click();
     });
 }
+
+// Puts `text` (a path, or quoted names) into a file window's name field as a user types it. A
+// window whose field already has the focus (it takes it when it is activated, which on a loaded
+// machine can come before the answer runs) keeps its own text on selectFile(), and the window's
+// folder may not be read yet, so the field is filled as well.
+void typeIntoFileDialog(QFileDialog* dialog, const QString& text);
 
 // Runs the action and tells whether it left every modal window unopened for a moment.
 bool opensNoModal(const std::function<void()>& action);
