@@ -88,23 +88,52 @@ bool sameBand(const QRect& a, const QRect& b)
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-// Widens each control of the container whose caption it cuts (a longer translation, a larger
+// Widens each control of a container whose caption it cuts (a longer translation, a larger
 // font) into the free room beside it: to the right up to the next control on its line or the
 // container's edge, then to the left; a button that still lacks room pushes the buttons on its
 // left along, where they have room, and a field or grid beside it gives up a quarter of its
 // width at most. Nothing moves while every caption fits.
-void widenCutCaptions(QWidget* container)
-{
-    constexpr int gap = 2;
-    QList<QWidget*> kids;
-    for (QObject* o : container->children())
-        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden())
-            kids << c;
-    const QRect inner = container->contentsRect().adjusted(gap, 0, -gap, 0);
+class CaptionRoom {
+public:
+    explicit CaptionRoom(QWidget* container)
+        : inner_(container->contentsRect().adjusted(gap, 0, -gap, 0))
+    {
+        for (QObject* o : container->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow() && !c->isHidden())
+                kids_ << c;
+    }
+
+    void widenAll() const
+    {
+        for (QWidget* w : kids_) {
+            if (qobject_cast<QGroupBox*>(w))
+                CaptionRoom(w).widenAll();
+            int missing = captionWidth(w) - w->width();
+            if (missing <= 0)
+                continue;
+            QRect g = w->geometry();
+            const auto [left, right] = limits(g, {w});
+            const int toRight = std::clamp(right - g.right(), 0, missing);
+            g.setRight(g.right() + toRight);
+            missing -= toRight;
+            const int toLeft = std::clamp(g.left() - left, 0, missing);
+            g.setLeft(g.left() - toLeft);
+            missing -= toLeft;
+            if (missing > 0 && qobject_cast<QPushButton*>(w))
+                missing -= pushButtonsOnTheLeft(w, g, missing);
+            takeFromNeighbours(w, g, missing);
+            w->setGeometry(g);
+        }
+    }
+
+private:
+    static constexpr int gap = 2;
+
     // The free edges beside `r` on its line, not counting the controls in `skip`.
-    auto limits = [&](const QRect& r, const QList<QWidget*>& skip) {
-        int left = inner.left(), right = inner.right();
-        for (QWidget* s : std::as_const(kids)) {
+    std::pair<int, int> limits(const QRect& r, const QList<QWidget*>& skip) const
+    {
+        int left = inner_.left(), right = inner_.right();
+        for (QWidget* s : kids_) {
             if (skip.contains(s) || !sameBand(s->geometry(), r))
                 continue;
             const QRect g = s->geometry();
@@ -118,56 +147,56 @@ void widenCutCaptions(QWidget* container)
             else if (g.right() < r.left())
                 left = std::max(left, g.right() + gap);
         }
-        return std::pair{left, right};
-    };
-    for (QWidget* w : std::as_const(kids)) {
-        if (qobject_cast<QGroupBox*>(w))
-            widenCutCaptions(w);
-        int missing = captionWidth(w) - w->width();
-        if (missing <= 0)
-            continue;
-        QRect g = w->geometry();
-        const auto [left, right] = limits(g, {w});
-        const int toRight = std::clamp(right - g.right(), 0, missing);
-        g.setRight(g.right() + toRight);
-        missing -= toRight;
-        const int toLeft = std::clamp(g.left() - left, 0, missing);
-        g.setLeft(g.left() - toLeft);
-        missing -= toLeft;
-        if (missing > 0 && qobject_cast<QPushButton*>(w)) {
-            // The buttons on its left on its line move along with it, as far as they have room.
-            QList<QWidget*> row;
-            for (QWidget* s : std::as_const(kids))
-                if (s != w && qobject_cast<QPushButton*>(s) && sameBand(s->geometry(), g) &&
-                    s->geometry().right() < g.left())
-                    row << s;
-            QRect span = g;
-            for (QWidget* s : std::as_const(row))
-                span |= s->geometry();
-            QList<QWidget*> moving = row;
-            moving << w;
-            const int room = span.left() - limits(span, moving).first;
-            const int shift = std::clamp(room, 0, missing);
-            if (shift > 0) {
-                for (QWidget* s : std::as_const(row))
-                    s->move(s->x() - shift, s->y());
-                g.setLeft(g.left() - shift);
-            }
+        return {left, right};
+    }
+
+    // The buttons on the left of `w` on its line move along with it, as far as they have room;
+    // tells how far `g` grew to the left.
+    int pushButtonsOnTheLeft(QWidget* w, QRect& g, int missing) const
+    {
+        QList<QWidget*> row;
+        for (QWidget* s : kids_)
+            if (s != w && qobject_cast<QPushButton*>(s) && sameBand(s->geometry(), g) &&
+                s->geometry().right() < g.left())
+                row << s;
+        QRect span = g;
+        for (QWidget* s : std::as_const(row))
+            span |= s->geometry();
+        QList<QWidget*> moving = row;
+        moving << w;
+        const int room = span.left() - limits(span, moving).first;
+        const int shift = std::clamp(room, 0, missing);
+        if (shift <= 0)
+            return 0;
+        for (QWidget* s : std::as_const(row))
+            s->move(s->x() - shift, s->y());
+        g.setLeft(g.left() - shift);
+        return shift;
+    }
+
+    // The nearest control on the given side of `g` on its line.
+    QWidget* neighbour(QWidget* w, const QRect& g, bool rightSide) const
+    {
+        QWidget* next = nullptr;
+        for (QWidget* s : kids_) {
+            const QRect n = s->geometry();
+            if (s == w || !sameBand(n, g) ||
+                (rightSide ? n.left() <= g.right() : n.right() >= g.left()))
+                continue;
+            if (!next || (rightSide ? n.left() < next->x() : n.right() > next->geometry().right()))
+                next = s;
         }
-        // Last, a control without a caption beside it (a text field, a list, a grid) gives up
-        // to a quarter of its width.
+        return next;
+    }
+
+    // Last, a control without a caption beside it (a text field, a list, a grid) gives up to a
+    // quarter of its width.
+    void takeFromNeighbours(QWidget* w, QRect& g, int missing) const
+    {
         for (const bool rightSide : {true, false}) {
             if (missing <= 0)
                 break;
-            QWidget* next = nullptr;
-            for (QWidget* s : std::as_const(kids)) {
-                const QRect n = s->geometry();
-                if (s == w || !sameBand(n, g) || (rightSide ? n.left() <= g.right()
-                                                            : n.right() >= g.left()))
-                    continue;
-                if (!next || (rightSide ? n.left() < next->x() : n.right() > next->geometry().right()))
-                    next = s;
-            }
+            QWidget* next = neighbour(w, g, rightSide);
             if (!next || captionWidth(next) > 0 || qobject_cast<QGroupBox*>(next))
                 continue;
             QRect n = next->geometry();
@@ -185,8 +214,15 @@ void widenCutCaptions(QWidget* container)
             next->setGeometry(n);
             missing = captionWidth(w) - g.width();
         }
-        w->setGeometry(g);
     }
+
+    QRect inner_;
+    QList<QWidget*> kids_;
+};
+
+void widenCutCaptions(QWidget* container)
+{
+    CaptionRoom(container).widenAll();
 }
 } // namespace
 
