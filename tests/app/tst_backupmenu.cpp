@@ -9,11 +9,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 QAction* fileEntry(TESK& w, const QString& text)
@@ -24,25 +22,6 @@ QAction* fileEntry(TESK& w, const QString& text)
                 if (a->text() == text)
                     return a;
     return nullptr;
-}
-
-void answerFileDialog(const QString& path)
-{
-    whenWindow<QFileDialog>([path](QFileDialog* f) {
-        const auto choose = [f, path] {
-            typeIntoFileDialog(f, path);
-            QMetaObject::invokeMethod(f, "accept");
-        };
-        choose();
-        // A dialog still reading its folder on a loaded machine may not take the first accept:
-        // it is given the file again until it closes (the timer goes with the dialog).
-        auto* again = new QTimer(f);
-        QObject::connect(again, &QTimer::timeout, f, [f, choose] {
-            if (f->isVisible())
-                choose();
-        });
-        again->start(100);
-    });
 }
 
 QByteArray digest(const QString& path)

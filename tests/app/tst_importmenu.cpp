@@ -34,14 +34,6 @@ void importFromMenu(TESK& w)
     QFAIL("no entry \"Import games…\"");
 }
 
-void answerFileDialog(const QString& path)
-{
-    whenWindow<QFileDialog>([path](QFileDialog* f) {
-        typeIntoFileDialog(f, path);
-        QMetaObject::invokeMethod(f, "accept");
-    });
-}
-
 // Presses OK in the next message box, after `first` ran, and keeps its text; a progress window
 // that comes before it is left to do its work.
 struct BoxAfterProgress {

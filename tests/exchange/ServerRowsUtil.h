@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 #include "db/Schema.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
@@ -107,14 +106,5 @@ inline void answerBoxAfterProgress(QMessageBox::StandardButton button, QString* 
         QVERIFY2(box, w->metaObject()->className());
         *text = box->text();
         box->button(button)->click();
-    });
-}
-
-// Chooses the file `path` in the next file window.
-inline void answerFileDialog(const QString& path)
-{
-    whenWindow<QFileDialog>([path](QFileDialog* f) {
-        typeIntoFileDialog(f, path);
-        QMetaObject::invokeMethod(f, "accept");
     });
 }

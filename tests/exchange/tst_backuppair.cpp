@@ -10,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QTest>
 
 namespace {
@@ -52,14 +51,6 @@ QByteArray digest(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "<none>";
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
-}
-
-void answerFileDialog(const QString& path)
-{
-    whenWindow<QFileDialog>([path](QFileDialog* f) {
-        typeIntoFileDialog(f, path);
-        QMetaObject::invokeMethod(f, "accept");
-    });
 }
 
 void addMaker(TestDb& db, const char* name)

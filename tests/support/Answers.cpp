@@ -165,3 +165,11 @@ void typeIntoFileDialog(QFileDialog* dialog, const QString& text)
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setText(text);
 }
+
+void answerFileDialog(const QString& path)
+{
+    whenWindow<QFileDialog>([path](QFileDialog* f) {
+        typeIntoFileDialog(f, path);
+        QMetaObject::invokeMethod(f, "accept");
+    });
+}

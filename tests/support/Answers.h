@@ -62,6 +62,9 @@ void answerFormWith(std::function<void(Form*)> fill, bool ok = true)
 // folder may not be read yet, so the field is filled as well.
 void typeIntoFileDialog(QFileDialog* dialog, const QString& text);
 
+// Chooses the file `path` in the next file window and accepts it.
+void answerFileDialog(const QString& path);
+
 // Runs the action and tells whether it left every modal window unopened for a moment.
 bool opensNoModal(const std::function<void()>& action);
 
